@@ -1,0 +1,19 @@
+#include "dialogue/memory_console.hpp"
+
+#include <algorithm>
+
+namespace motor460 {
+
+void memory_console::write(channel where, std::string_view bytes) {
+    ++writes_;
+    (where == channel::out ? out_ : err_).append(bytes);
+}
+
+std::ptrdiff_t memory_console::read_block(std::span<char> buffer) {
+    const std::size_t n = std::min({buffer.size(), block_size_, input_.size() - taken_});
+    std::copy_n(input_.begin() + static_cast<std::ptrdiff_t>(taken_), n, buffer.begin());
+    taken_ += n;
+    return static_cast<std::ptrdiff_t>(n);
+}
+
+} // namespace motor460

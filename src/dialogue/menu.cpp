@@ -1,0 +1,110 @@
+#include "dialogue/menu.hpp"
+
+#include "dialogue/writer.hpp"
+#include "sizing/stop.hpp"
+
+#include <cstdint>
+#include <new>
+
+namespace motor460 {
+
+namespace {
+
+constexpr std::int16_t most_wrong_keys = 32767;
+
+void sign_off(console& con) {
+    print(con, "\r\nmotor460 1.0, (c) 2026 the motor460 authors.\r\n");
+    print(con, "               Released under the MIT licence.\r\n");
+    print(con, "For the latest version, contact:\r\n");
+    print(con, "The motor460 maintainers\r\n");
+    print(con, "through the project's source repository\r\n");
+    print(con, "(its address is in README.md)\r\n");
+}
+
+void write_menu(console& con) {
+    print(con,
+          "This program calculates the circuit requirements for a 460V, three phase motor.\r\n");
+    print(con, "1... Calculate for minimum requirements only.\r\n");
+    print(con, "2... Calculate for minimum and future upgrade.\r\n");
+    print(con, "3... Short form calculation (minimum).\r\n");
+    print(con, "4... Short form calculation (includes future).\r\n");
+    print(con, "Q... Exit program.\r\n");
+    print(con, "Please select function desired.");
+}
+
+void run_slot(session& s, const option_slot& slot) {
+    if (slot.first != nullptr) {
+        slot.first(s);
+    }
+    if (slot.second != nullptr) {
+        slot.second(s);
+    }
+}
+
+// Returns the exit status once the program is to end.
+int loop(session& s, const option_slots& slots) {
+    std::int16_t wrong_keys = 0;
+    for (;;) {
+        const int read = s.lines.next();
+        if (read == line_reader::end_of_input && s.lines.ended()) {
+            // Nothing more can come: leave as an exit key does.
+            sign_off(s.con);
+            return 0;
+        }
+        // The key is held in eight signed bits, so the end-of-input indication
+        // lands on a value that no key has.
+        const auto key = static_cast<std::int16_t>(static_cast<signed char>(read));
+        switch (key) {
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+            run_slot(s, slots.at(static_cast<std::size_t>(key - '1')));
+            wrong_keys = 0;
+            break;
+        case 'E':
+        case 'Q':
+        case 'e':
+        case 'q':
+            sign_off(s.con);
+            return 0;
+        default:
+            print(s.con, "\a");
+            if (wrong_keys < most_wrong_keys) {
+                ++wrong_keys;
+            }
+            if (wrong_keys >= 2) {
+                print(s.con, "Select 1,2,3, or 4 to run, Q to exit");
+            }
+            break;
+        }
+    }
+}
+
+} // namespace
+
+int main_menu(session& s, const option_slots& slots) {
+    write_menu(s.con);
+    try {
+        return loop(s, slots);
+    } catch (const stop& ended) {
+        s.con.write(ended.to_stderr ? channel::err : channel::out, ended.text);
+        return ended.status;
+    }
+}
+
+} // namespace motor460
+
+namespace motor460 {
+
+int run_program(console& con, const option_slots& slots) {
+    try {
+        session s(con);
+        return main_menu(s, slots);
+    } catch (const std::bad_alloc&) {
+        con.write(channel::err, "Abnormal program termination\r\n");
+        return 3;
+    }
+}
+
+} // namespace motor460

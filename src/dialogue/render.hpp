@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace motor460 {
+
+// Room for any rendering: sign, 30 digits, point, "e+999".
+inline constexpr std::size_t render_capacity = 40;
+using render_buffer = std::array<char, render_capacity>;
+
+// The g conversion with `digits` significant digits (1 to 30): fixed notation
+// for powers -4 to digits-1, otherwise d.ddde+XXX with a three-digit exponent;
+// trailing zeros and a bare point removed.
+std::string_view render_g(double value, int digits, render_buffer& out);
+
+std::string_view render_u(std::uint16_t value, render_buffer& out);
+
+} // namespace motor460

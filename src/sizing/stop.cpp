@@ -1,0 +1,18 @@
+#include "sizing/stop.hpp"
+
+namespace motor460 {
+
+void fp_error_stop(fp_kind kind) {
+    constexpr int status = 3;
+    switch (kind) {
+    case fp_kind::invalid:
+        throw stop{status, true, "Floating point error: Domain."};
+    case fp_kind::division_by_zero:
+        throw stop{status, true, "Floating point error: Singularity (or div by zero)."};
+    case fp_kind::overflow:
+        break;
+    }
+    throw stop{status, true, "Floating point error: Overflow."};
+}
+
+} // namespace motor460

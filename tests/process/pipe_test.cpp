@@ -1,0 +1,1 @@
+// Filled below with tests that run the built program through a pipe.

@@ -1,0 +1,107 @@
+#include "dialogue/render.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using motor460::render_buffer;
+using motor460::render_g;
+
+struct rendering {
+    float value; // the fields are 32-bit; they are widened to print
+    const char* seven;
+    const char* three;
+};
+
+// Worked by hand from the rendering rule: round to 7 or 3 digits, fixed for
+// powers -4 to N-1, else a signed three-digit exponent, trailing zeros dropped.
+const rendering table[] = {
+    {5.0F, "5", "5"},
+    {7.5F, "7.5", "7.5"},
+    {10.0F, "10", "10"},
+    {25.0F, "25", "25"},
+    {50.0F, "50", "50"},
+    {100.0F, "100", "100"},
+    {125.0F, "125", "125"},
+    {200.0F, "200", "200"},
+    {400.0F, "400", "400"},
+    {500.0F, "500", "500"},
+    {600.0F, "600", "600"},
+    {7.6F, "7.6", "7.6"},
+    {11.4F, "11.4", "11.4"},
+    {14.0F, "14", "14"},
+    {34.0F, "34", "34"},
+    {124.0F, "124", "124"},
+    {156.0F, "156", "156"},
+    {720.0F, "720", "720"},
+    {3.45F, "3.45", "3.45"},
+    {13.7F, "13.7", "13.7"},
+    {13.79F, "13.79", "13.8"},
+    {3.554064F, "3.554064", "3.55"},
+    {0.7726226F, "0.7726226", "0.773"},
+    {4.12216F, "4.12216", "4.12"},
+    {0.8961217F, "0.8961217", "0.896"},
+    {0.75F, "0.75", "0.75"},
+    {2.98F, "2.98", "2.98"},
+    {2.99782F, "2.99782", "3"},
+    {0.001728F, "0.001728", "0.00173"},
+    {0.000173F, "0.000173", "0.000173"},
+    {0.0000173F, "1.73e-005", "1.73e-005"},
+    {1.125F, "1.125", "1.12"},
+    {2.375F, "2.375", "2.38"},
+    {999.5F, "999.5", "1e+003"},
+    {1234567.0F, "1234567", "1.23e+006"},
+    {12345678.0F, "1.234568e+007", "1.23e+007"},
+    {-52420.8F, "-52420.8", "-5.24e+004"},
+    {0.0F, "0", "0"},
+    {-0.0F, "-0", "-0"},
+};
+
+TEST(Render, SystemTable) {
+    for (const auto& row : table) {
+        render_buffer b{};
+        EXPECT_EQ(render_g(row.value, 7, b), row.seven) << "value " << row.value;
+        EXPECT_EQ(render_g(row.value, 3, b), row.three) << "value " << row.value;
+    }
+}
+
+TEST(Render, CarriesAndExponentForms) {
+    struct {
+        double value;
+        int digits;
+        const char* text;
+    } const cases[] = {
+        {9999999.5, 7, "1e+007"},  // carry into a new digit goes to exponent form
+        {9999995.0, 7, "9999995"}, // largest power that stays fixed
+        {0.0001, 3, "0.0001"},     // power -4 is still fixed
+        {0.00009999, 3, "0.0001"}, // rounding carries it back into fixed
+        {0.000099949, 3, "9.99e-005"}, {1e100, 7, "1e+100"},
+        {-2.5e-300, 3, "-2.5e-300"},   {1.7976931348623157e308, 3, "1.8e+308"},
+        {123.0, 1, "1e+002"},          {0.5, 1, "0.5"},
+    };
+    for (const auto& c : cases) {
+        render_buffer b{};
+        EXPECT_EQ(render_g(c.value, c.digits, b), c.text) << c.value;
+    }
+}
+
+TEST(Render, NonFinite) {
+    render_buffer b{};
+    EXPECT_EQ(render_g(INFINITY, 7, b), "inf");
+    EXPECT_EQ(render_g(-INFINITY, 7, b), "-inf");
+    EXPECT_EQ(render_g(std::nan(""), 3, b), "nan");
+}
+
+TEST(Render, Unsigned) {
+    render_buffer b{};
+    EXPECT_EQ(motor460::render_u(0, b), "0");
+    EXPECT_EQ(motor460::render_u(10, b), "10");
+    EXPECT_EQ(motor460::render_u(300, b), "300");
+    EXPECT_EQ(motor460::render_u(5000, b), "5000");
+    EXPECT_EQ(motor460::render_u(65535, b), "65535");
+}
+
+} // namespace
