@@ -1,0 +1,138 @@
+#include "dialogue/memory_console.hpp"
+#include "dialogue/menu.hpp"
+#include "dialogue/writer.hpp"
+#include "sizing/stop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using motor460::memory_console;
+using motor460::option_slots;
+using motor460::session;
+
+const std::string menu = "This program calculates the circuit requirements for a 460V, three phase "
+                         "motor.\r\n"
+                         "1... Calculate for minimum requirements only.\r\n"
+                         "2... Calculate for minimum and future upgrade.\r\n"
+                         "3... Short form calculation (minimum).\r\n"
+                         "4... Short form calculation (includes future).\r\n"
+                         "Q... Exit program.\r\n"
+                         "Please select function desired.";
+
+const std::string sign_off = "\r\nmotor460 1.0, (c) 2026 the motor460 authors.\r\n"
+                             "               Released under the MIT licence.\r\n"
+                             "For the latest version, contact:\r\n"
+                             "The motor460 maintainers\r\n"
+                             "through the project's source repository\r\n"
+                             "(its address is in README.md)\r\n";
+
+const std::string bell = "\a";
+const std::string hint = "\aSelect 1,2,3, or 4 to run, Q to exit";
+
+// Slots that only say which routine ran, so the key routing shows.
+const option_slots marked{{
+    {[](session& s) { motor460::print(s.con, "[1]"); }, nullptr},
+    {[](session& s) { motor460::print(s.con, "[2a]"); },
+     [](session& s) { motor460::print(s.con, "[2b]"); }},
+    {[](session& s) { motor460::print(s.con, "[3]"); }, nullptr},
+    {[](session& s) { motor460::print(s.con, "[4a]"); },
+     [](session& s) { motor460::print(s.con, "[4b]"); }},
+}};
+
+struct run_result {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+run_result run(std::string_view input, const option_slots& slots = marked) {
+    memory_console con(input);
+    const int status = motor460::run_program(con, slots);
+    return {status, con.out(), con.err()};
+}
+
+TEST(Menu, WrongKeysRingAndHintFromTheSecond) {
+    struct {
+        const char* name;
+        std::string input;
+        std::string after_menu;
+    } const cases[] = {
+        {"x and Enter", "x\n", bell + hint + sign_off},
+        {"Enter alone, twice", "\n\n", bell + hint + sign_off},
+        {"Enter alone once", "\n", bell + sign_off},
+        {"x then q on one line", "xq\nzzz", bell + sign_off},
+        {"a space before the option key", " 1\n", bell + "[1]" + bell + sign_off},
+        {"digits that are no option", "0\n5\n", bell + hint + hint + hint + sign_off},
+        {"byte 255 is a key, not the end", "\xff\n", bell + hint + sign_off},
+        {"end-of-file mark at a line start", "\x1a\nx\n", bell + hint + hint + sign_off},
+        {"end-of-file mark mid line", "x\x1aq\n\n", bell + hint + sign_off},
+    };
+    for (const auto& c : cases) {
+        const auto r = run(c.input);
+        EXPECT_EQ(r.out, menu + c.after_menu) << c.name;
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_EQ(r.err, "") << c.name;
+    }
+}
+
+TEST(Menu, ExitKeysSignOffAndReadNoFurther) {
+    for (const char* input : {"q\n", "Q\n", "e\n", "E\n", "q1\n2\n", "Q"}) {
+        const auto r = run(input);
+        EXPECT_EQ(r.out, menu + sign_off) << input;
+        EXPECT_EQ(r.status, 0);
+    }
+}
+
+TEST(Menu, EndOfInputSignsOff) {
+    EXPECT_EQ(run("").out, menu + sign_off);
+    EXPECT_EQ(run("x").out, menu + bell + sign_off);
+}
+
+TEST(Menu, OptionsRunTheirSlotsAndResetTheCount) {
+    // After an option the line end left behind the key is one wrong key.
+    EXPECT_EQ(run("1\n").out, menu + "[1]" + bell + sign_off);
+    EXPECT_EQ(run("1\nx\n").out, menu + "[1]" + bell + hint + hint + sign_off);
+    EXPECT_EQ(run("12\n").out, menu + "[1][2a][2b]" + bell + sign_off);
+    EXPECT_EQ(run("x3\n4\n").out, menu + bell + "[3]" + bell + "[4a][4b]" + bell + sign_off);
+    // The rest of the option line stays with the menu, read as keys.
+    EXPECT_EQ(run("1 25 300\n").out, menu + "[1]" + bell + "[2a][2b]" + bell + hint + "[3]" +
+                                         bell + hint + hint + sign_off);
+}
+
+TEST(Menu, EmptySlotsOnlyResetTheCount) {
+    EXPECT_EQ(run("x1x\nq", option_slots{}).out, menu + bell + bell + hint + sign_off);
+}
+
+TEST(Menu, HintKeepsComingPastTheCountLimit) {
+    const std::string keys(70000, 'x');
+    const auto r = run(keys + "q");
+    const std::string tail = hint + sign_off;
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+    EXPECT_EQ(r.out.size(), menu.size() + bell.size() + 69999 * hint.size() + sign_off.size());
+}
+
+TEST(Menu, ErrorStopWritesItsTextAndEndsWithItsStatus) {
+    const option_slots stopping{{
+        {[](session& s) { motor460::print(s.con, "line\r\n"); },
+         [](session&) {
+             throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
+         }},
+        {[](session&) { throw motor460::stop{3, true, "Floating point error: Overflow."}; },
+         nullptr},
+        {},
+        {},
+    }};
+    const auto a = run("1\nq\n", stopping);
+    EXPECT_EQ(a.out, menu + "line\r\n\r\n\aError! Required conductor size too large!");
+    EXPECT_EQ(a.status, 0);
+    const auto b = run("2\nq\n", stopping);
+    EXPECT_EQ(b.out, menu);
+    EXPECT_EQ(b.err, "Floating point error: Overflow.");
+    EXPECT_EQ(b.status, 3);
+}
+
+} // namespace
