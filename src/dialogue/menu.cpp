@@ -53,9 +53,9 @@ int loop(session& s, const option_slots& slots) {
         }
         // The key is held in eight signed bits, so the end-of-input indication
         // lands on a value that no key has.
-        const auto key =
-            static_cast<std::int16_t>( // NOLINT(bugprone-signed-char-misuse,cert-str34-c)
-                static_cast<signed char>(read));
+        const auto narrowed = static_cast<signed char>(read);
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse,cert-str34-c)
+        const auto key = static_cast<std::int16_t>(narrowed);
         switch (key) {
         case '1':
         case '2':
