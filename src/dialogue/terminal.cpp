@@ -51,6 +51,8 @@ terminal_state saved; // NOLINT(cppcoreguidelines-avoid-non-const-global-variabl
 // Everything below up to the handlers' installation runs inside signal
 // handlers too: async-signal-safe calls only.
 
+// At once and without a flush: keys typed ahead belong to whichever reader
+// reads next.
 void set_terminal(const termios& settings) {
     while (::tcsetattr(saved.fd, TCSANOW, &settings) != 0 && errno == EINTR) {
     }
