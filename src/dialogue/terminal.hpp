@@ -9,7 +9,8 @@
 namespace motor460 {
 
 // The console of the real process: standard input, output and error. The
-// only place that knows about file descriptors and terminals.
+// only place that knows about file descriptors and terminals. One per process:
+// its keystroke mode shares one saved terminal state with the signal handlers.
 class posix_console final : public console, private block_source {
 public:
     posix_console();
@@ -30,6 +31,12 @@ private:
 
     bool input_is_terminal_;
     shared_stream stream_;
+    int echo_fd_ = -1; // the terminal the keys come from, for their echo
+    bool echo_fd_owned_ = false;
+    int keys_depth_ = 0;
+    bool keys_ended_ = false;
+    int erase_key_ = -1; // the terminal's erase character, read as byte 8
+    bool handlers_installed_ = false;
 };
 
 } // namespace motor460

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dialogue/key_source.hpp"
+
+#include <cstdint>
+
+namespace motor460 {
+
+// What a number conversion found.
+enum class scan_result {
+    stored,    // a number was stored in the target
+    no_number, // nothing stored; the character it stopped at is pending
+    ended,     // the input ended for good before any number was found
+};
+
+// "%f": white space, a sign, digits with one point, an exponent. The value of
+// the first 18 significant digits is rounded to the nearest float; a result
+// beyond the float range is stored as an infinity, one below the smallest
+// normal float as a zero of its sign.
+scan_result convert_float(key_source& keys, float& target);
+
+// "%u": white space, a sign, digits. `typed` receives the value as typed, with
+// its sign, or +2147483647 / -2147483648 when it grew beyond 32 bits; the
+// target receives its low 16 bits. Both are untouched when nothing is stored.
+scan_result convert_whole(key_source& keys, std::uint16_t& target, std::int64_t& typed);
+
+} // namespace motor460

@@ -1,0 +1,93 @@
+#include "dialogue/motor_entry.hpp"
+
+#include "dialogue/convert.hpp"
+#include "dialogue/writer.hpp"
+#include "sizing/stop.hpp"
+
+#include <cstdint>
+
+namespace motor460 {
+
+namespace {
+
+// Keystroke mode for the whole entry, the prompts' writes included: a key
+// typed the moment a prompt shows is then never echoed twice.
+class keystroke_mode {
+public:
+    explicit keystroke_mode(console& con) : con_(con) { con_.keys_begin(); }
+    keystroke_mode(const keystroke_mode&) = delete;
+    keystroke_mode& operator=(const keystroke_mode&) = delete;
+    keystroke_mode(keystroke_mode&&) = delete;
+    keystroke_mode& operator=(keystroke_mode&&) = delete;
+    ~keystroke_mode() { con_.keys_end(); }
+
+private:
+    console& con_;
+};
+
+// True when a number was stored. An entry without one is answered with the
+// bell and its stray character is dropped, so it cannot stop the next try.
+bool answered(session& s, scan_result result) {
+    switch (result) {
+    case scan_result::stored:
+        return true;
+    case scan_result::no_number:
+        print(s.con, "\a");
+        if (s.keys.has_pending()) {
+            static_cast<void>(s.keys.take());
+        }
+        return false;
+    case scan_result::ended:
+        break;
+    }
+    throw stop{1, true, "\r\nInput ended before the motor data was complete.\r\n"};
+}
+
+float horsepower(session& s) {
+    print(s.con, "Enter the Horsepower of the motor.");
+    for (;;) {
+        float hp = 0.0F;
+        if (!answered(s, convert_float(s.keys, hp))) {
+            continue;
+        }
+        if (static_cast<double>(hp) > 500.0) {
+            print(s.con, "Sorry! Cannot be over 500 h.p. Enter Horsepower ");
+        } else if (hp < 0.0F) {
+            print(s.con, "Sorry! Cannot be negative. Enter Horsepower ");
+        } else {
+            return hp;
+        }
+    }
+}
+
+std::uint16_t length(session& s) {
+    print(s.con, "Enter the maximum length required for the motor conductors(feet).");
+    for (;;) {
+        std::uint16_t feet = 0;
+        std::int64_t typed = 0;
+        if (!answered(s, convert_whole(s.keys, feet, typed))) {
+            continue;
+        }
+        if (typed < 10) {
+            print(s.con, "Enter a length of at least 10 feet!                        ");
+        } else if (typed > 5000) {
+            print(s.con, "Enter a length less than 5000 feet!                      ");
+        } else {
+            return feet;
+        }
+    }
+}
+
+} // namespace
+
+void get_motor(session& s) {
+    const keystroke_mode keys(s.con);
+    const float hp = horsepower(s);
+    const std::uint16_t feet = length(s);
+    s.rec.motor_hp = hp;
+    s.rec.run_feet = static_cast<float>(feet);
+    print(s.con, "\r\n\nCalculating for a %.g h.p. motor, %u feet (maximum) from starter.\r\n",
+          s.rec.motor_hp, feet);
+}
+
+} // namespace motor460
