@@ -11,7 +11,7 @@ void future_report(session& s);
 void short_future_report(session& s);
 
 // Options 1 to 4: minimum long, minimum and future long, and the short forms.
-constexpr option_slots report_slots{{
+inline constexpr option_slots report_slots{{
     {min_report, nullptr},
     {min_report, future_report},
     {short_report, nullptr},

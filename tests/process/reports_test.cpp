@@ -55,10 +55,9 @@ std::string long_min(const std::string& wire, const std::string& starter,
            volts + "V,which is " + percent + "%.\r\n";
 }
 
-std::string long_future(const std::string& starter, const std::string& hp,
-                        const std::string& wire, const std::string& conduit,
-                        const std::string& fla, const std::string& volts,
-                        const std::string& percent) {
+std::string long_future(const std::string& starter, const std::string& hp, const std::string& wire,
+                        const std::string& conduit, const std::string& fla,
+                        const std::string& volts, const std::string& percent) {
     return "Using a " + starter + " starter you could install a motor of upto " + hp +
            " h.p.\r\n"
            "This motor would require " +
@@ -145,9 +144,9 @@ TEST(Reports, EndToEndThroughAPipe) {
         {"the menu line 1 25 300", "1 25 300\n5\n100\n7.5\n10\n5\n100\nq\n",
          prompts + echo("5", "100") + five_hp_min + bell + prompts + echo("7.5", "10") +
              long_min("14awg", "Nema 1", "3/4", "11.4", "0.533", "0.116") +
-             long_future("Nema 1", "10", "12awg", "3/4", "14", "0.412", "0.0896") + bell +
-             hint + prompts + echo("5", "100") + short_min("14awg", "3/4", "Nema 0") + bell +
-             hint + hint + sign_off,
+             long_future("Nema 1", "10", "12awg", "3/4", "14", "0.412", "0.0896") + bell + hint +
+             prompts + echo("5", "100") + short_min("14awg", "3/4", "Nema 0") + bell + hint + hint +
+             sign_off,
          0},
     };
     for (const auto& c : cases) {

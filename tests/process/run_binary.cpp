@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,7 +47,8 @@ process_result run_binary(std::string_view input) {
     bool err_open = true;
     std::array<char, 65536> buffer{};
     while (out_open || err_open) {
-        std::array<pollfd, 3> fds{{{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {to_child, POLLOUT, 0}}};
+        std::array<pollfd, 3> fds{
+            {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {to_child, POLLOUT, 0}}};
         const nfds_t count = to_child >= 0 ? 3 : 2;
         if (poll(fds.data(), count, -1) < 0) {
             if (errno == EINTR) {
@@ -62,7 +63,8 @@ process_result run_binary(std::string_view input) {
                     (i == 0 ? out_open : err_open) = false;
                     fds[i].fd = -1;
                 } else {
-                    (i == 0 ? result.out : result.err).append(buffer.data(), static_cast<std::size_t>(n));
+                    (i == 0 ? result.out : result.err)
+                        .append(buffer.data(), static_cast<std::size_t>(n));
                 }
             }
         }

@@ -49,9 +49,12 @@ TEST(LineReader, OnlyCarriageReturnsReadAgain) {
 
 TEST(LineReader, EndOfFileMarkEndsTheLinesData) {
     // At the start of a line: one indication, then the next line is read.
-    EXPECT_EQ(read_all("\x1a\n2\n"), (std::vector<int>{eoi} + chars("2\n") + std::vector<int>{eoi}));
+    EXPECT_EQ(read_all("\x1a\n2\n"),
+              (std::vector<int>{eoi} + chars("2\n") + std::vector<int>{eoi}));
     // In the middle: the bytes before it, the rest of that line discarded.
-    EXPECT_EQ(read_all("1\x1a" "2\n3\n"), chars("13\n") + std::vector<int>{eoi});
+    EXPECT_EQ(read_all("1\x1a"
+                       "2\n3\n"),
+              chars("13\n") + std::vector<int>{eoi});
     // After carriage returns only: still the indication.
     EXPECT_EQ(read_all("\r\x1a\n"), (std::vector<int>{eoi, eoi}));
 }

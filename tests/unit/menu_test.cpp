@@ -98,8 +98,8 @@ TEST(Menu, OptionsRunTheirSlotsAndResetTheCount) {
     EXPECT_EQ(run("12\n").out, menu + "[1][2a][2b]" + bell + sign_off);
     EXPECT_EQ(run("x3\n4\n").out, menu + bell + "[3]" + bell + "[4a][4b]" + bell + sign_off);
     // The rest of the option line stays with the menu, read as keys.
-    EXPECT_EQ(run("1 25 300\n").out, menu + "[1]" + bell + "[2a][2b]" + bell + hint + "[3]" +
-                                         bell + hint + hint + sign_off);
+    EXPECT_EQ(run("1 25 300\n").out, menu + "[1]" + bell + "[2a][2b]" + bell + hint + "[3]" + bell +
+                                         hint + hint + sign_off);
 }
 
 TEST(Menu, EmptySlotsOnlyResetTheCount) {
@@ -121,7 +121,9 @@ TEST(Menu, ErrorStopWritesItsTextAndEndsWithItsStatus) {
          [](session&) {
              throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
          }},
-        {[](session&) { throw motor460::stop{3, true, "Floating point error: Overflow."}; },
+        {[](session&) {
+             throw motor460::stop{3, true, "Floating point error: Overflow."};
+         },
          nullptr},
         {},
         {},

@@ -33,15 +33,14 @@ TEST(Writer, PercentSignsAndPlainTexts) {
     memory_console con("");
     print(con, "100%% sure\a");
     print(con, "");
-    print(con, "end %");           // a percent at the very end is written as it stands
-    print(con, "a %z b %s");       // an unknown letter starts the literal tail
+    print(con, "end %");     // a percent at the very end is written as it stands
+    print(con, "a %z b %s"); // an unknown letter starts the literal tail
     EXPECT_EQ(con.out(), "100% sure\aend %a %z b %s");
 }
 
 TEST(Writer, GConversionDigits) {
     memory_console con("");
-    print(con, "%g|%.g|%.0g|%.2g|%.3g", 1.23456789, 1.23456789, 1.23456789, 1.23456789,
-          1.23456789);
+    print(con, "%g|%.g|%.0g|%.2g|%.3g", 1.23456789, 1.23456789, 1.23456789, 1.23456789, 1.23456789);
     // unset and bare-point precision give 7 digits, a written 0 counts as 1.
     EXPECT_EQ(con.out(), "1.234568|1.234568|1.2|1.23|1.235");
 }
