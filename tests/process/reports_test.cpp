@@ -1,31 +1,20 @@
 #include "run_binary.hpp"
 
+#include "common/dialogue_texts.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
+using motor460_test::bell;
+using motor460_test::hint;
+using motor460_test::menu;
+using motor460_test::sign_off;
+
 using motor460_test::run_binary;
 
-const std::string menu = "This program calculates the circuit requirements for a 460V, three phase "
-                         "motor.\r\n"
-                         "1... Calculate for minimum requirements only.\r\n"
-                         "2... Calculate for minimum and future upgrade.\r\n"
-                         "3... Short form calculation (minimum).\r\n"
-                         "4... Short form calculation (includes future).\r\n"
-                         "Q... Exit program.\r\n"
-                         "Please select function desired.";
-
-const std::string sign_off = "\r\nmotor460 1.0, (c) 2026 the motor460 authors.\r\n"
-                             "               Released under the MIT licence.\r\n"
-                             "For the latest version, contact:\r\n"
-                             "The motor460 maintainers\r\n"
-                             "through the project's source repository\r\n"
-                             "(its address is in README.md)\r\n";
-
-const std::string bell = "\a";
-const std::string hint = "\aSelect 1,2,3, or 4 to run, Q to exit";
 const std::string too_large = "\r\n\aError! Required conductor size too large!";
 
 // The two prompts as a pipe sees them: no keystroke echo outside a terminal.

@@ -3,6 +3,8 @@
 #include "dialogue/motor_entry.hpp"
 #include "sizing/stop.hpp"
 
+#include "common/dialogue_texts.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -228,21 +230,12 @@ TEST(MotorEntry, InputEndingAtAPromptStopsTheProgram) {
     }
 }
 
-const std::string menu_texts =
-    "This program calculates the circuit requirements for a 460V, three phase motor.\r\n"
-    "1... Calculate for minimum requirements only.\r\n"
-    "2... Calculate for minimum and future upgrade.\r\n"
-    "3... Short form calculation (minimum).\r\n"
-    "4... Short form calculation (includes future).\r\n"
-    "Q... Exit program.\r\n"
-    "Please select function desired.";
-
 const motor460::option_slots entry_slots{{{motor460::get_motor, nullptr}}};
 
 TEST(MotorEntry, EndOfInputEndsTheProgramWithStatusOne) {
     memory_console con("1\n25\n");
     EXPECT_EQ(motor460::run_program(con, entry_slots), 1);
-    EXPECT_EQ(con.out(), menu_texts + hp_prompt + length_prompt);
+    EXPECT_EQ(con.out(), motor460_test::menu + hp_prompt + length_prompt);
     EXPECT_EQ(con.err(), "\r\nInput ended before the motor data was complete.\r\n");
 }
 
@@ -252,7 +245,7 @@ TEST(MotorEntry, PipedInputRunsAnOptionAndLeavesTheLineEndToTheMenu) {
     // The line feed behind the 1 is the menu's: one bell, then the sign-off,
     // which begins with a line end.
     const std::string expected =
-        menu_texts + hp_prompt + length_prompt + echo_line("25", "300") + "\a\r\n";
+        motor460_test::menu + hp_prompt + length_prompt + echo_line("25", "300") + "\a\r\n";
     EXPECT_EQ(con.out().substr(0, expected.size()), expected);
     EXPECT_EQ(con.err(), "");
 }
@@ -264,9 +257,9 @@ TEST(MotorEntry, MenuLineKeepsWhatFollowsTheOptionKey) {
     EXPECT_EQ(motor460::run_program(con, entry_slots), 0);
     const std::string hint = "Select 1,2,3, or 4 to run, Q to exit";
     // space, 2 (empty slot), 5, space, 3 (empty slot), 0, 0, line end
-    const std::string expected = menu_texts + hp_prompt + length_prompt + echo_line("30", "400") +
-                                 "\a" + "\a" + "\a" + hint + "\a" + "\a" + hint + "\a" + hint +
-                                 "\r\n";
+    const std::string expected = motor460_test::menu + hp_prompt + length_prompt +
+                                 echo_line("30", "400") + "\a" + "\a" + "\a" + hint + "\a" + "\a" +
+                                 hint + "\a" + hint + "\r\n";
     EXPECT_EQ(con.out().substr(0, expected.size()), expected);
 }
 
