@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -28,8 +29,14 @@ bool write_all(std::span<const char> bytes) {
     return true;
 }
 
+// A recorded file is read into a buffer of its size, so that reading costs
+// the floor no more than the few reads the program itself makes.
 bool read_all(std::vector<char>& into) {
-    constexpr std::size_t block = 65536;
+    struct stat info {};
+    std::size_t block = 65536;
+    if (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        block = static_cast<std::size_t>(info.st_size) + 1;
+    }
     for (;;) {
         const std::size_t used = into.size();
         into.resize(used + block);
