@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dialogue/console.hpp"
+
+#include <cstddef>
+#include <string_view>
+
+namespace motor460::bench {
+
+// Keystrokes served from a text, so a conversion costs what it costs without
+// a pipe or a terminal behind it. Nothing is written and no line is read.
+class text_console final : public console {
+public:
+    void reset(std::string_view text) {
+        text_ = text;
+        pos_ = 0;
+    }
+
+    void write(channel /*where*/, std::string_view /*bytes*/) override {}
+    line_chunk read_line(std::span<char> /*buffer*/) override { return {0, true}; }
+    void keys_begin() override {}
+    int read_key() override {
+        if (pos_ == text_.size()) {
+            return key_ended;
+        }
+        return static_cast<unsigned char>(text_[pos_++]);
+    }
+    void keys_end() override {}
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace motor460::bench
