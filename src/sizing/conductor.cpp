@@ -4,6 +4,8 @@
 #include "sizing/tables.hpp"
 #include "sizing/text_copy.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace motor460 {
@@ -14,46 +16,77 @@ bool in_catalogue(std::uint16_t index) {
     return index >= first_wire_index && index <= last_wire_index;
 }
 
+// The ampacity bounds on their own, in catalogue order, for a scan without
+// early exits.
+constexpr std::size_t bounded_rows = [] {
+    std::size_t n = 0;
+    while (n < wire_table.size() && wire_table[n].ampacity_bound) {
+        ++n;
+    }
+    return n;
+}();
+
+constexpr auto ampacity_bounds = [] {
+    std::array<std::uint16_t, bounded_rows> bounds{};
+    for (std::size_t i = 0; i < bounded_rows; ++i) {
+        bounds[i] = *wire_table[i].ampacity_bound;
+    }
+    return bounds;
+}();
+
 } // namespace
 
 void min_size(circuit& c) {
     // A negative current wraps to a large requirement here and stops below.
     const std::uint16_t required =
         low16(trunc_i64(static_cast<double>(c.motor_fla) * ampacity_factor));
-    for (std::uint16_t index = first_wire_index; index <= last_wire_index; ++index) {
-        const auto& bound = wire_at(index).ampacity_bound;
-        if (bound && *bound >= required) {
-            c.wire_index = index;
-            return;
-        }
+    // The bounds rise, so the first row that covers the requirement comes
+    // right after those that fall short of it.
+    std::uint16_t short_rows = 0;
+    for (const std::uint16_t bound : ampacity_bounds) {
+        short_rows = static_cast<std::uint16_t>(short_rows + (bound < required ? 1U : 0U));
     }
-    throw stop{0, false, "\aError in min_size function\r\n"};
+    if (short_rows == bounded_rows) {
+        throw stop{0, false, "\aError in min_size function\r\n"};
+    }
+    c.wire_index = static_cast<std::uint16_t>(first_wire_index + short_rows);
 }
 
 void vd_size(circuit& c) {
     const float kft = store_f32(static_cast<double>(c.run_feet) / feet_per_kft);
+    // Same for every pass: the drop's first product, formed in the same order.
+    const double amp_kft = static_cast<double>(c.motor_fla) * kft;
+    // On the first pass this is the drop the previous calculation left,
+    // always under the limit once a calculation has completed.
+    float volts = c.flvd_volts;
+    std::uint16_t index = c.wire_index;
     for (;;) {
-        // On the first pass this is the drop the previous calculation left,
-        // always under the limit once a calculation has completed.
-        if (static_cast<double>(c.flvd_volts) >= drop_limit_volts) {
-            c.wire_index = static_cast<std::uint16_t>(c.wire_index + 1U);
+        if (static_cast<double>(volts) >= drop_limit_volts) {
+            index = static_cast<std::uint16_t>(index + 1U);
         }
-        if (!in_catalogue(c.wire_index)) {
+        if (!in_catalogue(index)) {
+            c.wire_index = index;
+            c.flvd_volts = volts;
             throw stop{0, false, "\r\n\aError! Required conductor size too large!"};
         }
-        const wire_row& row = wire_at(c.wire_index);
-        double drop =
-            static_cast<double>(c.motor_fla) * kft * row.ohms_per_kft * three_phase_factor;
-        if (row.sets != 1) {
+        const wire_row& row = wire_at(index);
+        double drop = amp_kft * row.ohms_per_kft * three_phase_factor;
+        // Halving by a product is the same correctly rounded value as by a
+        // division, and much cheaper; three sets need the division.
+        if (row.sets == 2) {
+            drop = drop * 0.5;
+        } else if (row.sets != 1) {
             drop = drop / row.sets;
         }
         // The limit is compared with the stored 32-bit drop, not the exact one.
-        c.flvd_volts = store_f32(drop);
-        if (static_cast<double>(c.flvd_volts) < drop_limit_volts) {
+        volts = store_f32(drop);
+        if (static_cast<double>(volts) < drop_limit_volts) {
             break;
         }
     }
-    c.flvd_percent = store_f32(static_cast<double>(c.flvd_volts) / volts_per_percent);
+    c.wire_index = index;
+    c.flvd_volts = volts;
+    c.flvd_percent = store_f32(static_cast<double>(volts) / volts_per_percent);
 }
 
 void wire_size(circuit& c) {

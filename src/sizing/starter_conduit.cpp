@@ -9,20 +9,18 @@ namespace motor460 {
 
 void starter_size(circuit& c) {
     const double hp = c.motor_hp;
-    // Whatever does not compare above the first bound, zero, negative and NaN
-    // included, takes the smallest starter.
-    if (!(hp > starter_table[0].upper_hp)) {
-        copy_text(c.starter_text, starter_table[0].text);
-        return;
+    // The bands run from above one bound up to and including the next, so a
+    // rating's band is the count of bounds it exceeds. Whatever exceeds none,
+    // zero, negative and NaN included, takes the smallest starter; above the
+    // largest bound the text stays as it was (no rating the program produces
+    // gets there).
+    std::size_t exceeded = 0;
+    for (const starter_row& row : starter_table) {
+        exceeded += hp > row.upper_hp ? 1U : 0U;
     }
-    for (std::size_t i = 1; i < starter_table.size(); ++i) {
-        if (hp > starter_table[i - 1].upper_hp && hp <= starter_table[i].upper_hp) {
-            copy_text(c.starter_text, starter_table[i].text);
-            return;
-        }
+    if (exceeded < starter_table.size()) {
+        copy_text(c.starter_text, starter_table[exceeded].text);
     }
-    // Above the largest bound the text stays as it was; no rating the
-    // program produces gets here.
 }
 
 void cond_size(circuit& c) {
