@@ -94,21 +94,21 @@ void install(int sig, void (*handler)(int)) {
 
 void on_ending_signal(int sig) {
     give_back();
-    std::signal(sig, SIG_DFL);
+    static_cast<void>(std::signal(sig, SIG_DFL));
     // Blocked until this handler returns; then its default action ends the
     // process, so the parent sees the signal it would have seen anyway.
-    std::raise(sig);
+    static_cast<void>(std::raise(sig));
 }
 
 void on_stop_signal(int sig) {
     const int saved_errno = errno;
     give_back();
-    std::signal(sig, SIG_DFL);
+    static_cast<void>(std::signal(sig, SIG_DFL));
     sigset_t self;
     sigemptyset(&self);
     sigaddset(&self, sig);
     sigprocmask(SIG_UNBLOCK, &self, nullptr);
-    std::raise(sig); // the process stops here until it is continued
+    static_cast<void>(std::raise(sig)); // the process stops here until it is continued
     sigprocmask(SIG_BLOCK, &self, nullptr);
     install(sig, on_stop_signal);
     take_again();

@@ -307,7 +307,7 @@ TEST(Terminal, EchoGoesToTheTerminalWhenOutputIsRedirected) {
 
 TEST(Terminal, IgnoredInterruptStaysIgnored) {
     on_terminal run([] {
-        std::signal(SIGINT, SIG_IGN);
+        static_cast<void>(std::signal(SIGINT, SIG_IGN));
         exec_program();
     });
     arrivals screen(run.master());
@@ -361,12 +361,12 @@ TEST(Terminal, StopAndContinueAtAPrompt) {
     ASSERT_EQ(::pipe(stops), 0);
     ASSERT_EQ(::pipe(go_on), 0);
     on_terminal run([&stops, &go_on] {
-        std::signal(SIGTTOU, SIG_IGN);
+        static_cast<void>(std::signal(SIGTTOU, SIG_IGN));
         const pid_t job = ::fork();
         if (job == 0) {
             ::setpgid(0, 0);
             ::tcsetpgrp(STDIN_FILENO, ::getpid());
-            std::signal(SIGTTOU, SIG_DFL);
+            static_cast<void>(std::signal(SIGTTOU, SIG_DFL));
             ::close(stops[0]);
             ::close(stops[1]);
             ::close(go_on[0]);

@@ -12,7 +12,7 @@ namespace motor460_test {
 
 process_result run_binary(std::string_view input) {
     // The program may end before it has read all its input.
-    signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(signal(SIGPIPE, SIG_IGN));
     std::array<int, 2> in{};
     std::array<int, 2> out{};
     std::array<int, 2> err{};

@@ -78,6 +78,9 @@ const float_case float_cases[] = {
     {"0.1\r", scan_result::stored, 0.1F, true, "\r"},
     // Only 18 significant digits count; later ones only shift the point.
     {"16777217.000000000000001\r", scan_result::stored, 16777216.0F, true, "\r"},
+    // The 18th digit still decides a tie; the 19th no longer does.
+    {"16777217.0000000001\r", scan_result::stored, 16777218.0F, true, "\r"},
+    {"16777217.00000000001\r", scan_result::stored, 16777216.0F, true, "\r"},
     {"123456789012345678901234567890\r", scan_result::stored, 1.23456789012345678e29F, true, "\r"},
     {"1234567890123456789.5\r", scan_result::stored, 1.23456789012345678e18F, true, "\r"},
     // Leading zeros are no significant digits.

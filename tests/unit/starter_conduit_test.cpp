@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -17,11 +18,12 @@ std::string_view text(const auto& buffer) {
     return buffer.data();
 }
 
-std::string_view starter_for(float hp) {
+// A copy: the record it came from is gone when this returns.
+std::string starter_for(float hp) {
     circuit c;
     c.motor_hp = hp;
     motor460::starter_size(c);
-    return text(c.starter_text);
+    return std::string(text(c.starter_text));
 }
 
 struct starter_case {

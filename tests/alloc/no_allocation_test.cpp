@@ -1,0 +1,180 @@
+// Nothing is allocated after start: whole sessions of every option, counted
+// at the global operator new, which this test binary replaces.
+#include "dialogue/memory_console.hpp"
+#include "dialogue/menu.hpp"
+#include "reports/reports.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The one place a replaced operator new can count in; it lives only in
+// this test binary.
+struct allocation_count {
+    bool counting = false;
+    std::size_t seen = 0;
+};
+
+allocation_count& allocations() {
+    static allocation_count count;
+    return count;
+}
+
+void* allocate(std::size_t size, std::size_t alignment) {
+    if (allocations().counting) {
+        ++allocations().seen;
+    }
+    size = size == 0 ? 1 : size;
+    void* p = nullptr;
+    if (alignment <= alignof(std::max_align_t)) {
+        // This is the allocator itself: raw blocks are what it hands out.
+        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+        p = std::malloc(size);
+    } else if (posix_memalign(&p, alignment, size) != 0) {
+        p = nullptr;
+    }
+    return p;
+}
+
+void* allocate_or_throw(std::size_t size, std::size_t alignment) {
+    void* p = allocate(size, alignment);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+
+void release(void* p) {
+    std::free(p); // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+}
+
+} // namespace
+
+// Every form is replaced, so that no allocation slips past the count and
+// every block goes back the way it came.
+void* operator new(std::size_t size) {
+    return allocate_or_throw(size, 0);
+}
+void* operator new[](std::size_t size) {
+    return allocate_or_throw(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t al) {
+    return allocate_or_throw(size, static_cast<std::size_t>(al));
+}
+void* operator new[](std::size_t size, std::align_val_t al) {
+    return allocate_or_throw(size, static_cast<std::size_t>(al));
+}
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return allocate(size, 0);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return allocate(size, 0);
+}
+void* operator new(std::size_t size, std::align_val_t al, const std::nothrow_t& /*tag*/) noexcept {
+    return allocate(size, static_cast<std::size_t>(al));
+}
+void* operator new[](std::size_t size, std::align_val_t al,
+                     const std::nothrow_t& /*tag*/) noexcept {
+    return allocate(size, static_cast<std::size_t>(al));
+}
+void operator delete(void* p) noexcept {
+    release(p);
+}
+void operator delete[](void* p) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::size_t /*size*/) noexcept {
+    release(p);
+}
+void operator delete[](void* p, std::size_t /*size*/) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::align_val_t /*al*/) noexcept {
+    release(p);
+}
+void operator delete[](void* p, std::align_val_t /*al*/) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::size_t /*size*/, std::align_val_t /*al*/) noexcept {
+    release(p);
+}
+void operator delete[](void* p, std::size_t /*size*/, std::align_val_t /*al*/) noexcept {
+    release(p);
+}
+void operator delete(void* p, const std::nothrow_t& /*tag*/) noexcept {
+    release(p);
+}
+void operator delete[](void* p, const std::nothrow_t& /*tag*/) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::align_val_t /*al*/, const std::nothrow_t& /*tag*/) noexcept {
+    release(p);
+}
+void operator delete[](void* p, std::align_val_t /*al*/, const std::nothrow_t& /*tag*/) noexcept {
+    release(p);
+}
+
+namespace {
+
+struct session_result {
+    int status;
+    std::size_t allocations;
+    std::string out;
+};
+
+// One whole program run on a console whose output room is taken before the
+// count starts, as a terminal's would be outside the program.
+session_result counted_session(std::string_view input) {
+    motor460::memory_console con(input);
+    con.reserve(1U << 16U);
+    allocations() = {true, 0};
+    const int status = motor460::run_program(con, motor460::report_slots);
+    const std::size_t seen = allocations().seen;
+    allocations() = {};
+    return {status, seen, con.out()};
+}
+
+TEST(NoAllocation, WholeSessionsOfEveryOption) {
+    struct {
+        const char* name;
+        std::string_view input;
+        int status;
+        // A line the session must show, so that it ran what it is named for.
+        std::string_view shows;
+    } const cases[] = {
+        {"option 1", "1\n25\n300\nq\n", 0, "copper conductors for this installation"},
+        {"option 2", "2\n40\n250\nq\n", 0, "to allow for future upgrade capacity"},
+        {"option 3", "3\n7.5\n100\nq\n", 0, "conduit(s), and a Nema 1 starter."},
+        {"option 4", "4\n500\n10\nq\n", 0, "would provide capacity for upto 600 h.p."},
+        {"all four, with refusals and wrong keys between",
+         "x\n\n1\n600\n-1\nabc\n25\n9\n70000\n300\n2 3\n100\n500\n0\n10\n4\n125\n300\n"
+         "1\n1e39\n1e-40\n4\n10\n\x1a\nE",
+         0, "capacity for upto 200 h.p."},
+        {"the end of the input at a prompt", "2\n25\n300\n1\n40\n", 1, "upgrade capacity"},
+        {"the end of the input at the menu", "1\n25\n300\n", 0, "The approximate FLVD"},
+        {"the conductor-too-large stop", "1\n500\n5000\n", 0, "too large!"},
+    };
+    for (const auto& c : cases) {
+        const session_result r = counted_session(c.input);
+        EXPECT_EQ(r.allocations, 0U) << c.name;
+        EXPECT_EQ(r.status, c.status) << c.name;
+        EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.name;
+    }
+}
+
+TEST(NoAllocation, TheCountSeesAnAllocation) {
+    allocations() = {true, 0};
+    const std::string grown(100, 'x');
+    const std::size_t seen = allocations().seen;
+    allocations() = {};
+    EXPECT_EQ(grown.size(), 100U);
+    EXPECT_GE(seen, 1U);
+}
+
+} // namespace
