@@ -11,16 +11,23 @@
 namespace motor460_test {
 
 process_result run_binary(std::string_view input) {
-    // The program may end before it has read all its input.
-    static_cast<void>(signal(SIGPIPE, SIG_IGN));
+    // The program may end before it has read all its input. Ignored only
+    // while this runs: an ignored SIGPIPE would be inherited by the programs
+    // that later tests start, and they keep ignored signals ignored.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    sigaction(SIGPIPE, &ignore, &before);
     std::array<int, 2> in{};
     std::array<int, 2> out{};
     std::array<int, 2> err{};
     if (pipe(in.data()) != 0 || pipe(out.data()) != 0 || pipe(err.data()) != 0) {
+        sigaction(SIGPIPE, &before, nullptr);
         return {-1, {}, {}};
     }
     const pid_t pid = fork();
     if (pid == 0) {
+        sigaction(SIGPIPE, &before, nullptr);
         dup2(in[0], 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
@@ -92,6 +99,7 @@ process_result run_binary(std::string_view input) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
+    sigaction(SIGPIPE, &before, nullptr);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }
