@@ -13,6 +13,7 @@ namespace {
 // buffer allows: one for every text of this program.
 class assembler {
 public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): buffer_, see below
     assembler(console& con, channel where) : con_(con), where_(where) {}
     assembler(const assembler&) = delete;
     assembler& operator=(const assembler&) = delete;
@@ -42,7 +43,9 @@ public:
 private:
     console& con_;
     channel where_;
-    std::array<char, 1024> buffer_{};
+    // Not cleared: only the bytes up to used_ are ever read, and clearing it
+    // on every call would cost more than the text itself.
+    std::array<char, 1024> buffer_;
     std::size_t used_ = 0;
 };
 

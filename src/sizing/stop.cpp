@@ -7,8 +7,6 @@ void fp_error_stop(fp_kind kind) {
     switch (kind) {
     case fp_kind::invalid:
         throw stop{status, true, "Floating point error: Domain."};
-    case fp_kind::division_by_zero:
-        throw stop{status, true, "Floating point error: Singularity (or div by zero)."};
     case fp_kind::overflow:
         break;
     }

@@ -12,7 +12,9 @@ struct stop {
     std::string_view text;
 };
 
-enum class fp_kind { invalid, division_by_zero, overflow };
+// Every divisor of the program is a nonzero constant, so division by zero
+// has no stop of its own.
+enum class fp_kind { invalid, overflow };
 
 [[noreturn]] void fp_error_stop(fp_kind kind);
 

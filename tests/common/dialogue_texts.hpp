@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's fixed menu texts, spelled out once for every transcript test.
+// The program's fixed menu and prompt texts, spelled out once for every transcript test.
 
 #include <string>
 
@@ -21,6 +21,10 @@ inline const std::string sign_off = "\r\nmotor460 1.0, (c) 2026 the motor460 aut
                                     "The motor460 maintainers\r\n"
                                     "through the project's source repository\r\n"
                                     "(its address is in README.md)\r\n";
+
+inline const std::string hp_prompt = "Enter the Horsepower of the motor.";
+inline const std::string length_prompt =
+    "Enter the maximum length required for the motor conductors(feet).";
 
 inline const std::string bell = "\a";
 

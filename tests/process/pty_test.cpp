@@ -1,6 +1,8 @@
 // The program on a pseudo-terminal: keystroke mode at the prompts, its echo,
 // and the terminal given back as it was found.
 
+#include "common/dialogue_texts.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -24,9 +26,8 @@ using namespace std::string_literals;
 using clock_type = std::chrono::steady_clock;
 
 const std::string menu_end = "Please select function desired.";
-const std::string hp_prompt = "Enter the Horsepower of the motor.";
-const std::string length_prompt =
-    "Enter the maximum length required for the motor conductors(feet).";
+using motor460_test::hp_prompt;
+using motor460_test::length_prompt;
 
 // The echo line as the terminal shows it: its output processing turns every
 // line feed into a carriage return and a line feed.
@@ -189,6 +190,15 @@ public:
         }
     }
 
+    // Leaves through the menu: status 0 and the terminal as it was found.
+    void quit(arrivals& screen) {
+        type("q\r");
+        const int status = wait_end(screen);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(now(), found());
+    }
+
     [[nodiscard]] int master() const { return master_; }
     [[nodiscard]] pid_t pid() const { return pid_; }
 
@@ -246,11 +256,7 @@ TEST(Terminal, PromptsTakeSingleKeystrokesWithTheirOwnEcho) {
     // Back with the menu, which reads the line end behind the 1.
     screen.until("\a");
     EXPECT_EQ(run.now(), run.found());
-    run.type("q\r");
-    const int status = run.wait_end(screen);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(run.now(), run.found());
+    run.quit(screen);
 }
 
 TEST(Terminal, MenuLineKeepsItsRestWhileThePromptsWaitForNewKeys) {
@@ -320,11 +326,7 @@ TEST(Terminal, IgnoredInterruptStaysIgnored) {
     run.type("300 ");
     screen.until("from starter.");
     screen.until("\a");
-    run.type("q\r");
-    const int status = run.wait_end(screen);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(run.now(), run.found());
+    run.quit(screen);
 }
 
 class EndingSignal : public testing::TestWithParam<int> {};
@@ -412,11 +414,7 @@ TEST(Terminal, StopAndContinueAtAPrompt) {
     run.type("300 ");
     screen.until("from starter.");
     screen.until("\a");
-    run.type("q\r");
-    const int status = run.wait_end(screen);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(run.now(), run.found());
+    run.quit(screen);
     ::close(stops[0]);
     ::close(go_on[1]);
 }

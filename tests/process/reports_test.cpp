@@ -18,8 +18,7 @@ using motor460_test::run_binary;
 const std::string too_large = "\r\n\aError! Required conductor size too large!";
 
 // The two prompts as a pipe sees them: no keystroke echo outside a terminal.
-const std::string prompts = "Enter the Horsepower of the motor."
-                            "Enter the maximum length required for the motor conductors(feet).";
+const std::string prompts = motor460_test::hp_prompt + motor460_test::length_prompt;
 
 std::string echo(const std::string& hp, const std::string& feet) {
     return "\r\n\nCalculating for a " + hp + " h.p. motor, " + feet +

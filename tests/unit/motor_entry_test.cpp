@@ -21,11 +21,10 @@ using motor460::session;
 using motor460::stop;
 using namespace std::string_literals;
 
-const std::string hp_prompt = "Enter the Horsepower of the motor.";
+using motor460_test::hp_prompt;
 const std::string over_500 = "Sorry! Cannot be over 500 h.p. Enter Horsepower ";
 const std::string negative = "Sorry! Cannot be negative. Enter Horsepower ";
-const std::string length_prompt =
-    "Enter the maximum length required for the motor conductors(feet).";
+using motor460_test::length_prompt;
 const std::string too_short = "Enter a length of at least 10 feet!" + std::string(24, ' ');
 const std::string too_long = "Enter a length less than 5000 feet!" + std::string(22, ' ');
 
