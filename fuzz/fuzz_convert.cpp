@@ -8,7 +8,7 @@
 // conversion moves on and the input always runs out.
 #include "dialogue/convert.hpp"
 #include "dialogue/key_source.hpp"
-#include "dialogue/memory_console.hpp"
+#include "console/memory_console.hpp"
 
 #include <algorithm>
 #include <bit>

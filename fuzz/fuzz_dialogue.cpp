@@ -7,7 +7,7 @@
 // their numbers and table texts, and at the end the sign-off or the sizing
 // chain's stop. The same input arriving in small reads must give the same
 // bytes.
-#include "dialogue/memory_console.hpp"
+#include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "reports/reports.hpp"
 #include "sizing/tables.hpp"

@@ -13,7 +13,7 @@ namespace {
 constexpr std::int16_t most_wrong_keys = 32767;
 
 void sign_off(console& con) {
-    print(con, "\r\nmotor460 1.0, (c) 2026 the motor460 authors.\r\n");
+    print(con, "\r\nmotor460 " MOTOR460_VERSION ", (c) 2026 the motor460 authors.\r\n");
     print(con, "               Released under the MIT licence.\r\n");
     print(con, "For the latest version, contact:\r\n");
     print(con, "The motor460 maintainers\r\n");

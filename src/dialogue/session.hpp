@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/console.hpp"
+#include "console/console.hpp"
 #include "dialogue/key_source.hpp"
 #include "dialogue/line_reader.hpp"
 #include "sizing/circuit.hpp"

@@ -1,6 +1,6 @@
 // Nothing is allocated after start: whole sessions of every option, counted
 // at the global operator new, which this test binary replaces.
-#include "dialogue/memory_console.hpp"
+#include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "reports/reports.hpp"
 

@@ -1,5 +1,5 @@
 #include "dialogue/line_reader.hpp"
-#include "dialogue/memory_console.hpp"
+#include "console/memory_console.hpp"
 
 #include <gtest/gtest.h>
 

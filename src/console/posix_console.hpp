@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/console.hpp"
-#include "dialogue/shared_stream.hpp"
+#include "console/console.hpp"
+#include "console/shared_stream.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "dialogue/terminal.hpp"
+#include "console/posix_console.hpp"
 
 #include <array>
 #include <atomic>

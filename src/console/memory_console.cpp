@@ -1,4 +1,4 @@
-#include "dialogue/memory_console.hpp"
+#include "console/memory_console.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "dialogue/shared_stream.hpp"
+#include "console/shared_stream.hpp"
 
 namespace motor460 {
 
