@@ -1,0 +1,56 @@
+#pragma once
+
+#include "console/console.hpp"
+#include "console/shared_stream.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace motor460 {
+
+// Room for a system's reason for a failed open, read or write.
+using reason_buffer = std::array<char, 256>;
+
+// A whole input read in blocks, outside the dialogue: a named file, or
+// standard input for "-". Binary on every platform: bytes come as stored.
+class byte_input final : public block_source {
+public:
+    explicit byte_input(std::string_view path);
+    ~byte_input() override;
+    byte_input(const byte_input&) = delete;
+    byte_input& operator=(const byte_input&) = delete;
+    byte_input(byte_input&&) = delete;
+    byte_input& operator=(byte_input&&) = delete;
+
+    // False when the open failed; reason() then says why.
+    [[nodiscard]] bool ok() const { return ok_; }
+    // Bytes read (> 0), 0 at the end, < 0 on a failed read; reason() then says why.
+    std::ptrdiff_t read_block(std::span<char> buffer) override;
+    [[nodiscard]] std::string_view reason() const { return reason_.data(); }
+
+private:
+    std::intptr_t handle_ = -1;
+    bool owned_ = false;
+    bool ok_ = false;
+    reason_buffer reason_{};
+};
+
+// Standard output or error written raw, outside the dialogue, where a failed
+// write must be known: no translation, every byte or a failure.
+class byte_output {
+public:
+    explicit byte_output(channel which);
+
+    // False when not every byte could be written; reason() then says why.
+    bool write(std::string_view bytes);
+    [[nodiscard]] std::string_view reason() const { return reason_.data(); }
+
+private:
+    std::intptr_t handle_ = -1;
+    reason_buffer reason_{};
+};
+
+} // namespace motor460

@@ -1,0 +1,84 @@
+#include "console/files.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace motor460 {
+
+namespace {
+
+void set_reason(reason_buffer& reason, int error) {
+    const std::string_view text = std::strerror(error);
+    const std::size_t n = std::min(text.size(), reason.size() - 1);
+    std::copy_n(text.begin(), n, reason.begin());
+    reason[n] = '\0';
+}
+
+int fd_of(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+} // namespace
+
+byte_input::byte_input(std::string_view path) {
+    if (path == "-") {
+        handle_ = STDIN_FILENO;
+        ok_ = true;
+        return;
+    }
+    const std::string name(path);
+    int fd = -1;
+    do {
+        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        set_reason(reason_, errno);
+        return;
+    }
+    handle_ = fd;
+    owned_ = true;
+    ok_ = true;
+}
+
+byte_input::~byte_input() {
+    if (owned_) {
+        ::close(fd_of(handle_));
+    }
+}
+
+std::ptrdiff_t byte_input::read_block(std::span<char> buffer) {
+    for (;;) {
+        const ssize_t n = ::read(fd_of(handle_), buffer.data(), buffer.size());
+        if (n >= 0) {
+            return n;
+        }
+        if (errno != EINTR) {
+            set_reason(reason_, errno);
+            return -1;
+        }
+    }
+}
+
+byte_output::byte_output(channel which)
+    : handle_(which == channel::out ? STDOUT_FILENO : STDERR_FILENO) {}
+
+bool byte_output::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_of(handle_), bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            set_reason(reason_, errno);
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace motor460
