@@ -1,5 +1,5 @@
-#include "dialogue/menu.hpp"
 #include "console/posix_console.hpp"
+#include "dialogue/menu.hpp"
 #include "reports/reports.hpp"
 
 #include <cfenv>

@@ -18,7 +18,7 @@ constexpr std::string_view min_size_stop = "\aError in min_size function\r\n";
 constexpr std::string_view too_large_stop = "\r\n\aError! Required conductor size too large!";
 constexpr std::string_view wire_size_stop = "\aError in wire_size function!\r\n";
 
-// The conductor catalogue as described, restated so that a slip in the
+// The conductor catalogue restated, so that a slip in the
 // program's copy shows.
 struct conductor {
     std::uint16_t index;
@@ -40,7 +40,7 @@ const conductor catalogue[] = {
 const int ampacity_bounds[] = {15,  20,  35,  55,  70,  95,  125, 145,  165,
                                190, 250, 340, 415, 500, 680, 830, 1030, 1245};
 
-// The drop as described: run length in thousands of feet rounded to 32 bits,
+// The drop: run length in thousands of feet rounded to 32 bits,
 // then (((current x length) x resistance) x 1.732) / sets left to right in
 // double, one rounding at the store.
 float drop(float fla, float feet, double ohms, int sets) {

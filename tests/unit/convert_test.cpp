@@ -1,5 +1,5 @@
-#include "dialogue/convert.hpp"
 #include "console/memory_console.hpp"
+#include "dialogue/convert.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ struct float_case {
 using namespace std::string_view_literals;
 
 const float_case float_cases[] = {
-    // The cases of the description, each followed by Enter.
+    // Plain, signed, partial and malformed numbers, each followed by Enter.
     {"7.5\r", scan_result::stored, 7.5F, true, "\r"},
     {"   +7.5\r", scan_result::stored, 7.5F, true, "\r"},
     {".5\r", scan_result::stored, 0.5F, true, "\r"},
@@ -179,7 +179,7 @@ struct whole_case {
 };
 
 const whole_case whole_cases[] = {
-    // The cases of the description, each followed by Enter.
+    // Plain, signed, padded, wrapping and malformed lengths, each followed by Enter.
     {"300\r", scan_result::stored, 300, 300, true, "\r"},
     {"+300\r", scan_result::stored, 300, 300, true, "\r"},
     {"0300\r", scan_result::stored, 300, 300, true, "\r"},

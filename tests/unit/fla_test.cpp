@@ -11,7 +11,7 @@ namespace {
 using motor460::circuit;
 using motor460::fla_calc;
 
-// The banded current as described: rating times factor in double, one
+// The banded current: rating times factor in double, one
 // rounding to 32 bits at the store.
 float banded(float hp, double factor) {
     return static_cast<float>(static_cast<double>(hp) * factor);
