@@ -6,21 +6,27 @@ namespace motor460 {
 
 namespace {
 
-void mark(std::array<bool, 256>& table, std::string_view bytes) {
-    for (const char c : bytes) {
-        table[static_cast<unsigned char>(c)] = true;
+// The bytes that make a field need quotes.
+std::array<bool, 256> quote_table(char delimiter, bool header) {
+    std::array<bool, 256> table{};
+    const auto mark = [&](std::string_view bytes) {
+        for (const char c : bytes) {
+            table[static_cast<unsigned char>(c)] = true;
+        }
+    };
+    mark("\"\r\n");
+    mark({&delimiter, 1});
+    if (header) {
+        mark(",;\t");
     }
+    return table;
 }
 
 } // namespace
 
 csv_writer::csv_writer(output_sink& out, char delimiter, std::string_view line_end)
-    : out_(out), block_(block_size), delimiter_(delimiter), line_end_(line_end) {
-    mark(quote_data_, "\"\r\n");
-    mark(quote_data_, {&delimiter_, 1});
-    quote_header_ = quote_data_;
-    mark(quote_header_, ",;\t");
-}
+    : out_(out), block_(block_size), delimiter_(delimiter), line_end_(line_end),
+      quote_data_(quote_table(delimiter, false)), quote_header_(quote_table(delimiter, true)) {}
 
 void csv_writer::put(std::string_view bytes) {
     while (!bytes.empty()) {

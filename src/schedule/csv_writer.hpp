@@ -41,8 +41,8 @@ private:
     bool failed_ = false;
     char delimiter_;
     std::string_view line_end_;
-    std::array<bool, 256> quote_data_{};
-    std::array<bool, 256> quote_header_{};
+    std::array<bool, 256> quote_data_;
+    std::array<bool, 256> quote_header_;
 };
 
 } // namespace motor460

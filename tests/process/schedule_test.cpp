@@ -79,7 +79,7 @@ public:
     temp_file& operator=(const temp_file&) = delete;
     temp_file(temp_file&&) = delete;
     temp_file& operator=(temp_file&&) = delete;
-    ~temp_file() { std::remove(path_.c_str()); }
+    ~temp_file() { static_cast<void>(std::remove(path_.c_str())); }
     [[nodiscard]] const std::string& path() const { return path_; }
 
 private:

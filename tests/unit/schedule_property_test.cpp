@@ -101,7 +101,7 @@ std::vector<std::string> split(std::string_view line) {
 
 std::string shortest(float value) {
     std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    auto* const end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
     return {text.data(), end};
 }
 
