@@ -28,7 +28,7 @@ csv_writer::csv_writer(output_sink& out, char delimiter, std::string_view line_e
     : out_(out), block_(block_size), delimiter_(delimiter), line_end_(line_end),
       quote_data_(quote_table(delimiter, false)), quote_header_(quote_table(delimiter, true)) {}
 
-void csv_writer::put(std::string_view bytes) {
+void csv_writer::put_in_pieces(std::string_view bytes) {
     while (!bytes.empty()) {
         if (used_ == block_.size() && !flush()) {
             return;
@@ -41,6 +41,24 @@ void csv_writer::put(std::string_view bytes) {
 }
 
 void csv_writer::put_field(std::string_view value, const std::array<bool, 256>& needs_quotes) {
+    // Most fields need no quotes: copied and checked in one pass, kept
+    // unless a byte needs them.
+    if (value.size() < block_.size() - used_) {
+        char* out = block_.data() + used_;
+        if (record_started_) {
+            *out++ = delimiter_;
+        }
+        bool quote = false;
+        for (const char c : value) {
+            quote |= needs_quotes[static_cast<unsigned char>(c)];
+            *out++ = c;
+        }
+        if (!quote) {
+            used_ = static_cast<std::size_t>(out - block_.data());
+            record_started_ = true;
+            return;
+        }
+    }
     if (record_started_) {
         put({&delimiter_, 1});
     }
@@ -69,11 +87,6 @@ void csv_writer::field(std::string_view value) {
 
 void csv_writer::header_field(std::string_view value) {
     put_field(value, quote_header_);
-}
-
-void csv_writer::end_record() {
-    put(line_end_);
-    record_started_ = false;
 }
 
 bool csv_writer::flush() {

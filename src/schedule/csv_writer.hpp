@@ -2,6 +2,7 @@
 
 #include "schedule/streams.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -24,14 +25,26 @@ public:
     void raw(std::string_view bytes) { put(bytes); }
     void field(std::string_view value);
     void header_field(std::string_view value);
-    void end_record();
+    void end_record() {
+        put(line_end_);
+        record_started_ = false;
+    }
 
     // Writes what is waiting; false once any write has failed.
     bool flush();
     [[nodiscard]] bool failed() const { return failed_; }
 
 private:
-    void put(std::string_view bytes);
+    void put(std::string_view bytes) {
+        if (bytes.size() <= block_.size() - used_) {
+            std::copy(bytes.begin(), bytes.end(),
+                      block_.begin() + static_cast<std::ptrdiff_t>(used_));
+            used_ += bytes.size();
+            return;
+        }
+        put_in_pieces(bytes);
+    }
+    void put_in_pieces(std::string_view bytes);
     void put_field(std::string_view value, const std::array<bool, 256>& needs_quotes);
 
     output_sink& out_;

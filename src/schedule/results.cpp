@@ -37,7 +37,8 @@ enum column : std::size_t {
 template <std::size_t N>
 std::string_view kept(std::array<char, N>& into, const std::array<char, N>& text) {
     into = text;
-    return into.data();
+    return {into.data(),
+            static_cast<std::size_t>(std::find(into.begin(), into.end(), '\0') - into.begin())};
 }
 
 // The sizing texts of a record, copied so the record can go on.
