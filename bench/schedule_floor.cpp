@@ -4,7 +4,8 @@
 //
 //   motor460_schedule_floor INPUT RECORDED-OUTPUT >destination
 
-#include <array>
+#include "write_all.hpp"
+
 #include <cerrno>
 #include <cstddef>
 #include <fcntl.h>
@@ -17,19 +18,7 @@ namespace {
 
 constexpr std::size_t block_size = std::size_t{1} << 17;
 
-bool write_all(std::span<const char> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
-    return true;
-}
+using motor460::bench::write_all;
 
 // Every block of the file, handed to `use`; false on a failed read or use.
 template <typename Use> bool each_block(const char* path, std::vector<char>& block, Use use) {
