@@ -3,6 +3,8 @@
 //
 //   motor460_write_floor WRITES <recorded-output >destination
 
+#include "write_all.hpp"
+
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
@@ -15,19 +17,7 @@
 
 namespace {
 
-bool write_all(std::span<const char> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes = bytes.subspan(static_cast<std::size_t>(n));
-    }
-    return true;
-}
+using motor460::bench::write_all;
 
 // A recorded file is read into a buffer of its size, so that reading costs
 // the floor no more than the few reads the program itself makes.

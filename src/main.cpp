@@ -1,11 +1,23 @@
+#include "cli/dispatch.hpp"
 #include "console/posix_console.hpp"
 #include "dialogue/menu.hpp"
 #include "reports/reports.hpp"
 
 #include <cfenv>
+#include <cstddef>
+#include <span>
 
-int main() {
-    std::fesetround(FE_TONEAREST);
+namespace {
+
+int interactive() {
     motor460::posix_console con;
     return motor460::run_program(con, motor460::report_slots);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::fesetround(FE_TONEAREST);
+    return motor460::dispatch(std::span<char* const>(argv, static_cast<std::size_t>(argc)),
+                              interactive);
 }

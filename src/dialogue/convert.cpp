@@ -21,7 +21,7 @@ bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
-int skip_space(key_source& keys) {
+template <class Keys> int skip_space(Keys& keys) {
     int c = keys.take();
     while (is_space(c)) {
         c = keys.take();
@@ -65,9 +65,8 @@ float nearest_float(const std::array<char, kept_digits>& digits, std::size_t cou
     return flush_subnormal(value);
 }
 
-} // namespace
-
-scan_result convert_float(key_source& keys, float& target) {
+// One conversion for keystrokes and texts alike.
+template <class Keys> scan_result scan_float(Keys& keys, float& target) {
     int c = skip_space(keys);
     bool negative = false;
     if (c == '+' || c == '-') {
@@ -121,6 +120,16 @@ scan_result convert_float(key_source& keys, float& target) {
     const float magnitude = nearest_float(digits, count, power);
     target = negative ? -magnitude : magnitude;
     return scan_result::stored;
+}
+
+} // namespace
+
+scan_result convert_float(key_source& keys, float& target) {
+    return scan_float(keys, target);
+}
+
+scan_result convert_float(text_keys& keys, float& target) {
+    return scan_float(keys, target);
 }
 
 scan_result convert_whole(key_source& keys, std::uint16_t& target, std::int64_t& typed) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "console/console.hpp"
 #include "dialogue/key_source.hpp"
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace motor460 {
 
@@ -18,6 +21,31 @@ enum class scan_result {
 // beyond the float range is stored as an infinity, one below the smallest
 // normal float as a zero of its sign.
 scan_result convert_float(key_source& keys, float& target);
+
+// The characters of a text, taken as the prompts take keystrokes, so a text
+// converts to the float the prompt would store for it.
+class text_keys {
+public:
+    explicit text_keys(std::string_view text) : text_(text) {}
+
+    int take() {
+        if (pos_ >= text_.size()) {
+            ++pos_; // so that putting the end back leaves the position as it was
+            return key_ended;
+        }
+        return static_cast<unsigned char>(text_[pos_++]);
+    }
+    void put_back(int /*c*/) { --pos_; }
+
+    // The characters converted so far.
+    [[nodiscard]] std::size_t used() const { return pos_ < text_.size() ? pos_ : text_.size(); }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+scan_result convert_float(text_keys& keys, float& target);
 
 // "%u": white space, a sign, digits. `typed` receives the value as typed, with
 // its sign, or +2147483647 / -2147483648 when it grew beyond 32 bits; the

@@ -1,6 +1,7 @@
 #include "dialogue/motor_entry.hpp"
 
 #include "dialogue/convert.hpp"
+#include "dialogue/motor_limits.hpp"
 #include "dialogue/writer.hpp"
 #include "sizing/stop.hpp"
 
@@ -50,11 +51,14 @@ float horsepower(session& s) {
         if (!answered(s, convert_float(s.keys, hp))) {
             continue;
         }
-        if (static_cast<double>(hp) > 500.0) {
+        switch (check_hp(hp)) {
+        case hp_verdict::over:
             print(s.con, "Sorry! Cannot be over 500 h.p. Enter Horsepower ");
-        } else if (hp < 0.0F) {
+            break;
+        case hp_verdict::negative:
             print(s.con, "Sorry! Cannot be negative. Enter Horsepower ");
-        } else {
+            break;
+        case hp_verdict::ok:
             return hp;
         }
     }
@@ -68,11 +72,14 @@ std::uint16_t length(session& s) {
         if (!answered(s, convert_whole(s.keys, feet, typed))) {
             continue;
         }
-        if (typed < 10) {
+        switch (check_feet(typed)) {
+        case feet_verdict::under:
             print(s.con, "Enter a length of at least 10 feet!                        ");
-        } else if (typed > 5000) {
+            break;
+        case feet_verdict::over:
             print(s.con, "Enter a length less than 5000 feet!                      ");
-        } else {
+            break;
+        case feet_verdict::ok:
             return feet;
         }
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace motor460 {
 
@@ -20,6 +22,68 @@ char* trim_fraction(char* begin, char* end) {
         --end;
     }
     return end;
+}
+
+// Powers of ten, each exact in a double.
+constexpr std::array<double, 23> powers_of_ten = [] {
+    std::array<double, 23> p{};
+    double v = 1.0;
+    for (double& x : p) {
+        x = v;
+        v *= 10.0;
+    }
+    return p;
+}();
+
+// The digits of a value that a float holds, when they can be had exactly
+// without the library: the value times 10^k (k from 0 to 12) then needs at
+// most 24 + 28 significant bits, so the product is exact in a double and
+// rounding it to a whole number, ties to even, rounds as the library does.
+// The reports' figures all take this road.
+bool exact_digits(double value, int digits, std::array<char, 32>& mantissa, int& count,
+                  int& power) {
+    if (digits > 9 || value > static_cast<double>(std::numeric_limits<float>::max()) ||
+        static_cast<double>(static_cast<float>(value)) != value) {
+        return false;
+    }
+    // The power of ten of the leading digit.
+    int e = 0;
+    if (value >= 1.0) {
+        while (e + 1 < static_cast<int>(powers_of_ten.size()) &&
+               value >= powers_of_ten[static_cast<std::size_t>(e) + 1]) {
+            ++e;
+        }
+    } else {
+        while (e > -12 && value * powers_of_ten[static_cast<std::size_t>(-e)] < 1.0) {
+            --e;
+        }
+        // 10^-e times a float is exact for these e, so the test is too.
+    }
+    const int k = digits - 1 - e;
+    if (k < 0 || k > 12) {
+        return false;
+    }
+    const double scaled = value * powers_of_ten[static_cast<std::size_t>(k)];
+    if (scaled < powers_of_ten[static_cast<std::size_t>(digits - 1)]) {
+        return false; // below 10^-12 or so: left to the library
+    }
+    // Ties to even, as the library rounds an exact tie.
+    auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1)) {
+        ++whole;
+    }
+    if (static_cast<double>(whole) >= powers_of_ten[static_cast<std::size_t>(digits)]) {
+        whole /= 10; // the carry of 9.99... to 10.0
+        ++e;
+    }
+    for (int i = digits - 1; i >= 0; --i) {
+        mantissa[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    count = digits;
+    power = e;
+    return true;
 }
 
 } // namespace
@@ -41,21 +105,23 @@ std::string_view render_g(double value, int digits, render_buffer& out) {
         return {out.data(), static_cast<std::size_t>(p - out.data())};
     }
 
-    // Scientific form gives the correctly rounded digits and the power of
-    // ten after any carry; the layout is then ours.
-    std::array<char, 64> sci{};
-    const auto result = std::to_chars(sci.data(), sci.data() + sci.size(), value,
-                                      std::chars_format::scientific, digits - 1);
     std::array<char, 32> mantissa{};
     int count = 0;
-    const char* q = sci.data();
-    for (; *q != 'e'; ++q) {
-        if (*q != '.') {
-            mantissa[static_cast<std::size_t>(count++)] = *q;
-        }
-    }
     int power = 0;
-    std::from_chars(q + (q[1] == '+' ? 2 : 1), result.ptr, power);
+    if (!exact_digits(value, digits, mantissa, count, power)) {
+        // Scientific form gives the correctly rounded digits and the power
+        // of ten after any carry; the layout is then ours.
+        std::array<char, 64> sci{};
+        const auto result = std::to_chars(sci.data(), sci.data() + sci.size(), value,
+                                          std::chars_format::scientific, digits - 1);
+        const char* q = sci.data();
+        for (; *q != 'e'; ++q) {
+            if (*q != '.') {
+                mantissa[static_cast<std::size_t>(count++)] = *q;
+            }
+        }
+        std::from_chars(q + (q[1] == '+' ? 2 : 1), result.ptr, power);
+    }
 
     char* const start = p;
     if (power >= -4 && power <= digits - 1) {

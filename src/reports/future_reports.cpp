@@ -1,24 +1,8 @@
 #include "dialogue/writer.hpp"
 #include "reports/reports.hpp"
-#include "reports/step_up.hpp"
-#include "sizing/chain.hpp"
+#include "reports/sizing_runs.hpp"
 
 namespace motor460 {
-
-namespace {
-
-// The same circuit for the next step rating; only run_feet carries over.
-void size_future(circuit& c) {
-    future_hp(c);
-    fla_calc(c);
-    min_size(c);
-    vd_size(c);
-    wire_size(c);
-    cond_size(c);
-    starter_size(c);
-}
-
-} // namespace
 
 void future_report(session& s) {
     circuit& c = s.rec;

@@ -1,7 +1,7 @@
 #include "dialogue/motor_entry.hpp"
 #include "dialogue/writer.hpp"
 #include "reports/reports.hpp"
-#include "sizing/chain.hpp"
+#include "reports/sizing_runs.hpp"
 
 namespace motor460 {
 
@@ -9,21 +9,15 @@ namespace {
 
 // Every line is written after the last sizing step, so an error stop never
 // leaves half a report.
-void size_minimum(session& s) {
+void ask_and_size(session& s) {
     get_motor(s);
-    circuit& c = s.rec;
-    fla_calc(c);
-    min_size(c);
-    vd_size(c);
-    wire_size(c);
-    starter_size(c);
-    cond_size(c);
+    size_minimum(s.rec);
 }
 
 } // namespace
 
 void min_report(session& s) {
-    size_minimum(s);
+    ask_and_size(s);
     const circuit& c = s.rec;
     print(s.con, "You will need to use at least %s copper conductors for this installation.\r\n",
           c.wire_text.data());
@@ -36,7 +30,7 @@ void min_report(session& s) {
 }
 
 void short_report(session& s) {
-    size_minimum(s);
+    ask_and_size(s);
     const circuit& c = s.rec;
     print(s.con, "Use %s conductors, %s\" conduit(s), and a %s starter.\r\n", c.wire_text.data(),
           c.conduit_text.data(), c.starter_text.data());

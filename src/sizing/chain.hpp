@@ -2,6 +2,8 @@
 
 #include "sizing/circuit.hpp"
 
+#include <string_view>
+
 namespace motor460 {
 
 // The sizing chain, run in this order by every report. Each step reads what
@@ -16,6 +18,11 @@ void min_size(circuit& c);
 
 // Larger conductors until the full-load voltage drop is under the limit.
 void vd_size(circuit& c);
+
+// The text of vd_size's stop when no conductor brings the drop under the
+// limit: the one stop a motor in range can meet.
+inline constexpr std::string_view conductor_too_large =
+    "\r\n\aError! Required conductor size too large!";
 
 // The chosen conductor's designation.
 void wire_size(circuit& c);

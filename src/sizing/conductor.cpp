@@ -67,7 +67,7 @@ void vd_size(circuit& c) {
         if (!in_catalogue(index)) {
             c.wire_index = index;
             c.flvd_volts = volts;
-            throw stop{0, false, "\r\n\aError! Required conductor size too large!"};
+            throw stop{0, false, conductor_too_large};
         }
         const wire_row& row = wire_at(index);
         double drop = amp_kft * row.ohms_per_kft * three_phase_factor;

@@ -3,6 +3,8 @@
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "reports/reports.hpp"
+#include "schedule/memory_streams.hpp"
+#include "schedule/runner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,52 @@ TEST(NoAllocation, WholeSessionsOfEveryOption) {
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.name;
     }
+}
+
+// Output that only counts its bytes, so that the sink itself never grows.
+class counting_output final : public motor460::output_sink {
+public:
+    bool write(std::string_view bytes) override {
+        bytes_ += bytes.size();
+        return true;
+    }
+    [[nodiscard]] std::string_view reason() const override { return {}; }
+    [[nodiscard]] std::size_t bytes() const { return bytes_; }
+
+private:
+    std::size_t bytes_ = 0;
+};
+
+// Allocations of a whole schedule run over `records` copies of a mix of
+// records: sized, too large, future too large, unusable, quoted, padded.
+std::size_t schedule_allocations(int records) {
+    std::string input = "tag,description,hp,feet\n";
+    const std::string_view mix[] = {
+        "M1,\"Pump, main\",25,300\n",
+        "M2,Fan,3/4 hp,50 ft\n",
+        "M3,,500,5000\n",
+        "M4,Kiln,450,900\n",
+        "M5,Spare,600,100\n",
+        "M6,Short,5\n",
+        "\n",
+    };
+    for (int i = 0; i < records; ++i) {
+        input += mix[static_cast<std::size_t>(i) % std::size(mix)];
+    }
+    motor460::memory_input in(input);
+    counting_output out;
+    counting_output err;
+    allocations() = {true, 0};
+    const int status = motor460::run_schedule(in, "list.csv", out, err);
+    const std::size_t seen = allocations().seen;
+    allocations() = {};
+    EXPECT_EQ(status, 1);
+    EXPECT_GT(out.bytes(), static_cast<std::size_t>(records) * 20U);
+    return seen;
+}
+
+TEST(NoAllocation, ScheduleAllocatesNothingPerRecord) {
+    EXPECT_EQ(schedule_allocations(7000), schedule_allocations(7));
 }
 
 TEST(NoAllocation, TheCountSeesAnAllocation) {

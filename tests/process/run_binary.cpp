@@ -5,12 +5,27 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace motor460_test {
 
 process_result run_binary(std::string_view input) {
+    return run_binary(input, {});
+}
+
+process_result run_binary(std::string_view input, const std::vector<std::string>& args,
+                          const char* stdout_path) {
+    std::vector<char*> argv;
+    std::string name = "motor460";
+    argv.push_back(name.data());
+    std::vector<std::string> copies(args);
+    for (std::string& arg : copies) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
     // The program may end before it has read all its input. Ignored only
     // while this runs: an ignored SIGPIPE would be inherited by the programs
     // that later tests start, and they keep ignored signals ignored.
@@ -34,7 +49,14 @@ process_result run_binary(std::string_view input) {
         for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
             close(fd);
         }
-        execl(MOTOR460_BINARY, "motor460", static_cast<char*>(nullptr));
+        if (stdout_path != nullptr) {
+            const int fd = open(stdout_path, O_WRONLY);
+            if (fd < 0 || dup2(fd, 1) < 0) {
+                _exit(126);
+            }
+            close(fd);
+        }
+        execv(MOTOR460_BINARY, argv.data());
         _exit(127);
     }
     close(in[0]);

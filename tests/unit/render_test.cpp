@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -85,6 +90,37 @@ TEST(Render, CarriesAndExponentForms) {
     for (const auto& c : cases) {
         render_buffer b{};
         EXPECT_EQ(render_g(c.value, c.digits, b), c.text) << c.value;
+    }
+}
+
+// The value a rendering stands for must be the value rounded to its digits
+// by the library's exact scientific form, for floats of every magnitude and
+// for the exact ties of short binary fractions (1.125, 0.0625, ...).
+TEST(Render, FloatsRoundAsTheLibraryRoundsThem) {
+    std::vector<float> values;
+    for (std::uint32_t bits = 0x00800000U; bits < 0x7F800000U; bits += 4099U) {
+        values.push_back(std::bit_cast<float>(bits));
+    }
+    for (int n = 0; n < 200000; ++n) {
+        values.push_back(static_cast<float>(n) / 1024.0F);
+        values.push_back(static_cast<float>(n) / 65536.0F);
+    }
+    for (const float value : values) {
+        for (const int digits : {3, 7}) {
+            render_buffer b{};
+            const std::string_view text = render_g(value, digits, b);
+            std::array<char, 64> sci{};
+            auto* const end =
+                std::to_chars(sci.data(), sci.data() + sci.size(), static_cast<double>(value),
+                              std::chars_format::scientific, digits - 1)
+                    .ptr;
+            double expected = 0;
+            std::from_chars(sci.data(), end, expected);
+            double shown = -1;
+            const auto read = std::from_chars(text.data(), text.data() + text.size(), shown);
+            ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
+            ASSERT_EQ(shown, expected) << value << " to " << digits << " digits: " << text;
+        }
     }
 }
 

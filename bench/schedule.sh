@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Whole-process figures of the schedule mode, beside its floor:
+# - a generated schedule of N motors (tag, quoted description, ratings 0 to
+#   500 hp in tenths and as fractions, lengths 10 to 5000 ft) sized by
+#   `motor460 --schedule FILE` with its output to /dev/null, beside a process
+#   that reads the same input and writes the same output bytes in the same
+#   blocks without computing;
+# - peak memory for N motors and for N/10, which must be the same.
+#
+#   bench/schedule.sh N [BUILD_DIR]      (BUILD_DIR defaults to build/bench)
+#
+# RUNS (default 5) runs of each are timed; the best counts.
+set -euo pipefail
+
+usage="usage: bench/schedule.sh N [BUILD_DIR]"
+n=${1:?$usage}
+if ! [[ $n =~ ^[1-9][0-9]*$ ]]; then
+    echo "$usage" >&2
+    exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${2:-$root/build/bench}
+program=$build/motor460
+floor=$build/bench/motor460_schedule_floor
+runs=${RUNS:-5}
+for binary in "$program" "$floor"; do
+    if [ ! -x "$binary" ]; then
+        echo "$binary not built: cmake --workflow --preset bench" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The mix of batch.sh (ratings in tenths, long runs cut back for large
+# motors so that the minimum always fits); every eighth rating is written as
+# a fraction, every fifth description holds a comma and needs quotes.
+generate() { # count, file
+    awk -v n="$1" 'BEGIN {
+        fractions[1] = "1/2"; fractions[2] = "3/4"; fractions[3] = "1-1/2"; fractions[4] = "7 1/2"
+        print "tag,description,hp,feet"
+        for (i = 0; i < n; i++) {
+            tenths = (i * 3643) % 5001
+            span = 4991
+            if (tenths > 0) {
+                most = int(6000000 / (1.7 * tenths)) - 9
+                if (most < span) span = most
+            }
+            if (i % 8 == 7) hp = fractions[1 + int(i / 8) % 4]
+            else hp = sprintf("%d.%d", int(tenths / 10), tenths % 10)
+            if (i % 5 == 0) description = sprintf("\"Pump %d, line %d\"", i % 97, i % 13)
+            else description = sprintf("Fan %d", i % 89)
+            printf "M%07d,%s,%s,%d\n", i, description, hp, 10 + (i * 7919) % span
+        }
+    }' >"$2"
+}
+generate "$n" "$work/schedule.csv"
+generate $(((n + 9) / 10)) "$work/tenth.csv"
+
+# What the program writes, recorded once and checked to be N sized records.
+status=0
+"$program" --schedule "$work/schedule.csv" >"$work/schedule.out" 2>"$work/schedule.err" || status=$?
+records=$(($(wc -l <"$work/schedule.out") - 1))
+if [ "$status" -ne 0 ] || [ -s "$work/schedule.err" ] || [ "$records" -ne "$n" ]; then
+    echo "the schedule did not run through: status $status, $records records of $n" >&2
+    exit 1
+fi
+if ! "$floor" "$work/schedule.csv" "$work/schedule.out" | cmp -s - "$work/schedule.out"; then
+    echo "the floor does not reproduce the schedule's output" >&2
+    exit 1
+fi
+
+now() { date +%s%N; }
+run_program() { "$program" --schedule "$work/schedule.csv" >/dev/null; }
+run_floor() { "$floor" "$work/schedule.csv" "$work/schedule.out" >/dev/null; }
+
+best_program=
+best_floor=
+for ((r = 0; r < runs; r++)); do
+    t0=$(now)
+    run_program
+    t1=$(now)
+    run_floor
+    t2=$(now)
+    if [ -z "$best_program" ] || [ $((t1 - t0)) -lt "$best_program" ]; then
+        best_program=$((t1 - t0))
+    fi
+    if [ -z "$best_floor" ] || [ $((t2 - t1)) -lt "$best_floor" ]; then
+        best_floor=$((t2 - t1))
+    fi
+done
+
+rss=na
+rss_tenth=na
+if [ -x /usr/bin/time ]; then
+    /usr/bin/time -f %M -o "$work/rss" "$program" --schedule "$work/schedule.csv" >/dev/null
+    rss=$(tail -n1 "$work/rss")
+    /usr/bin/time -f %M -o "$work/rss" "$program" --schedule "$work/tenth.csv" >/dev/null
+    rss_tenth=$(tail -n1 "$work/rss")
+fi
+
+awk -v n="$n" -v bytes_in="$(wc -c <"$work/schedule.csv")" \
+    -v bytes_out="$(wc -c <"$work/schedule.out")" -v tp="$best_program" -v tf="$best_floor" \
+    -v rss="$rss" -v rss_tenth="$rss_tenth" 'BEGIN {
+    printf "schedule of %d motors, %d bytes in, %d bytes out\n", n, bytes_in, bytes_out
+    printf "  motor460 --schedule  %12.0f rows/s  (%.3f s)  (target >= 1000000)\n", n / (tp / 1e9), tp / 1e9
+    printf "  floor                %12.0f rows/s  (%.3f s)\n", n / (tf / 1e9), tf / 1e9
+    printf "  speed, motor460 / floor     %.3f\n", tf / tp
+    if (rss != "na") {
+        printf "peak memory (max RSS)\n"
+        printf "  %d motors                  %d kB  (target <= 16384)\n", n, rss
+        printf "  %d motors                  %d kB\n", (n + 9) / 10, rss_tenth
+    } else {
+        printf "peak memory: /usr/bin/time not found\n"
+    }
+}'

@@ -1,0 +1,123 @@
+// Any bytes as a schedule, in-process: the run always ends, with status 0 or
+// 1 and no message, or status 2 and a one-line message. When it does not end
+// early, the output has one record per input record (empty lines copied as
+// empty lines), each with the header's fields less the replaced result
+// columns plus the result columns; status 1 exactly when some record has an
+// error; the same input in small reads gives the same bytes; and the output
+// run again gives itself.
+#include "schedule/csv_reader.hpp"
+#include "schedule/memory_streams.hpp"
+#include "schedule/results.hpp"
+#include "schedule/runner.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+struct run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+run schedule(std::string_view input, std::size_t block_size) {
+    motor460::memory_input in(input, block_size);
+    motor460::memory_output out;
+    motor460::memory_output err;
+    const int status = motor460::run_schedule(in, "fuzz.csv", out, err);
+    return {status, out.text(), err.text()};
+}
+
+bool is_result_name(std::string_view field) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!field.empty() && blank(field.front())) {
+        field.remove_prefix(1);
+    }
+    while (!field.empty() && blank(field.back())) {
+        field.remove_suffix(1);
+    }
+    return std::any_of(motor460::result_columns.begin(), motor460::result_columns.end(),
+                       [&](std::string_view name) {
+                           return std::equal(field.begin(), field.end(), name.begin(), name.end(),
+                                             [](char a, char b) {
+                                                 return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a'
+                                                                              : a) == b;
+                                             });
+                       });
+}
+
+struct shape {
+    std::size_t header_fields = 0;
+    std::size_t replaced = 0;
+    std::size_t records = 0;
+    std::size_t empty_lines = 0;
+    std::size_t error_records = 0; // whose last field starts with "error: "
+    bool same_width = true;        // every record as wide as the header
+};
+
+// Reads a whole CSV text that is known to read through.
+shape shape_of(std::string_view text) {
+    motor460::memory_input in(text);
+    motor460::csv_reader reader(in);
+    shape s;
+    check(reader.next() == motor460::csv_reader::outcome::record);
+    s.header_fields = reader.fields();
+    for (std::size_t i = 0; i < reader.fields(); ++i) {
+        s.replaced += is_result_name(reader.field(i)) ? 1 : 0;
+    }
+    for (;;) {
+        const auto outcome = reader.next();
+        if (outcome == motor460::csv_reader::outcome::end) {
+            return s;
+        }
+        check(outcome == motor460::csv_reader::outcome::record);
+        if (reader.empty_line()) {
+            ++s.empty_lines;
+            continue;
+        }
+        ++s.records;
+        s.same_width = s.same_width && reader.fields() == s.header_fields;
+        s.error_records += reader.field(reader.fields() - 1).starts_with("error: ") ? 1 : 0;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const run whole = schedule(input, 65536);
+    check(whole.status >= 0 && whole.status <= 2);
+
+    const std::size_t small_reads = size == 0 ? 1 : 1 + data[0] % 7;
+    const run pieces = schedule(input, small_reads);
+    check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
+
+    if (whole.status == 2) {
+        check(!whole.err.empty() && whole.err.back() == '\n' &&
+              std::count(whole.err.begin(), whole.err.end(), '\n') == 1);
+        return 0;
+    }
+    check(whole.err.empty());
+    const shape in = shape_of(input);
+    const shape out = shape_of(whole.out);
+    check(out.header_fields == in.header_fields - in.replaced + motor460::result_columns.size());
+    check(out.same_width);
+    check(out.records == in.records && out.empty_lines == in.empty_lines);
+    check((whole.status == 1) == (out.error_records > 0));
+
+    const run again = schedule(whole.out, 65536);
+    check(again.status == whole.status && again.out == whole.out && again.err.empty());
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace motor460 {
+
+// What a motor's data may be, wherever it comes from: the prompts and the
+// schedule refuse the same values in the same order.
+
+enum class hp_verdict { ok, over, negative };
+
+// On the stored float, as the prompt compares it.
+constexpr hp_verdict check_hp(float hp) {
+    if (static_cast<double>(hp) > 500.0) {
+        return hp_verdict::over;
+    }
+    if (hp < 0.0F) {
+        return hp_verdict::negative;
+    }
+    return hp_verdict::ok;
+}
+
+enum class feet_verdict { ok, under, over };
+
+// On the length as written, before it is cut to 16 bits.
+constexpr feet_verdict check_feet(std::int64_t feet) {
+    if (feet < 10) {
+        return feet_verdict::under;
+    }
+    if (feet > 5000) {
+        return feet_verdict::over;
+    }
+    return feet_verdict::ok;
+}
+
+} // namespace motor460

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace motor460 {
+
+// A field's value, or why it cannot be used (a short text; empty when usable).
+struct hp_field {
+    float hp;
+    std::string_view error;
+};
+
+struct feet_field {
+    std::uint16_t feet;
+    std::string_view error;
+};
+
+// A decimal number as the prompt converts it, a fraction (3/4) or a whole
+// number and a fraction (1-1/2, 1 1/2), then an optional unit hp in any case;
+// spaces around it ignored. 0 to 500 hp, as at the prompt.
+hp_field read_horsepower(std::string_view text);
+
+// A whole number of feet (250.0 counts as 250), then an optional ft in any
+// case or '; spaces around it ignored. 10 to 5000 feet, as at the prompt.
+feet_field read_length(std::string_view text);
+
+} // namespace motor460

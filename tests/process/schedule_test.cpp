@@ -1,0 +1,164 @@
+// The command line and the schedule through the built program: options,
+// statuses, messages, real files and a full output device.
+#include "run_binary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using motor460_test::run_binary;
+
+const std::string try_help = "Try 'motor460 --help'.\n";
+
+struct usage_case {
+    std::vector<std::string> args;
+    std::string problem;
+};
+
+TEST(CommandLine, UsageErrorsNameTheProblemAndWriteNothingElse) {
+    const std::vector<usage_case> cases{
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-h"}, "unknown option '-h'"},
+        {{"--schedule"}, "option '--schedule' needs a file name"},
+        {{"--schedule="}, "option '--schedule' needs a file name"},
+        {{"list.csv"}, "unexpected argument 'list.csv'"},
+        {{"-"}, "unexpected argument '-'"},
+        {{"--schedule", "a.csv", "b.csv"}, "unexpected argument 'b.csv'"},
+        {{"--help", "--version"}, "only one of --schedule, --help and --version can be given"},
+        {{"--schedule", "a.csv", "--schedule", "b.csv"},
+         "only one of --schedule, --help and --version can be given"},
+    };
+    for (const usage_case& c : cases) {
+        const auto r = run_binary("1\n5\n100\nq\n", c.args);
+        EXPECT_EQ(r.status, 2) << c.problem;
+        EXPECT_EQ(r.out, "") << c.problem;
+        EXPECT_EQ(r.err, "motor460: " + c.problem + "\n" + try_help) << c.problem;
+    }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    const auto version = run_binary("", {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "motor460 1.0\n");
+    EXPECT_EQ(version.err, "");
+
+    const auto help = run_binary("", {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_TRUE(help.out.starts_with("Usage: motor460 "));
+    EXPECT_NE(help.out.find("--schedule FILE"), std::string::npos);
+    EXPECT_TRUE(help.out.ends_with("\n"));
+}
+
+TEST(CommandLine, TextsThatCannotBeWrittenAreNoSuccess) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}}) {
+        const auto r = run_binary("", args, "/dev/full");
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.err, "standard output: No space left on device\n") << args[0];
+    }
+}
+
+// A file of the test's own, removed when it ends.
+class temp_file {
+public:
+    explicit temp_file(const std::string& bytes) {
+        path_ = testing::TempDir() + "motor460-schedule-XXXXXX";
+        const int fd = mkstemp(path_.data());
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        close(fd);
+    }
+    temp_file(const temp_file&) = delete;
+    temp_file& operator=(const temp_file&) = delete;
+    temp_file(temp_file&&) = delete;
+    temp_file& operator=(temp_file&&) = delete;
+    ~temp_file() { static_cast<void>(std::remove(path_.c_str())); }
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+const std::string result_names =
+    "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
+    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,result";
+
+// A spreadsheet's export: mark, CR LF, quoted descriptions, fractional ratings.
+// 25 hp at 300 ft: 34 A, 42.5 A needs 8awg (55 A); 34 x 0.3 x 0.7 x 1.732 =
+// 12.37 V, 2.69 %; Nema 2. Future 50 hp: 65 A, 81.25 A needs 4awg (95 A), conduit
+// 1"; 65 x 0.3 x 0.3 x 1.732 = 10.13 V, 2.2 %; Nema 3.
+// 3/4 hp at 50 ft: 1.7 A/hp, 1.275 A (as a float just below, so 1.27); 14awg;
+// 1.275 x 0.05 x 2.7 x 1.732 = 0.298 V, 0.0648 %. Future 5 hp: 7.6 A,
+// 7.6 x 0.05 x 2.7 x 1.732 = 1.777 V, 0.386 %.
+// 1-1/2 hp at 250 ft: 2.55 A; 2.55 x 0.25 x 2.7 x 1.732 = 2.981 V, 0.648 %.
+// Future 5 hp: 7.6 x 0.25 x 2.7 x 1.732 = 8.885 V, 1.93 %.
+const std::string spreadsheet = "\xEF\xBB\xBFTag,Description,HP,Feet\r\n"
+                                "P-101,\"Pump, \"\"main\"\" 2\",25,300\r\n"
+                                "F-7,Fan,3/4 hp,50 ft\r\n"
+                                "C-3,\"Conveyor\r\nnorth\",1-1/2,250\r\n";
+const std::string spreadsheet_sized =
+    "\xEF\xBB\xBFTag,Description,HP,Feet," + result_names +
+    "\r\n"
+    "P-101,\"Pump, \"\"main\"\" 2\",25,300,34,8awg,3/4,Nema 2,12.4,2.69,50,Nema 3,4awg,1,65,"
+    "10.1,2.2,ok\r\n"
+    "F-7,Fan,3/4 hp,50 ft,1.27,14awg,3/4,Nema 0,0.298,0.0648,5,Nema 0,14awg,3/4,7.6,1.78,"
+    "0.386,ok\r\n"
+    "C-3,\"Conveyor\r\nnorth\",1-1/2,250,2.55,14awg,3/4,Nema 0,2.98,0.648,5,Nema 0,14awg,3/4,"
+    "7.6,8.89,1.93,ok\r\n";
+
+TEST(Schedule, SizesASpreadsheetFile) {
+    const temp_file file(spreadsheet);
+    const auto r = run_binary("", {"--schedule", file.path()});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, spreadsheet_sized);
+    EXPECT_EQ(r.err, "");
+
+    const auto same = run_binary("", {"--schedule=" + file.path()});
+    EXPECT_EQ(same.out, spreadsheet_sized);
+}
+
+TEST(Schedule, DashIsStandardInput) {
+    const auto r = run_binary(spreadsheet, {"--schedule", "-"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, spreadsheet_sized);
+    EXPECT_EQ(r.err, "");
+
+    const auto unclosed = run_binary("hp,feet\n5,\"100\n", {"--schedule", "-"});
+    EXPECT_EQ(unclosed.status, 2);
+    EXPECT_EQ(unclosed.err, "standard input:2: quoted field not closed\n");
+}
+
+TEST(Schedule, FilesThatCannotBeReadNameTheFileAndTheReason) {
+    const auto missing = run_binary("", {"--schedule", "/nonexistent/list.csv"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "/nonexistent/list.csv: No such file or directory\n");
+
+    const auto directory = run_binary("", {"--schedule", "/"});
+    EXPECT_EQ(directory.status, 2);
+    EXPECT_EQ(directory.out, "");
+    EXPECT_EQ(directory.err, "/: Is a directory\n");
+}
+
+TEST(Schedule, FullOutputDeviceIsNoSuccess) {
+    const temp_file file(spreadsheet);
+    const auto r = run_binary("", {"--schedule", file.path()}, "/dev/full");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "standard output: No space left on device\n");
+}
+
+TEST(Schedule, StatusOneWhenARecordCannotBeUsed) {
+    const auto r = run_binary("hp,feet\n5,100\n5,9\n", {"--schedule", "-"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.out.ends_with("\n5,9,,,,,,,,,,,,,,error: length under 10 feet\n"));
+}
+
+} // namespace
