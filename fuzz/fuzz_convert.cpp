@@ -6,9 +6,9 @@
 // conversion: set for "%u"); the rest is the keystroke input. An entry
 // without a number drops its stray character, as the prompts do, so every
 // conversion moves on and the input always runs out.
+#include "console/memory_console.hpp"
 #include "dialogue/convert.hpp"
 #include "dialogue/key_source.hpp"
-#include "console/memory_console.hpp"
 
 #include <algorithm>
 #include <bit>

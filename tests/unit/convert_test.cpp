@@ -1,5 +1,5 @@
-#include "dialogue/convert.hpp"
 #include "console/memory_console.hpp"
+#include "dialogue/convert.hpp"
 
 #include <gtest/gtest.h>
 

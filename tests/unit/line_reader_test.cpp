@@ -1,5 +1,5 @@
-#include "dialogue/line_reader.hpp"
 #include "console/memory_console.hpp"
+#include "dialogue/line_reader.hpp"
 
 #include <gtest/gtest.h>
 
