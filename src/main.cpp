@@ -1,11 +1,11 @@
+#include "console/platform_console.hpp"
 #include "dialogue/menu.hpp"
-#include "console/posix_console.hpp"
 #include "reports/reports.hpp"
 
 #include <cfenv>
 
 int main() {
     std::fesetround(FE_TONEAREST);
-    motor460::posix_console con;
+    motor460::platform_console con;
     return motor460::run_program(con, motor460::report_slots);
 }
