@@ -19,13 +19,13 @@ start)
     else
         echo "a wineserver already runs for $WINEPREFIX; it is used and left running"
     fi
-    # A fresh prefix is set up once, here, so that no test pays for it or
-    # sees wine's messages about it.
-    if [ ! -e "$WINEPREFIX/system.reg" ]; then
-        echo "setting up the wine prefix $WINEPREFIX"
-        "$WINE" wineboot --init </dev/null >"$WINEPREFIX.setup.log" 2>&1
-        cat "$WINEPREFIX.setup.log"
-    fi
+    # The first program of a wine instance starts wine's own services, and a
+    # fresh prefix is set up first, which takes a while. Both happen here,
+    # with the output kept apart, so that no test pays for them, sees wine's
+    # messages or has its output held open by a service.
+    [ -e "$WINEPREFIX/system.reg" ] || echo "setting up the wine prefix $WINEPREFIX"
+    "$WINE" wineboot --init </dev/null >"$WINEPREFIX.boot.log" 2>&1
+    cat "$WINEPREFIX.boot.log"
     ;;
 stop)
     if [ -e "$started" ]; then
