@@ -1,6 +1,7 @@
 #include "console/files.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <string>
 #include <windows.h>
@@ -17,18 +18,19 @@ void set_reason(reason_buffer& reason, DWORD error) {
         --n;
     }
     if (n == 0) {
-        std::snprintf(reason.data(), reason.size(), "error %lu", error);
+        static_cast<void>(std::snprintf(reason.data(), reason.size(), "error %lu", error));
         return;
     }
     reason[n] = '\0';
 }
 
+// files.hpp holds a handle as an integer, so that it needs no Win32 header.
 HANDLE handle_of(std::intptr_t handle) {
-    return reinterpret_cast<HANDLE>(handle);
+    return std::bit_cast<HANDLE>(handle);
 }
 
 std::intptr_t stored(HANDLE h) {
-    return reinterpret_cast<std::intptr_t>(h);
+    return std::bit_cast<std::intptr_t>(h);
 }
 
 // Reads and writes are made in pieces a DWORD can count.
