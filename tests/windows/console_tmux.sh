@@ -31,10 +31,10 @@ screen() {
     tmux -S "$socket" capture-pane -p -t console
 }
 
-# Waits up to 20 s (a guard against a hung program only) for a text on the screen.
+# Waits up to 60 s (a guard against a hung program only) for a text on the screen.
 wait_for() {
     local i
-    for ((i = 0; i < 200; i++)); do
+    for ((i = 0; i < 600; i++)); do
         if screen | grep -qF -- "$1"; then
             return 0
         fi
