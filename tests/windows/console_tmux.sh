@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # motor460.exe under wine in a real terminal (a tmux pane), as a user types
 # at it: option 1 for 25 hp at 300 ft, then q; and Ctrl-C at a prompt. The
-# screen is read back after each step. Needs WINE and WINEPREFIX (and
-# WINESERVER) in the environment; the program is the first argument.
+# screen is read back after each step. The program is started by the helper
+# run_in_console.exe, as a command shell would start it, which then shows the
+# console mode the program left; behind it the terminal's own modes are shown.
+# Needs WINE and WINEPREFIX (and WINESERVER) in the environment.
 # Exit status 77 means skipped (no tmux).
 set -euo pipefail
-program=${1:?usage: console_tmux.sh motor460.exe}
+program=${1:?usage: console_tmux.sh motor460.exe run_in_console.exe}
+helper=${2:?usage: console_tmux.sh motor460.exe run_in_console.exe}
 : "${WINE:?}" "${WINEPREFIX:?}"
 export WINEDEBUG=-all
 
@@ -66,12 +69,16 @@ keys() {
 start() {
     tmux -S "$socket" kill-session -t console 2>/dev/null || true
     tmux -S "$socket" new-session -d -x 120 -y 40 -s console \
-        "\"\$WINE\" \"$program\"; echo \"[status \$?]\"; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo '[modes shown]'; sleep 600"
+        "\"\$WINE\" \"$helper\" \"$program\"; echo \"[status \$?]\"; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo '[modes shown]'; sleep 600"
     wait_for "Please select function desired."
 }
 
+# Both the Windows console and the terminal under it back in line mode with echo.
 line_mode_again() {
     wait_for "[modes shown]" || return 0
+    if ! screen | grep -qF "console: line input on, echo input on, processed input on]"; then
+        fail "the console's mode is not given back"
+    fi
     if ! screen | grep -qE '(^| )icanon echo \[modes shown\]'; then
         fail "the terminal is not back in line mode with echo"
     fi
@@ -110,7 +117,7 @@ expect_row 13 'You will need at least 3/4" rigid conduit.'
 expect_row 14 "The approximate FLA will be:34A."
 expect_row 15 "The approximate FLVD will be 12.4V,which is 2.69%."
 keys q Enter
-wait_for "[status 0]"
+wait_for "[exit 0x0; "
 expect_row 16 "q"
 expect_row 18 "motor460 1.0, (c) 2026 the motor460 authors."
 line_mode_again
