@@ -68,7 +68,7 @@ keys() {
 # the terminal's local modes, then keeps the pane for reading.
 start() {
     tmux -S "$socket" kill-session -t console 2>/dev/null || true
-    tmux -S "$socket" new-session -d -x 120 -y 40 -s console \
+    tmux -S "$socket" new-session -d -x 220 -y 40 -s console \
         "\"\$WINE\" \"$helper\" \"$program\"; echo \"[status \$?]\"; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo '[modes shown]'; sleep 600"
     wait_for "Please select function desired."
 }
@@ -131,6 +131,24 @@ wait_for "${hp_prompt}2"
 keys C-c
 wait_for "[status "
 if screen | grep -qE "Input ended|motor460 1.0"; then
+    fail "the program went on after Ctrl-C"
+fi
+line_mode_again
+
+echo "== Backspace at the horsepower prompt, then Ctrl-C at the length prompt"
+start
+keys 1 Enter
+wait_for "$hp_prompt"
+keys 2
+wait_for "${hp_prompt}2"
+# The erase key arrives as byte 8, which ends the number 2; its echo moves the
+# cursor back onto the 2, where the length prompt is then written.
+keys BSpace
+wait_for "${hp_prompt}${length_prompt}"
+expect_row 8 "${hp_prompt}${length_prompt}"
+keys C-c
+wait_for "[status "
+if screen | grep -qE "Input ended|Calculating"; then
     fail "the program went on after Ctrl-C"
 fi
 line_mode_again

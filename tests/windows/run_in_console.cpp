@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
         static_cast<void>(std::fputs("[no console mode]\n", stdout));
         return 2;
     }
-    std::printf("[exit 0x%lx; console: line input %s, echo input %s, processed input %s]\n", status,
-                on_off(mode, ENABLE_LINE_INPUT), on_off(mode, ENABLE_ECHO_INPUT),
+    std::printf("\n[exit 0x%lx; console: line input %s, echo input %s, processed input %s]\n",
+                status, on_off(mode, ENABLE_LINE_INPUT), on_off(mode, ENABLE_ECHO_INPUT),
                 on_off(mode, ENABLE_PROCESSED_INPUT));
     CloseHandle(in);
     return 0;
