@@ -68,7 +68,7 @@ keys() {
 # the terminal's local modes, then keeps the pane for reading.
 start() {
     tmux -S "$socket" kill-session -t console 2>/dev/null || true
-    tmux -S "$socket" new-session -d -x 220 -y 40 -s console \
+    tmux -f /dev/null -S "$socket" new-session -d -x 220 -y 40 -s console \
         "\"\$WINE\" \"$helper\" \"$program\"; echo \"[status \$?]\"; stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo)' | tr '\n' ' '; echo '[modes shown]'; sleep 600"
     wait_for "Please select function desired."
 }
