@@ -34,8 +34,8 @@ bool is_console(HANDLE h) {
     return GetConsoleMode(h, &mode) != 0;
 }
 
-// The console input mode as it was found and as the prompts set it, and
-// whether the prompts' mode is on. This is the program's one mutable global
+// The console input mode as it was found, and whether the prompts'
+// keystroke mode is on. This is the program's one mutable global
 // on Windows: the console control handler runs on a thread that the system
 // starts for it, and has no other way to reach what it must give back before
 // the process ends. `in` and `found` are written only while `keys_on` is false.
