@@ -1,5 +1,5 @@
 #include "cli/dispatch.hpp"
-#include "console/posix_console.hpp"
+#include "console/platform_console.hpp"
 #include "dialogue/menu.hpp"
 #include "reports/reports.hpp"
 
@@ -10,7 +10,7 @@
 namespace {
 
 int interactive() {
-    motor460::posix_console con;
+    motor460::platform_console con;
     return motor460::run_program(con, motor460::report_slots);
 }
 

@@ -8,11 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <string_view>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -28,24 +32,34 @@ allocation_count& allocations() {
     return count;
 }
 
-void* allocate(std::size_t size, std::size_t alignment) {
+void count_one() {
     if (allocations().counting) {
         ++allocations().seen;
     }
-    size = size == 0 ? 1 : size;
-    void* p = nullptr;
-    if (alignment <= alignof(std::max_align_t)) {
-        // This is the allocator itself: raw blocks are what it hands out.
-        // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
-        p = std::malloc(size);
-    } else if (posix_memalign(&p, alignment, size) != 0) {
-        p = nullptr;
-    }
-    return p;
 }
 
-void* allocate_or_throw(std::size_t size, std::size_t alignment) {
-    void* p = allocate(size, alignment);
+void* allocate(std::size_t size) {
+    count_one();
+    // This is the allocator itself: raw blocks are what it hands out.
+    // NOLINTNEXTLINE(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+// Windows' C runtime has no posix_memalign, and its aligned blocks go back
+// through _aligned_free only.
+void* allocate_aligned(std::size_t size, std::size_t alignment) {
+    count_one();
+    size = size == 0 ? 1 : size;
+    alignment = std::max(alignment, sizeof(void*));
+#ifdef _WIN32
+    return _aligned_malloc(size, alignment);
+#else
+    void* p = nullptr;
+    return posix_memalign(&p, alignment, size) == 0 ? p : nullptr;
+#endif
+}
+
+void* or_throw(void* p) {
     if (p == nullptr) {
         throw std::bad_alloc();
     }
@@ -56,34 +70,42 @@ void release(void* p) {
     std::free(p); // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
 }
 
+void release_aligned(void* p) {
+#ifdef _WIN32
+    _aligned_free(p);
+#else
+    std::free(p); // NOLINT(cppcoreguidelines-no-malloc,cppcoreguidelines-owning-memory)
+#endif
+}
+
 } // namespace
 
 // Every form is replaced, so that no allocation slips past the count and
 // every block goes back the way it came.
 void* operator new(std::size_t size) {
-    return allocate_or_throw(size, 0);
+    return or_throw(allocate(size));
 }
 void* operator new[](std::size_t size) {
-    return allocate_or_throw(size, 0);
+    return or_throw(allocate(size));
 }
 void* operator new(std::size_t size, std::align_val_t al) {
-    return allocate_or_throw(size, static_cast<std::size_t>(al));
+    return or_throw(allocate_aligned(size, static_cast<std::size_t>(al)));
 }
 void* operator new[](std::size_t size, std::align_val_t al) {
-    return allocate_or_throw(size, static_cast<std::size_t>(al));
+    return or_throw(allocate_aligned(size, static_cast<std::size_t>(al)));
 }
 void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    return allocate(size, 0);
+    return allocate(size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-    return allocate(size, 0);
+    return allocate(size);
 }
 void* operator new(std::size_t size, std::align_val_t al, const std::nothrow_t& /*tag*/) noexcept {
-    return allocate(size, static_cast<std::size_t>(al));
+    return allocate_aligned(size, static_cast<std::size_t>(al));
 }
 void* operator new[](std::size_t size, std::align_val_t al,
                      const std::nothrow_t& /*tag*/) noexcept {
-    return allocate(size, static_cast<std::size_t>(al));
+    return allocate_aligned(size, static_cast<std::size_t>(al));
 }
 void operator delete(void* p) noexcept {
     release(p);
@@ -98,16 +120,16 @@ void operator delete[](void* p, std::size_t /*size*/) noexcept {
     release(p);
 }
 void operator delete(void* p, std::align_val_t /*al*/) noexcept {
-    release(p);
+    release_aligned(p);
 }
 void operator delete[](void* p, std::align_val_t /*al*/) noexcept {
-    release(p);
+    release_aligned(p);
 }
 void operator delete(void* p, std::size_t /*size*/, std::align_val_t /*al*/) noexcept {
-    release(p);
+    release_aligned(p);
 }
 void operator delete[](void* p, std::size_t /*size*/, std::align_val_t /*al*/) noexcept {
-    release(p);
+    release_aligned(p);
 }
 void operator delete(void* p, const std::nothrow_t& /*tag*/) noexcept {
     release(p);
@@ -116,10 +138,10 @@ void operator delete[](void* p, const std::nothrow_t& /*tag*/) noexcept {
     release(p);
 }
 void operator delete(void* p, std::align_val_t /*al*/, const std::nothrow_t& /*tag*/) noexcept {
-    release(p);
+    release_aligned(p);
 }
 void operator delete[](void* p, std::align_val_t /*al*/, const std::nothrow_t& /*tag*/) noexcept {
-    release(p);
+    release_aligned(p);
 }
 
 namespace {

@@ -17,7 +17,7 @@ process_result run_binary(std::string_view input) {
 }
 
 process_result run_binary(std::string_view input, const std::vector<std::string>& args,
-                          const char* stdout_path) {
+                          stdout_to where) {
     std::vector<char*> argv;
     std::string name = "motor460";
     argv.push_back(name.data());
@@ -49,8 +49,8 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
         for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
             close(fd);
         }
-        if (stdout_path != nullptr) {
-            const int fd = open(stdout_path, O_WRONLY);
+        if (where == stdout_to::refusing) {
+            const int fd = open("/dev/full", O_WRONLY);
             if (fd < 0 || dup2(fd, 1) < 0) {
                 _exit(126);
             }

@@ -15,9 +15,13 @@ struct process_result {
 // Runs the built program with `input` on a pipe as standard input.
 process_result run_binary(std::string_view input);
 
-// The same with arguments; with `stdout_path`, standard output goes to that
-// file (such as /dev/full) instead of a pipe, and `out` stays empty.
+// Where the program's standard output goes: a pipe the runner reads, or an
+// output that refuses every write (/dev/full on POSIX, a pipe whose reading
+// end is closed on Windows), and `out` stays empty.
+enum class stdout_to { pipe, refusing };
+
+// The same with arguments.
 process_result run_binary(std::string_view input, const std::vector<std::string>& args,
-                          const char* stdout_path = nullptr);
+                          stdout_to where = stdout_to::pipe);
 
 } // namespace motor460_test

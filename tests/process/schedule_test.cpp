@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -15,6 +14,19 @@ namespace {
 using motor460_test::run_binary;
 
 const std::string try_help = "Try 'motor460 --help'.\n";
+
+// A message of the form "WHAT: the system's reason". The reasons are the
+// system's own texts: exact on POSIX, any text on Windows.
+void expect_system_message(const std::string& err, const std::string& what,
+                           [[maybe_unused]] const std::string& posix_reason) {
+#ifdef _WIN32
+    EXPECT_TRUE(err.starts_with(what + ": ") && err.size() > what.size() + 3 &&
+                err.ends_with("\n") && err.find('\n') == err.size() - 1)
+        << err;
+#else
+    EXPECT_EQ(err, what + ": " + posix_reason + "\n");
+#endif
+}
 
 struct usage_case {
     std::vector<std::string> args;
@@ -59,9 +71,9 @@ TEST(CommandLine, HelpAndVersion) {
 TEST(CommandLine, TextsThatCannotBeWrittenAreNoSuccess) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}}) {
-        const auto r = run_binary("", args, "/dev/full");
+        const auto r = run_binary("", args, motor460_test::stdout_to::refusing);
         EXPECT_EQ(r.status, 2) << args[0];
-        EXPECT_EQ(r.err, "standard output: No space left on device\n") << args[0];
+        expect_system_message(r.err, "standard output", "No space left on device");
     }
 }
 
@@ -69,11 +81,9 @@ TEST(CommandLine, TextsThatCannotBeWrittenAreNoSuccess) {
 class temp_file {
 public:
     explicit temp_file(const std::string& bytes) {
-        path_ = testing::TempDir() + "motor460-schedule-XXXXXX";
-        const int fd = mkstemp(path_.data());
-        EXPECT_GE(fd, 0);
-        EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-        close(fd);
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        path_ = testing::TempDir() + "motor460-" + test->name() + ".csv";
+        std::ofstream(path_, std::ios::binary) << bytes;
     }
     temp_file(const temp_file&) = delete;
     temp_file& operator=(const temp_file&) = delete;
@@ -139,19 +149,19 @@ TEST(Schedule, FilesThatCannotBeReadNameTheFileAndTheReason) {
     const auto missing = run_binary("", {"--schedule", "/nonexistent/list.csv"});
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "/nonexistent/list.csv: No such file or directory\n");
+    expect_system_message(missing.err, "/nonexistent/list.csv", "No such file or directory");
 
     const auto directory = run_binary("", {"--schedule", "/"});
     EXPECT_EQ(directory.status, 2);
     EXPECT_EQ(directory.out, "");
-    EXPECT_EQ(directory.err, "/: Is a directory\n");
+    expect_system_message(directory.err, "/", "Is a directory");
 }
 
 TEST(Schedule, FullOutputDeviceIsNoSuccess) {
     const temp_file file(spreadsheet);
-    const auto r = run_binary("", {"--schedule", file.path()}, "/dev/full");
+    const auto r = run_binary("", {"--schedule", file.path()}, motor460_test::stdout_to::refusing);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "standard output: No space left on device\n");
+    expect_system_message(r.err, "standard output", "No space left on device");
 }
 
 TEST(Schedule, StatusOneWhenARecordCannotBeUsed) {
