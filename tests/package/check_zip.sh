@@ -9,11 +9,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(sed -n 's/^project(motor460 VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
 
 work=$(mktemp -d)
-prefix_started=
+# The wine of the Windows build, in a prefix of this check's own.
+export WINE=${WINE:-/usr/lib/wine/wine64} WINESERVER=${WINESERVER:-/usr/lib/wine/wineserver64}
+export WINEDEBUG=-all WINEPREFIX=$work/wine
 cleanup() {
-    if [ -n "$prefix_started" ]; then
-        WINEPREFIX=$prefix_started wineserver -k 2>/dev/null || true
-    fi
+    sh "$here/../windows/wineserver.sh" stop || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -48,14 +48,8 @@ dlls=$(x86_64-w64-mingw32-objdump -p "$work/$top/motor460.exe" | sed -n 's/^\tDL
 others=$(printf '%s\n' "$dlls" | grep -v -i -E '^(kernel32|msvcrt|api-ms-win-crt-[a-z0-9-]+|ucrtbase)\.dll$' || true)
 [ -z "$others" ] || fail "motor460.exe imports DLLs that Windows does not have: $others"
 
-# A prefix and a wineserver of this check's own, stopped again at the end.
-export WINEDEBUG=-all WINEPREFIX=$work/wine
-mkdir -p "$WINEPREFIX"
-wineserver -p
-prefix_started=$WINEPREFIX
-# The first start sets the prefix up and talks about it; not part of the session.
-wine cmd /c exit >/dev/null 2>&1 || true
-"$here/piped_session.sh" wine "$work/$top/motor460.exe" || fail "the unpacked program fails the piped session"
+sh "$here/../windows/wineserver.sh" start >/dev/null
+"$here/piped_session.sh" "$WINE" "$work/$top/motor460.exe" || fail "the unpacked program fails the piped session"
 
 [ "$failed" -eq 0 ] && echo "$zip: files, line ends, imports and piped session as expected"
 exit "$failed"
