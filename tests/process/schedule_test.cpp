@@ -2,10 +2,10 @@
 // statuses, messages, real files and a full output device.
 #include "run_binary.hpp"
 
+#include "common/stored_file.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -77,24 +77,11 @@ TEST(CommandLine, TextsThatCannotBeWrittenAreNoSuccess) {
     }
 }
 
-// A file of the test's own, removed when it ends.
-class temp_file {
-public:
-    explicit temp_file(const std::string& bytes) {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        path_ = testing::TempDir() + "motor460-" + test->name() + ".csv";
-        std::ofstream(path_, std::ios::binary) << bytes;
-    }
-    temp_file(const temp_file&) = delete;
-    temp_file& operator=(const temp_file&) = delete;
-    temp_file(temp_file&&) = delete;
-    temp_file& operator=(temp_file&&) = delete;
-    ~temp_file() { static_cast<void>(std::remove(path_.c_str())); }
-    [[nodiscard]] const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// A schedule file of the test's own, in the temporary folder.
+motor460_test::stored_file schedule_file(const std::string& bytes) {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return {testing::TempDir() + "motor460-" + test->name() + ".csv", bytes};
+}
 
 const std::string result_names =
     "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
@@ -124,13 +111,13 @@ const std::string spreadsheet_sized =
     "7.6,8.89,1.93,ok\r\n";
 
 TEST(Schedule, SizesASpreadsheetFile) {
-    const temp_file file(spreadsheet);
-    const auto r = run_binary("", {"--schedule", file.path()});
+    const auto file = schedule_file(spreadsheet);
+    const auto r = run_binary("", {"--schedule", file.name()});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, spreadsheet_sized);
     EXPECT_EQ(r.err, "");
 
-    const auto same = run_binary("", {"--schedule=" + file.path()});
+    const auto same = run_binary("", {"--schedule=" + file.name()});
     EXPECT_EQ(same.out, spreadsheet_sized);
 }
 
@@ -158,8 +145,8 @@ TEST(Schedule, FilesThatCannotBeReadNameTheFileAndTheReason) {
 }
 
 TEST(Schedule, FullOutputDeviceIsNoSuccess) {
-    const temp_file file(spreadsheet);
-    const auto r = run_binary("", {"--schedule", file.path()}, motor460_test::stdout_to::refusing);
+    const auto file = schedule_file(spreadsheet);
+    const auto r = run_binary("", {"--schedule", file.name()}, motor460_test::stdout_to::refusing);
     EXPECT_EQ(r.status, 2);
     expect_system_message(r.err, "standard output", "No space left on device");
 }

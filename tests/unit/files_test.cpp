@@ -2,33 +2,17 @@
 // reader would have made of them, and the system's reason when a file cannot
 // be opened.
 
+#include "common/stored_file.hpp"
 #include "console/files.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace {
 
-// A file of the test's own in the working directory, which is the build's.
-class stored_file {
-public:
-    stored_file(const char* name, const std::string& bytes) : name_(name) {
-        std::ofstream(name_, std::ios::binary) << bytes;
-    }
-    stored_file(const stored_file&) = delete;
-    stored_file& operator=(const stored_file&) = delete;
-    stored_file(stored_file&&) = delete;
-    stored_file& operator=(stored_file&&) = delete;
-    ~stored_file() { static_cast<void>(std::remove(name_.c_str())); }
-
-    [[nodiscard]] const std::string& name() const { return name_; }
-
-private:
-    std::string name_;
-};
+// Files of the test's own are in the working directory, which is the build's.
+using motor460_test::stored_file;
 
 std::string read_all(motor460::byte_input& in, std::size_t block) {
     std::string got;
