@@ -13,27 +13,9 @@
 # are timed; the best round counts.
 set -euo pipefail
 
-usage="usage: bench/batch.sh N [BUILD_DIR]"
-n=${1:?$usage}
-if ! [[ $n =~ ^[1-9][0-9]*$ ]]; then
-    echo "$usage" >&2
-    exit 2
-fi
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${2:-$root/build/bench}
-program=$build/motor460
-floor=$build/bench/motor460_write_floor
-runs=${RUNS:-5}
+# shellcheck source=bench/setup.sh
+. "$(dirname "$0")/setup.sh" motor460_write_floor "$@"
 starts=${STARTS:-1000}
-for binary in "$program" "$floor"; do
-    if [ ! -x "$binary" ]; then
-        echo "$binary not built: cmake --workflow --preset bench" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # The mix of the chain benchmark (motor_mix.hpp): ratings 0 to 500 hp in
 # tenths, lengths 10 to 5000 ft, long runs cut back for large motors so that

@@ -12,26 +12,8 @@
 # RUNS (default 5) runs of each are timed; the best counts.
 set -euo pipefail
 
-usage="usage: bench/schedule.sh N [BUILD_DIR]"
-n=${1:?$usage}
-if ! [[ $n =~ ^[1-9][0-9]*$ ]]; then
-    echo "$usage" >&2
-    exit 2
-fi
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${2:-$root/build/bench}
-program=$build/motor460
-floor=$build/bench/motor460_schedule_floor
-runs=${RUNS:-5}
-for binary in "$program" "$floor"; do
-    if [ ! -x "$binary" ]; then
-        echo "$binary not built: cmake --workflow --preset bench" >&2
-        exit 1
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/setup.sh
+. "$(dirname "$0")/setup.sh" motor460_schedule_floor "$@"
 
 # The mix of batch.sh (ratings in tenths, long runs cut back for large
 # motors so that the minimum always fits); every eighth rating is written as
