@@ -1,13 +1,10 @@
 #include "dialogue/convert.hpp"
 
+#include "dialogue/exact_numbers.hpp"
 #include "sizing/checked.hpp"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <limits>
-#include <system_error>
 
 namespace motor460 {
 
@@ -38,32 +35,6 @@ std::int64_t capped(std::int64_t value) {
 }
 
 constexpr std::size_t kept_digits = 18;
-
-// The value of `count` digits scaled by ten to `power`, rounded once.
-float nearest_float(const std::array<char, kept_digits>& digits, std::size_t count,
-                    std::int64_t power) {
-    if (count == 0) {
-        return 0.0F;
-    }
-    // The power of ten of the leading digit decides the far cases at once.
-    const std::int64_t leading = power + static_cast<std::int64_t>(count) - 1;
-    if (leading > std::numeric_limits<float>::max_exponent10) {
-        return std::numeric_limits<float>::infinity();
-    }
-    if (leading < std::numeric_limits<float>::min_exponent10 - 10) {
-        return 0.0F;
-    }
-    std::array<char, kept_digits + 8> text{};
-    char* end = std::copy_n(digits.begin(), count, text.begin());
-    *end++ = 'e';
-    end = std::to_chars(end, text.end(), power).ptr;
-    float value = 0.0F;
-    const auto parsed = std::from_chars(text.data(), end, value);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        return leading > 0 ? std::numeric_limits<float>::infinity() : 0.0F;
-    }
-    return flush_subnormal(value);
-}
 
 // One conversion for keystrokes and texts alike.
 template <class Keys> scan_result scan_float(Keys& keys, float& target) {
@@ -117,7 +88,7 @@ template <class Keys> scan_result scan_float(Keys& keys, float& target) {
     }
     keys.put_back(c);
 
-    const float magnitude = nearest_float(digits, count, power);
+    const float magnitude = nearest_float({digits.data(), count}, power);
     target = negative ? -magnitude : magnitude;
     return scan_result::stored;
 }

@@ -1,5 +1,7 @@
 #include "dialogue/render.hpp"
 
+#include "dialogue/exact_numbers.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -111,16 +113,15 @@ std::string_view render_g(double value, int digits, render_buffer& out) {
     if (!exact_digits(value, digits, mantissa, count, power)) {
         // Scientific form gives the correctly rounded digits and the power
         // of ten after any carry; the layout is then ours.
-        std::array<char, 64> sci{};
-        const auto result = std::to_chars(sci.data(), sci.data() + sci.size(), value,
-                                          std::chars_format::scientific, digits - 1);
-        const char* q = sci.data();
+        scientific_buffer sci{};
+        const std::string_view text = scientific(value, digits - 1, sci);
+        const char* q = text.data();
         for (; *q != 'e'; ++q) {
             if (*q != '.') {
                 mantissa[static_cast<std::size_t>(count++)] = *q;
             }
         }
-        std::from_chars(q + (q[1] == '+' ? 2 : 1), result.ptr, power);
+        std::from_chars(q + (q[1] == '+' ? 2 : 1), text.data() + text.size(), power);
     }
 
     char* const start = p;
