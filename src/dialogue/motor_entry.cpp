@@ -51,16 +51,11 @@ float horsepower(session& s) {
         if (!answered(s, convert_float(s.keys, hp))) {
             continue;
         }
-        switch (check_hp(hp)) {
-        case hp_verdict::over:
-            print(s.con, "Sorry! Cannot be over 500 h.p. Enter Horsepower ");
-            break;
-        case hp_verdict::negative:
-            print(s.con, "Sorry! Cannot be negative. Enter Horsepower ");
-            break;
-        case hp_verdict::ok:
+        const hp_verdict verdict = check_hp(hp);
+        if (verdict == hp_verdict::ok) {
             return hp;
         }
+        print(s.con, "%s Enter Horsepower ", refusal(verdict));
     }
 }
 
@@ -72,12 +67,13 @@ std::uint16_t length(session& s) {
         if (!answered(s, convert_whole(s.keys, feet, typed))) {
             continue;
         }
-        switch (check_feet(typed)) {
+        // The blanks wipe what is left of the prompt on the line.
+        switch (const feet_verdict verdict = check_feet(typed)) {
         case feet_verdict::under:
-            print(s.con, "Enter a length of at least 10 feet!                        ");
+            print(s.con, "%s                        ", refusal(verdict));
             break;
         case feet_verdict::over:
-            print(s.con, "Enter a length less than 5000 feet!                      ");
+            print(s.con, "%s                      ", refusal(verdict));
             break;
         case feet_verdict::ok:
             return feet;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace motor460 {
 
@@ -20,6 +21,19 @@ constexpr hp_verdict check_hp(float hp) {
     return hp_verdict::ok;
 }
 
+// The prompt's words for a refused rating; empty for one it takes.
+constexpr std::string_view refusal(hp_verdict verdict) {
+    switch (verdict) {
+    case hp_verdict::over:
+        return "Sorry! Cannot be over 500 h.p.";
+    case hp_verdict::negative:
+        return "Sorry! Cannot be negative.";
+    case hp_verdict::ok:
+        break;
+    }
+    return {};
+}
+
 enum class feet_verdict { ok, under, over };
 
 // On the length as written, before it is cut to 16 bits.
@@ -31,6 +45,18 @@ constexpr feet_verdict check_feet(std::int64_t feet) {
         return feet_verdict::over;
     }
     return feet_verdict::ok;
+}
+
+constexpr std::string_view refusal(feet_verdict verdict) {
+    switch (verdict) {
+    case feet_verdict::under:
+        return "Enter a length of at least 10 feet!";
+    case feet_verdict::over:
+        return "Enter a length less than 5000 feet!";
+    case feet_verdict::ok:
+        break;
+    }
+    return {};
 }
 
 } // namespace motor460

@@ -145,9 +145,9 @@ hp_field read_horsepower(std::string_view text) {
     }
     switch (check_hp(read.hp)) {
     case hp_verdict::over:
-        return {0.0F, "error: horsepower over 500"};
+        return {0.0F, "error: horsepower over 500", hp_verdict::over};
     case hp_verdict::negative:
-        return {0.0F, "error: horsepower negative"};
+        return {0.0F, "error: horsepower negative", hp_verdict::negative};
     case hp_verdict::ok:
         break;
     }
@@ -190,9 +190,9 @@ feet_field read_length(std::string_view text) {
     }
     switch (check_feet(negative ? -feet : feet)) {
     case feet_verdict::under:
-        return {0, "error: length under 10 feet"};
+        return {0, "error: length under 10 feet", feet_verdict::under};
     case feet_verdict::over:
-        return {0, "error: length over 5000 feet"};
+        return {0, "error: length over 5000 feet", feet_verdict::over};
     case feet_verdict::ok:
         break;
     }

@@ -1,19 +1,24 @@
 #pragma once
 
+#include "dialogue/motor_limits.hpp"
+
 #include <cstdint>
 #include <string_view>
 
 namespace motor460 {
 
-// A field's value, or why it cannot be used (a short text; empty when usable).
+// A field's value, or why it cannot be used (a short text; empty when usable),
+// and for a number out of range the verdict that refused it.
 struct hp_field {
     float hp;
     std::string_view error;
+    hp_verdict range = hp_verdict::ok;
 };
 
 struct feet_field {
     std::uint16_t feet;
     std::string_view error;
+    feet_verdict range = feet_verdict::ok;
 };
 
 // A decimal number as the prompt converts it, a fraction (3/4) or a whole

@@ -1,0 +1,120 @@
+#include "web/motor_answer.hpp"
+
+#include "console/console.hpp"
+#include "dialogue/render.hpp"
+#include "dialogue/session.hpp"
+#include "reports/reports.hpp"
+#include "schedule/fields.hpp"
+#include "sizing/stop.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+
+namespace motor460 {
+
+namespace {
+
+// Types the motor's data at the prompts and keeps what is written after the
+// last key is taken: the report, the prompts left behind.
+class typed_console final : public console {
+public:
+    explicit typed_console(std::string_view keys) : keys_(keys) {}
+
+    void write(channel /*where*/, std::string_view bytes) override { text_.append(bytes); }
+    line_chunk read_line(std::span<char> /*buffer*/) override { return {0, true}; }
+    void keys_begin() override {}
+    int read_key() override {
+        after_input_ = text_.size();
+        if (taken_ == keys_.size()) {
+            return key_ended;
+        }
+        return static_cast<unsigned char>(keys_[taken_++]);
+    }
+    void keys_end() override {}
+
+    [[nodiscard]] std::string_view written_after_input() const {
+        return std::string_view(text_).substr(after_input_);
+    }
+
+private:
+    std::string_view keys_;
+    std::size_t taken_ = 0;
+    std::string text_;
+    std::size_t after_input_ = 0;
+};
+
+// Without the schedule's "error: ", as a note beside the field.
+std::string refusal_text(std::string_view error, std::string_view range_refusal) {
+    if (!range_refusal.empty()) {
+        return std::string(range_refusal);
+    }
+    constexpr std::string_view prefix = "error: ";
+    if (error.starts_with(prefix)) {
+        error.remove_prefix(prefix.size());
+    }
+    return std::string(error);
+}
+
+// Lines without bells and carriage returns; the blank lines that open and
+// close the text are the prompt's line end and the sign-off's, not the report's.
+std::vector<std::string> report_lines(std::string_view text) {
+    std::vector<std::string> lines(1);
+    for (const char c : text) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else if (c != '\r' && c != '\a') {
+            lines.back() += c;
+        }
+    }
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    lines.erase(lines.begin(), first);
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+// Option 2 as the menu runs it, the stop written as the menu writes it.
+std::string option_2_output(float hp, std::uint16_t feet) {
+    // Nine digits give back the very float, whatever form the field had.
+    render_buffer hp_text{};
+    render_buffer feet_text{};
+    const std::string keys = std::string(render_g(static_cast<double>(hp), 9, hp_text)) + "\n" +
+                             std::string(render_u(feet, feet_text)) + "\n";
+    typed_console con(keys);
+    session s(con);
+    const option_slot& slot = report_slots.at(1);
+    try {
+        slot.first(s);
+        slot.second(s);
+    } catch (const stop& ended) {
+        con.write(ended.to_stderr ? channel::err : channel::out, ended.text);
+    }
+    return std::string(con.written_after_input());
+}
+
+} // namespace
+
+motor_answer answer_motor(std::string_view hp, std::string_view feet) {
+    motor_answer answer;
+    const hp_field hp_read = read_horsepower(hp);
+    const feet_field feet_read = read_length(feet);
+    answer.hp_refusal =
+        hp_read.error.empty() ? "" : refusal_text(hp_read.error, refusal(hp_read.range));
+    answer.feet_refusal =
+        feet_read.error.empty() ? "" : refusal_text(feet_read.error, refusal(feet_read.range));
+    if (!answer.hp_refusal.empty() || !answer.feet_refusal.empty()) {
+        return answer;
+    }
+    answer.lines = report_lines(option_2_output(hp_read.hp, feet_read.feet));
+    row_results row;
+    size_row(hp, feet, row);
+    for (std::size_t i = 0; i < result_columns.size(); ++i) {
+        answer.figures.emplace_back(result_columns.at(i), row.columns.at(i));
+    }
+    return answer;
+}
+
+} // namespace motor460

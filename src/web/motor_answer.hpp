@@ -1,0 +1,26 @@
+#pragma once
+
+#include "schedule/results.hpp"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace motor460 {
+
+// What the page shows for one motor: each field's refusal (empty when the
+// field is taken), and, when both are taken, the lines option 2 writes once
+// the length is entered, without bells and carriage returns, and the same
+// figures as the schedule's result columns.
+struct motor_answer {
+    std::string hp_refusal;
+    std::string feet_refusal;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string_view, std::string>> figures;
+};
+
+// `hp` in any form a schedule takes (7.5, 3/4, 1-1/2, 5 hp), `feet` whole.
+motor_answer answer_motor(std::string_view hp, std::string_view feet);
+
+} // namespace motor460

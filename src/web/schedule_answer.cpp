@@ -1,0 +1,51 @@
+#include "web/schedule_answer.hpp"
+
+#include "schedule/csv_reader.hpp"
+#include "schedule/memory_streams.hpp"
+#include "schedule/runner.hpp"
+
+namespace motor460 {
+
+namespace {
+
+constexpr int status_ended = 2;
+
+// The output read back with the schedule's own reader, so the preview splits
+// fields as a spreadsheet would; the result column is the last.
+void read_back(schedule_answer& answer, std::size_t preview_records) {
+    memory_input sized(answer.output);
+    csv_reader reader(sized);
+    while (reader.next() == csv_reader::outcome::record) {
+        ++answer.records;
+        const bool error = answer.records > 1 && reader.fields() > 0 &&
+                           reader.field(reader.fields() - 1).starts_with("error: ");
+        answer.error_records += error ? 1 : 0;
+        if (answer.preview.size() < preview_records) {
+            preview_record record;
+            for (std::size_t i = 0; i < reader.fields(); ++i) {
+                record.fields.emplace_back(reader.field(i));
+            }
+            record.error = error;
+            answer.preview.push_back(std::move(record));
+        }
+    }
+}
+
+} // namespace
+
+schedule_answer answer_schedule(std::string_view input, std::string_view name,
+                                std::size_t preview_records) {
+    schedule_answer answer;
+    memory_input in(input);
+    memory_output out;
+    memory_output err;
+    answer.status = run_schedule(in, name, out, err);
+    answer.output = out.text();
+    answer.messages = err.text();
+    if (answer.status != status_ended) {
+        read_back(answer, preview_records);
+    }
+    return answer;
+}
+
+} // namespace motor460

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motor460 {
+
+// One record of the sized schedule as the page previews it.
+struct preview_record {
+    std::vector<std::string> fields;
+    bool error = false; // its result is an "error: "
+};
+
+// A schedule sized in memory: the bytes `motor460 --schedule` writes for the
+// same input, its messages and its status, and the first records of the
+// output read back for the preview (the header first).
+struct schedule_answer {
+    int status = 0;
+    std::string output;
+    std::string messages;
+    std::vector<preview_record> preview;
+    std::size_t records = 0;       // all of the output's, the header included
+    std::size_t error_records = 0; // of those, the ones with an "error: "
+};
+
+// `name` names the input in the messages, as the file's name does on the
+// command line.
+schedule_answer answer_schedule(std::string_view input, std::string_view name,
+                                std::size_t preview_records);
+
+} // namespace motor460
