@@ -88,7 +88,8 @@ TEST(ExactNumbers, ScientificRoadsAgreeByteForByte) {
     // Every precision for some values, and for each one of the reports' own (0, 1, 2).
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int step = i % 16 == 0 ? 1 : 7;
-        for (int fraction_digits = i % 3; fraction_digits < 30; fraction_digits += step) {
+        for (auto fraction_digits = static_cast<int>(i % 3); fraction_digits < 30;
+             fraction_digits += step) {
             scientific_buffer a{};
             scientific_buffer b{};
             ASSERT_EQ(motor460::scientific_by_to_chars(values[i], fraction_digits, a),
