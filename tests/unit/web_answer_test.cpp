@@ -1,0 +1,114 @@
+#include "web/motor_answer.hpp"
+#include "web/schedule_answer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using motor460::answer_motor;
+using motor460::answer_schedule;
+
+TEST(WebMotor, RefusalsAreTheProgramsOwnWords) {
+    struct refusal_case {
+        const char* hp;
+        const char* feet;
+        const char* hp_refusal;
+        const char* feet_refusal;
+    };
+    const refusal_case cases[] = {
+        {"500.5", "100", "Sorry! Cannot be over 500 h.p.", ""},
+        {"-3/4", "100", "Sorry! Cannot be negative.", ""},
+        {"five", "100", "horsepower not a number", ""},
+        {"25", "9", "", "Enter a length of at least 10 feet!"},
+        {"25", "5001 ft", "", "Enter a length less than 5000 feet!"},
+        {"25", "99.5", "", "length not a whole number of feet"},
+        {"1/0", "", "horsepower fraction over zero", "length missing"},
+    };
+    for (const refusal_case& c : cases) {
+        const auto answer = answer_motor(c.hp, c.feet);
+        EXPECT_EQ(answer.hp_refusal, c.hp_refusal) << c.hp;
+        EXPECT_EQ(answer.feet_refusal, c.feet_refusal) << c.feet;
+        EXPECT_TRUE(answer.lines.empty());
+        EXPECT_TRUE(answer.figures.empty());
+    }
+}
+
+// 25 hp takes 34 A; 42.5 A needs 8 AWG; 34 x 0.3 x 0.7 x 1.732 = 12.37 V,
+// 2.69 %. The future 50 hp: 65 A, 81.25 A needs 4 AWG in 1" conduit,
+// 65 x 0.3 x 0.3 x 1.732 = 10.13 V, 2.2 %.
+TEST(WebMotor, ReportIsOption2AfterTheLengthPrompt) {
+    const std::vector<std::string> expected{
+        "Calculating for a 25 h.p. motor, 300 feet (maximum) from starter.",
+        "You will need to use at least 8awg copper conductors for this installation.",
+        "You will need to use a Nema 2 combination starter for this motor.",
+        "You will need at least 3/4\" rigid conduit.",
+        "The approximate FLA will be:34A.",
+        "The approximate FLVD will be 12.4V,which is 2.69%.",
+        "Using a Nema 3 starter you could install a motor of upto 50 h.p.",
+        "This motor would require 4awg copper conductors for this application.",
+        "You would need at least 1\" rigid conduit.",
+        "The approximate FLA would be:65A.",
+        "The approximate FLVD would be 10.1V,which is 2.2%.",
+        "You may want to install this over size equipment,",
+        "to allow for future upgrade capacity!",
+    };
+    const auto answer = answer_motor(" 25 hp ", "300 ft");
+    EXPECT_EQ(answer.lines, expected);
+    ASSERT_EQ(answer.figures.size(), motor460::result_columns.size());
+    EXPECT_EQ(answer.figures[1].first, "conductor");
+    EXPECT_EQ(answer.figures[1].second, "8awg");
+    EXPECT_EQ(answer.figures[6].second, "50");
+    EXPECT_EQ(answer.figures[13].second, "ok");
+}
+
+// The forms the prompt cannot take reach it as their value: 1-1/2 hp takes
+// 1.7 A/hp, 2.55 A, shown to the report's seven digits as 1.5.
+TEST(WebMotor, FractionsReachThePromptAsTheirValue) {
+    const auto answer = answer_motor("1-1/2", "250");
+    ASSERT_GE(answer.lines.size(), 5U);
+    EXPECT_EQ(answer.lines[0],
+              "Calculating for a 1.5 h.p. motor, 250 feet (maximum) from starter.");
+    EXPECT_EQ(answer.lines[4], "The approximate FLA will be:2.55A.");
+    EXPECT_EQ(answer.lines, answer_motor("1.5", "250").lines);
+}
+
+// 500 hp at 5000 ft: no conductor keeps the drop under 13.8 V; the stop's
+// line follows a blank line, as on the console.
+TEST(WebMotor, TooLargeEndsTheReport) {
+    const std::vector<std::string> expected{
+        "Calculating for a 500 h.p. motor, 5000 feet (maximum) from starter.",
+        "",
+        "Error! Required conductor size too large!",
+    };
+    const auto answer = answer_motor("500", "5000");
+    EXPECT_EQ(answer.lines, expected);
+    EXPECT_EQ(answer.figures.back().second, "conductor too large");
+}
+
+TEST(WebSchedule, PreviewMarksTheRecordsInError) {
+    const auto answer =
+        answer_schedule("tag,hp,feet\r\nA,25,300\r\nB,600,100\r\nC,5,x\r\n", "m.csv", 3);
+    EXPECT_EQ(answer.status, 1);
+    EXPECT_TRUE(answer.messages.empty());
+    EXPECT_TRUE(answer.output.starts_with("tag,hp,feet,fla_a,"));
+    EXPECT_EQ(answer.records, 4U);
+    EXPECT_EQ(answer.error_records, 2U);
+    ASSERT_EQ(answer.preview.size(), 3U); // the limit: header, A and B
+    EXPECT_EQ(answer.preview[0].fields.size(), 3U + motor460::result_columns.size());
+    EXPECT_FALSE(answer.preview[0].error);
+    EXPECT_FALSE(answer.preview[1].error);
+    EXPECT_TRUE(answer.preview[2].error);
+    EXPECT_EQ(answer.preview[2].fields.back(), "error: horsepower over 500");
+}
+
+TEST(WebSchedule, RunEndingProblemHasNoPreview) {
+    const auto answer = answer_schedule("tag,kw,feet\nA,5,100\n", "m.csv", 10);
+    EXPECT_EQ(answer.status, 2);
+    EXPECT_EQ(answer.messages, "m.csv:1: no horsepower column (hp or horsepower)\n");
+    EXPECT_TRUE(answer.preview.empty());
+}
+
+} // namespace
