@@ -68,6 +68,21 @@ else()
             DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
+# The web page is built by its own preset (emscripten); the packages take
+# the finished file.
+set(MOTOR460_WEB_PAGE "" CACHE FILEPATH "motor460.html of the web build, installed beside the program")
+if(MOTOR460_WEB_PAGE)
+    if(NOT EXISTS ${MOTOR460_WEB_PAGE})
+        message(FATAL_ERROR "MOTOR460_WEB_PAGE: ${MOTOR460_WEB_PAGE} does not exist; "
+                            "build it first: cmake --workflow --preset web")
+    endif()
+    if(WIN32)
+        install(FILES ${MOTOR460_WEB_PAGE} DESTINATION .)
+    else()
+        install(FILES ${MOTOR460_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/motor460)
+    endif()
+endif()
+
 set(CPACK_PACKAGE_NAME motor460)
 set(CPACK_PACKAGE_VENDOR "the motor460 authors")
 set(CPACK_PACKAGE_CONTACT "${MOTOR460_MAINTAINER}")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package without installing it: its files, its control
-# fields, lintian's verdict, and the unpacked program on a piped session.
+# fields, the web page, lintian's verdict, and the unpacked program on a
+# piped session.
 set -euo pipefail
 deb=${1:?usage: $0 PACKAGE.deb}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,7 +21,8 @@ dpkg-deb -x "$deb" "$work/root"
 expected_files='./usr/bin/motor460
 ./usr/share/doc/motor460/changelog.gz
 ./usr/share/doc/motor460/copyright
-./usr/share/man/man1/motor460.1.gz'
+./usr/share/man/man1/motor460.1.gz
+./usr/share/motor460/motor460.html'
 files=$(cd "$work/root" && find . -type f | sort)
 [ "$files" = "$expected_files" ] || fail "files are"$'\n'"$files"$'\n'"expected"$'\n'"$expected_files"
 
@@ -49,6 +51,8 @@ grep -q '^License: MIT$' "$work/root/usr/share/doc/motor460/copyright" || fail "
 zcat "$work/root/usr/share/man/man1/motor460.1.gz" | head -n1 | grep -q '^\.TH MOTOR460 1' ||
     fail "the man page is not motor460(1)"
 
+"$here/check_page.sh" "$work/root/usr/share/motor460/motor460.html" || fail "motor460.html is not the web page"
+
 # Errors fail; warnings and notes are shown.
 lintian --allow-root "$deb" >"$work/lintian" 2>&1 || true
 cat "$work/lintian"
@@ -58,5 +62,5 @@ fi
 
 "$here/piped_session.sh" "$work/root/usr/bin/motor460" || fail "the unpacked program fails the piped session"
 
-[ "$failed" -eq 0 ] && echo "$deb: files, control fields, lintian and piped session as expected"
+[ "$failed" -eq 0 ] && echo "$deb: files, control fields, web page, lintian and piped session as expected"
 exit "$failed"

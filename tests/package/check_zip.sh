@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks the Windows zip: its files, the text files' Windows line ends, that
-# the program needs no DLL beyond Windows' own, and the unpacked program on
-# a piped session under wine.
+# Checks the Windows zip: its files, the text files' Windows line ends, the
+# web page, that the program needs no DLL beyond Windows' own, and the
+# unpacked program on a piped session under wine.
 set -euo pipefail
 zip=${1:?usage: $0 PACKAGE.zip}
 zip=$(cd "$(dirname "$zip")" && pwd)/$(basename "$zip")
@@ -28,7 +28,8 @@ top=motor460-$version-win64
 (cd "$work" && cmake -E tar xf "$zip")
 expected_files="./$top/LICENSE.txt
 ./$top/README.txt
-./$top/motor460.exe"
+./$top/motor460.exe
+./$top/motor460.html"
 files=$(cd "$work" && find . -type f | LC_ALL=C sort)
 [ "$files" = "$expected_files" ] || fail "files are"$'\n'"$files"$'\n'"expected"$'\n'"$expected_files"
 
@@ -44,6 +45,8 @@ if grep -q -E 'apt-get|cmake ' "$work/$top/README.txt"; then
 fi
 grep -q 'Exit statuses' "$work/$top/README.txt" || fail "README.txt does not give the exit statuses"
 
+"$here/check_page.sh" "$work/$top/motor460.html" || fail "motor460.html is not the web page"
+
 dlls=$(x86_64-w64-mingw32-objdump -p "$work/$top/motor460.exe" | sed -n 's/^\tDLL Name: //p')
 others=$(printf '%s\n' "$dlls" | grep -v -i -E '^(kernel32|msvcrt|api-ms-win-crt-[a-z0-9-]+|ucrtbase)\.dll$' || true)
 [ -z "$others" ] || fail "motor460.exe imports DLLs that Windows does not have: $others"
@@ -51,5 +54,5 @@ others=$(printf '%s\n' "$dlls" | grep -v -i -E '^(kernel32|msvcrt|api-ms-win-crt
 sh "$here/../windows/wineserver.sh" start >/dev/null
 "$here/piped_session.sh" "$WINE" "$work/$top/motor460.exe" || fail "the unpacked program fails the piped session"
 
-[ "$failed" -eq 0 ] && echo "$zip: files, line ends, imports and piped session as expected"
+[ "$failed" -eq 0 ] && echo "$zip: files, line ends, web page, imports and piped session as expected"
 exit "$failed"

@@ -290,6 +290,8 @@ def screenshots(out):
             browser.set_window_size(width, height)
             browser.execute_script("document.activeElement.blur(); window.scrollTo(0, 0)")
             browser.save_screenshot(str(Path(out) / f"{name}.png"))
+            browser.find_element(By.ID, "motor-part").screenshot(
+                str(Path(out) / f"{name}-motor.png"))
     finally:
         browser.quit()
 
