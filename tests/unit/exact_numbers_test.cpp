@@ -60,7 +60,9 @@ TEST(ExactNumbers, TextToFloatRoadsAgreeBitForBit) {
     for (const float value : floats_of_every_magnitude()) {
         const double next =
             static_cast<double>(std::nextafter(value, std::numeric_limits<float>::infinity()));
-        const double halfway = (static_cast<double>(value) + next) / 2.0;
+        // Above the largest float the halfway point is an infinity: its own text.
+        const double halfway = std::isinf(next) ? static_cast<double>(value)
+                                                : (static_cast<double>(value) + next) / 2.0;
         for (const double near : {static_cast<double>(value), halfway}) {
             for (const int fraction_digits : {0, 5, 8, 16, 17}) {
                 const decimal d = digits_of(near, fraction_digits);
