@@ -174,12 +174,30 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.figures(), [])
 
     def choose(self, path):
+        self.js("document.getElementById('schedule-message').textContent = ''")
         self.by_id("schedule").send_keys(str(path))
 
     def wait_for_message(self):
-        WebDriverWait(self.browser, 30).until(
-            lambda b: not self.by_id("schedule-message").text.startswith("Sizing"))
+        def done(_):
+            text = self.by_id("schedule-message").text
+            return text and not text.startswith("Sizing")
+        WebDriverWait(self.browser, 30).until(done)
         return self.by_id("schedule-message").text
+
+    def saved_download(self, name):
+        """Clicks #download and gives the bytes of the file saved."""
+        for old in self.downloads.iterdir():
+            old.unlink()
+        link = self.by_id("download")
+        self.assertTrue(link.is_displayed())
+        self.assertEqual(link.get_attribute("download"), name)
+        self.assertTrue(link.get_attribute("href").startswith("blob:"))
+        link.click()
+        saved = self.downloads / name
+        deadline = time.monotonic() + 30
+        while not saved.exists() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        return saved.read_bytes()
 
     def test_schedule_download_is_the_command_line_output(self):
         # A byte-order mark, CR LF, quoted fields with the delimiter, a quote
@@ -192,23 +210,11 @@ class Page(unittest.TestCase):
         ).encode() + b"Z-1,caf\xe9,7.5,120\r\nX-1,Spare,600,100\r\nK-9,Kiln fan,450,900\r\n"
         path = self.out / "motors \u00e9.csv"
         path.write_bytes(schedule)
-        for old in self.downloads.iterdir():
-            old.unlink()
         self.choose(path)
         message = self.wait_for_message()
         expected = native(["--schedule", path.name], cwd=path.parent).stdout
         self.assertIn("6 motors", message)
-
-        link = self.by_id("download")
-        self.assertTrue(link.is_displayed())
-        self.assertEqual(link.get_attribute("download"), "motors \u00e9-sized.csv")
-        self.assertTrue(link.get_attribute("href").startswith("blob:"))
-        link.click()
-        saved = self.downloads / "motors \u00e9-sized.csv"
-        deadline = time.monotonic() + 30
-        while not saved.exists() and time.monotonic() < deadline:
-            time.sleep(0.1)
-        self.assertEqual(saved.read_bytes(), expected)
+        self.assertEqual(self.saved_download("motors \u00e9-sized.csv"), expected)
 
         # The preview: the header, then the records; X-1 (600 hp) is marked.
         rows = self.js("return Array.from(document.querySelectorAll('#preview tr'),"
@@ -220,6 +226,18 @@ class Page(unittest.TestCase):
         self.assertEqual([r[0] for r in rows[1:]], ["", "", "", "", "bad", ""])
         self.assertEqual(rows[5][2], "error: horsepower over 500")
         self.assertEqual(rows[6][2], "future conductor too large")
+
+    def test_schedule_dropped_on_the_page(self):
+        # Semicolons and LF line ends this time, and a record in error.
+        data = b"tag;hp;ft\nA;25;300\nB;1/2;10\nC;x;10\n"
+        self.js("document.getElementById('schedule-message').textContent = '';"
+                "const files = new DataTransfer();"
+                "files.items.add(new File([new Uint8Array(arguments[0])], 'dropped.csv'));"
+                "document.body.dispatchEvent(new DragEvent('drop',"
+                " {dataTransfer: files, bubbles: true, cancelable: true}));", list(data))
+        self.assertIn("3 motors", self.wait_for_message())
+        expected = native(["--schedule", "-"], data).stdout
+        self.assertEqual(self.saved_download("dropped-sized.csv"), expected)
 
     def test_schedule_ending_early_says_what_the_command_line_says(self):
         cases = [
