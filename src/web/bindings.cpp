@@ -52,6 +52,7 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     result.set("output", bytes(answer.output));
     result.set("messages", answer.messages);
     result.set("records", static_cast<double>(answer.records));
+    result.set("motors", static_cast<double>(answer.motors));
     result.set("errorRecords", static_cast<double>(answer.error_records));
     val preview = val::array();
     for (const motor460::preview_record& record : answer.preview) {

@@ -17,6 +17,7 @@ void read_back(schedule_answer& answer, std::size_t preview_records) {
     csv_reader reader(sized);
     while (reader.next() == csv_reader::outcome::record) {
         ++answer.records;
+        answer.motors += answer.records > 1 && !reader.empty_line() ? 1 : 0;
         const bool error = answer.records > 1 && reader.fields() > 0 &&
                            reader.field(reader.fields() - 1).starts_with("error: ");
         answer.error_records += error ? 1 : 0;

@@ -22,6 +22,7 @@ struct schedule_answer {
     std::string messages;
     std::vector<preview_record> preview;
     std::size_t records = 0;       // all of the output's, the header included
+    std::size_t motors = 0;        // of those, the ones neither header nor blank
     std::size_t error_records = 0; // of those, the ones with an "error: "
 };
 

@@ -90,11 +90,12 @@ TEST(WebMotor, TooLargeEndsTheReport) {
 
 TEST(WebSchedule, PreviewMarksTheRecordsInError) {
     const auto answer =
-        answer_schedule("tag,hp,feet\r\nA,25,300\r\nB,600,100\r\nC,5,x\r\n", "m.csv", 3);
+        answer_schedule("tag,hp,feet\r\nA,25,300\r\nB,600,100\r\n\r\nC,5,x\r\n", "m.csv", 3);
     EXPECT_EQ(answer.status, 1);
     EXPECT_TRUE(answer.messages.empty());
     EXPECT_TRUE(answer.output.starts_with("tag,hp,feet,fla_a,"));
-    EXPECT_EQ(answer.records, 4U);
+    EXPECT_EQ(answer.records, 5U);
+    EXPECT_EQ(answer.motors, 3U); // the blank line is none
     EXPECT_EQ(answer.error_records, 2U);
     ASSERT_EQ(answer.preview.size(), 3U); // the limit: header, A and B
     EXPECT_EQ(answer.preview[0].fields.size(), 3U + motor460::result_columns.size());
