@@ -7,7 +7,7 @@ set_target_properties(motor460_page PROPERTIES OUTPUT_NAME motor460 SUFFIX .html
 target_link_libraries(motor460_page PRIVATE motor460_core)
 set(page_shell ${PROJECT_SOURCE_DIR}/src/web/page.html)
 target_link_options(motor460_page PRIVATE
-    --bind -sSINGLE_FILE=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+    --bind -sSINGLE_FILE=1 -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0
     -sINCOMING_MODULE_JS_API=onRuntimeInitialized -sMINIFY_HTML=0 "--shell-file=${page_shell}")
 set_property(TARGET motor460_page APPEND PROPERTY LINK_DEPENDS ${page_shell})
 

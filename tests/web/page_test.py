@@ -73,6 +73,7 @@ class Page(unittest.TestCase):
                   f"--proxy-server=127.0.0.1:{closed_port()}",
                   "--proxy-bypass-list=<-loopback>", "--window-size=390,844"):
             options.add_argument(a)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         cls.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
                                        options=options)
         cls.browser.execute_cdp_cmd("Browser.setDownloadBehavior",
@@ -264,6 +265,11 @@ class Page(unittest.TestCase):
         outside = [n for n in names
                    if not (n.startswith("blob:") or n.startswith("data:") or n == self.url)]
         self.assertEqual(outside, [])
+        # A request refused by the page's own policy or the closed proxy is
+        # an error in the console.
+        errors = [e["message"] for e in self.browser.get_log("browser")
+                  if e["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
 
     def test_phone_width_has_no_sideways_scroll(self):
         for width in (360, 390):
