@@ -110,7 +110,7 @@ motor_answer answer_motor(std::string_view hp, std::string_view feet) {
     }
     answer.lines = report_lines(option_2_output(hp_read.hp, feet_read.feet));
     row_results row;
-    size_row(hp, feet, row);
+    size_row(hp, feet, false, row);
     for (std::size_t i = 0; i < result_columns.size(); ++i) {
         answer.figures.emplace_back(result_columns.at(i), row.columns.at(i));
     }

@@ -108,7 +108,8 @@ TEST(WebSchedule, PreviewMarksTheRecordsInError) {
 TEST(WebSchedule, RunEndingProblemHasNoPreview) {
     const auto answer = answer_schedule("tag,kw,feet\nA,5,100\n", "m.csv", 10);
     EXPECT_EQ(answer.status, 2);
-    EXPECT_EQ(answer.messages, "m.csv:1: no horsepower column (hp or horsepower)\n");
+    EXPECT_EQ(answer.messages,
+              "m.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n");
     EXPECT_TRUE(answer.preview.empty());
 }
 
