@@ -80,7 +80,8 @@ int schedule(std::string_view file) {
 
 } // namespace
 
-int dispatch(std::span<char* const> argv, interactive_program interactive) {
+int dispatch(std::span<char* const> argv, interactive_program interactive,
+             nec_interactive_program nec_interactive) {
     if (argv.size() <= 1) {
         return interactive();
     }
@@ -88,7 +89,7 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
     const command cmd = parse_command(args);
     switch (cmd.what) {
     case mode::interactive:
-        return interactive();
+        return cmd.code == code_basis::nec2023 ? nec_interactive(cmd.nec) : interactive();
     case mode::help:
         return show(help_text);
     case mode::version:

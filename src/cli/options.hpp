@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nec2023/nec.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,16 +10,22 @@ namespace motor460 {
 
 enum class mode { interactive, schedule, help, version, usage_error };
 
+// The tables a motor is sized by.
+enum class code_basis { builtin, nec2023 };
+
 // What the command line asks for.
 struct command {
     mode what = mode::interactive;
     std::string_view file; // the schedule's input, "-" for standard input
     std::string problem;   // for a usage error: one line, without its line end
+    code_basis code = code_basis::builtin;
+    nec2023::options nec; // with code_basis::nec2023 only
 };
 
 // The arguments after the program's name. No arguments: the interactive
-// program; otherwise exactly one of `--schedule FILE` (or `--schedule=FILE`),
-// `--help` and `--version`.
+// program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
+// `--help` and `--version`, with `--code NAME` and, for `--code nec2023`,
+// `--terminals`, `--conduit`, `--pf` and `--max-drop` beside it.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460
