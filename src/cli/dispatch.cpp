@@ -29,6 +29,18 @@ constexpr std::string_view help_text =
     "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp.\n"
     "Length: whole feet, 10 to 5000, optionally with ft or '.\n"
     "\n"
+    "  --code NAME            size by the built-in tables (builtin, the default)\n"
+    "                         or by the NEC 2023 tables (nec2023), interactively\n"
+    "                         or with --schedule; with nec2023 also:\n"
+    "  --terminals 60|75      termination temperature column of Table 310.16 (75)\n"
+    "  --conduit rmc|emt|pvc  rigid metal conduit, EMT or rigid PVC (rmc)\n"
+    "  --pf X                 power factor of the voltage drop, 0.5 to 1 (0.85)\n"
+    "  --max-drop PCT         drop limit, % of 460 V, above 0, at most 10 (3)\n"
+    "On the NEC basis a schedule also gets table_hp, egc, breaker_a, fuse_a,\n"
+    "disconnect_a and the same four for the future, then overload_a when the\n"
+    "file has a nameplate_a column (service_factor optional), before result.\n"
+    "The figures are for planning: check them against the code in force.\n"
+    "\n"
     "Exit status: 0 every record sized; 1 some record has an error; 2 the run\n"
     "could not be completed (bad input file, failed output, usage error).\n";
 
