@@ -19,7 +19,7 @@ namespace {
 using motor460::nec_result_columns;
 
 std::string column(const motor460::nec_row_results& row, std::string_view name) {
-    const auto at = std::find(nec_result_columns.begin(), nec_result_columns.end(), name);
+    const auto* const at = std::find(nec_result_columns.begin(), nec_result_columns.end(), name);
     return std::string(row.columns.at(static_cast<std::size_t>(at - nec_result_columns.begin())));
 }
 
@@ -88,7 +88,11 @@ TEST(NecAgreement, ReportsAndScheduleGiveTheSameFigures) {
                 motor460::nec_row_results row;
                 motor460::nec_size_row({hp_text, feet_text, false, {}, {}}, b.opts, row);
 
-                const std::string input = "2\n" + hp_text + "\n" + feet_text + "\nq\n";
+                std::string input = "2\n";
+                input += hp_text;
+                input += '\n';
+                input += feet_text;
+                input += "\nq\n";
                 motor460::memory_console con(input);
                 motor460::run_nec_program(con, b.opts);
                 const std::string echo = " feet (maximum) from starter.\r\n";
