@@ -1,10 +1,10 @@
 #include "cli/options.hpp"
 
+#include "dialogue/exact_numbers.hpp"
+
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace motor460 {
@@ -102,13 +102,8 @@ std::optional<double> plain_decimal(std::string_view text) {
     if (digits == 0 || points > 1 || text.size() > longest) {
         return std::nullopt;
     }
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    // Sixteen digits and a point never leave the range of a double.
+    return nearest_double(text);
 }
 
 // Stores the value in `cmd`; false when the option does not take it.

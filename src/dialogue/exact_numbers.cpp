@@ -53,6 +53,13 @@ float nearest_float_by_strtof(std::string_view digits, std::int64_t power) {
     });
 }
 
+double nearest_double_by_strtod(std::string_view fixed) {
+    std::array<char, fixed_capacity> text{};
+    std::copy_n(fixed.begin(), std::min(fixed.size(), text.size() - 1), text.begin());
+    // The C locale's point: the program never sets another locale.
+    return std::strtod(text.data(), nullptr);
+}
+
 std::string_view scientific_by_snprintf(double value, int fraction_digits, scientific_buffer& out) {
     const int n = std::snprintf(out.data(), out.size(), "%.*e", fraction_digits, value);
     return {out.data(),
@@ -69,6 +76,12 @@ float nearest_float_by_from_chars(std::string_view digits, std::int64_t power) {
     });
 }
 
+double nearest_double_by_from_chars(std::string_view fixed) {
+    double value = 0.0;
+    std::from_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed);
+    return value;
+}
+
 std::string_view scientific_by_to_chars(double value, int fraction_digits, scientific_buffer& out) {
     const auto result = std::to_chars(out.data(), out.data() + out.size(), value,
                                       std::chars_format::scientific, fraction_digits);
@@ -79,6 +92,10 @@ float nearest_float(std::string_view digits, std::int64_t power) {
     return nearest_float_by_from_chars(digits, power);
 }
 
+double nearest_double(std::string_view fixed) {
+    return nearest_double_by_from_chars(fixed);
+}
+
 std::string_view scientific(double value, int fraction_digits, scientific_buffer& out) {
     return scientific_by_to_chars(value, fraction_digits, out);
 }
@@ -87,6 +104,10 @@ std::string_view scientific(double value, int fraction_digits, scientific_buffer
 
 float nearest_float(std::string_view digits, std::int64_t power) {
     return nearest_float_by_strtof(digits, power);
+}
+
+double nearest_double(std::string_view fixed) {
+    return nearest_double_by_strtod(fixed);
 }
 
 std::string_view scientific(double value, int fraction_digits, scientific_buffer& out) {

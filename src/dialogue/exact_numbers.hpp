@@ -21,6 +21,12 @@ inline constexpr std::size_t decimal_capacity = 40;
 float nearest_float(std::string_view digits, std::int64_t power);
 float nearest_float_by_strtof(std::string_view digits, std::int64_t power);
 
+// The nearest double to a text of digits with at most one point, such as
+// "0.85" (at most fixed_capacity - 1 characters, checked by the caller).
+inline constexpr std::size_t fixed_capacity = 40;
+double nearest_double(std::string_view fixed);
+double nearest_double_by_strtod(std::string_view fixed);
+
 // `value` (finite, above zero) in scientific form with `fraction_digits`
 // digits after the point, rounded once: "1.25e+02". `out` holds the text.
 using scientific_buffer = std::array<char, 64>;
@@ -30,6 +36,7 @@ std::string_view scientific_by_snprintf(double value, int fraction_digits, scien
 #if defined(__cpp_lib_to_chars)
 inline constexpr bool library_float_chars = true;
 float nearest_float_by_from_chars(std::string_view digits, std::int64_t power);
+double nearest_double_by_from_chars(std::string_view fixed);
 std::string_view scientific_by_to_chars(double value, int fraction_digits, scientific_buffer& out);
 #else
 inline constexpr bool library_float_chars = false;

@@ -1,6 +1,8 @@
 // The page's calls into the program: values in, values out, nothing kept
 // between calls.
 
+#include "dialogue/render.hpp"
+#include "web/basis.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"
 
@@ -22,9 +24,31 @@ val bytes(const std::string& text) {
         .call<val>("slice");
 }
 
-val size_motor(const std::string& hp, const std::string& feet) {
-    const motor460::motor_answer answer = motor460::answer_motor(hp, feet);
+// The page's basis choices: {code, terminals, conduit, pf, maxDrop}, texts.
+motor460::page_basis basis_of(const val& choices) {
+    const auto text = [&](const char* name) { return choices[name].as<std::string>(); };
+    return motor460::read_basis(text("code"), text("terminals"), text("conduit"), text("pf"),
+                                text("maxDrop"));
+}
+
+val refused_basis(const motor460::page_basis& basis) {
     val result = val::object();
+    result.set("basisProblem", basis.problem);
+    return result;
+}
+
+const motor460::nec2023::options* nec_of(const motor460::page_basis& basis) {
+    return basis.nec ? &*basis.nec : nullptr;
+}
+
+val size_motor(const std::string& hp, const std::string& feet, const val& choices) {
+    const motor460::page_basis basis = basis_of(choices);
+    if (!basis.problem.empty()) {
+        return refused_basis(basis);
+    }
+    const motor460::motor_answer answer = motor460::answer_motor(hp, feet, nec_of(basis));
+    val result = val::object();
+    result.set("basisProblem", std::string());
     result.set("hpRefusal", answer.hp_refusal);
     result.set("feetRefusal", answer.feet_refusal);
     val lines = val::array();
@@ -42,12 +66,18 @@ val size_motor(const std::string& hp, const std::string& feet) {
 
 // `input` a Uint8Array: a byte-order mark and bytes that are not UTF-8 reach
 // the schedule as the command line would read them from the file.
-val size_schedule(const val& input, const std::string& name, unsigned preview_records) {
+val size_schedule(const val& input, const std::string& name, unsigned preview_records,
+                  const val& choices) {
+    const motor460::page_basis basis = basis_of(choices);
+    if (!basis.problem.empty()) {
+        return refused_basis(basis);
+    }
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
     const motor460::schedule_answer answer = motor460::answer_schedule(
         std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), name,
-        preview_records);
+        preview_records, nec_of(basis));
     val result = val::object();
+    result.set("basisProblem", std::string());
     result.set("status", answer.status);
     result.set("output", bytes(answer.output));
     result.set("messages", answer.messages);
@@ -71,7 +101,19 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
 
 } // namespace
 
+// The NEC options' values before the user changes them, as the fields show them.
+val basis_defaults() {
+    const motor460::nec2023::options defaults;
+    motor460::render_buffer pf{};
+    motor460::render_buffer drop{};
+    val result = val::object();
+    result.set("pf", std::string(motor460::render_g(defaults.pf, 6, pf)));
+    result.set("maxDrop", std::string(motor460::render_g(defaults.max_drop_pct, 6, drop)));
+    return result;
+}
+
 EMSCRIPTEN_BINDINGS(motor460) {
+    emscripten::function("basisDefaults", &basis_defaults);
     emscripten::function("sizeMotor", &size_motor);
     emscripten::function("sizeSchedule", &size_schedule);
 }

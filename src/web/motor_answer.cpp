@@ -3,8 +3,11 @@
 #include "console/console.hpp"
 #include "dialogue/render.hpp"
 #include "dialogue/session.hpp"
+#include "nec_reports/nec_reports.hpp"
+#include "nec_schedule/nec_results.hpp"
 #include "reports/reports.hpp"
 #include "schedule/fields.hpp"
+#include "schedule/results.hpp"
 #include "sizing/stop.hpp"
 
 #include <algorithm>
@@ -77,15 +80,17 @@ std::vector<std::string> report_lines(std::string_view text) {
 }
 
 // Option 2 as the menu runs it, the stop written as the menu writes it.
-std::string option_2_output(float hp, std::uint16_t feet) {
+std::string option_2_output(float hp, std::uint16_t feet, const nec2023::options* nec) {
     // Nine digits give back the very float, whatever form the field had.
     render_buffer hp_text{};
     render_buffer feet_text{};
     const std::string keys = std::string(render_g(static_cast<double>(hp), 9, hp_text)) + "\n" +
                              std::string(render_u(feet, feet_text)) + "\n";
     typed_console con(keys);
-    session s(con);
-    const option_slot& slot = report_slots.at(1);
+    const menu_line line = nec != nullptr ? nec_menu_line(*nec) : menu_line{};
+    const sizing_basis basis{line.view(), nec != nullptr ? *nec : nec2023::options{}};
+    session s = nec != nullptr ? session(con, basis) : session(con);
+    const option_slot& slot = (nec != nullptr ? nec_report_slots : report_slots).at(1);
     try {
         slot.first(s);
         slot.second(s);
@@ -95,9 +100,31 @@ std::string option_2_output(float hp, std::uint16_t feet) {
     return std::string(con.written_after_input());
 }
 
+// The figures as the schedule writes them for one motor, by column name.
+void add_figures(motor_answer& answer, std::string_view hp, std::string_view feet,
+                 const nec2023::options* nec) {
+    if (nec != nullptr) {
+        nec_record record;
+        record.hp = hp;
+        record.feet = feet;
+        nec_row_results row;
+        nec_size_row(record, *nec, row);
+        const auto names = nec_columns(false);
+        for (std::size_t i = 0; i < row.count; ++i) {
+            answer.figures.emplace_back(names[i], row.columns.at(i));
+        }
+        return;
+    }
+    row_results row;
+    size_row(hp, feet, false, row);
+    for (std::size_t i = 0; i < result_columns.size(); ++i) {
+        answer.figures.emplace_back(result_columns.at(i), row.columns.at(i));
+    }
+}
+
 } // namespace
 
-motor_answer answer_motor(std::string_view hp, std::string_view feet) {
+motor_answer answer_motor(std::string_view hp, std::string_view feet, const nec2023::options* nec) {
     motor_answer answer;
     const hp_field hp_read = read_horsepower(hp);
     const feet_field feet_read = read_length(feet);
@@ -108,12 +135,8 @@ motor_answer answer_motor(std::string_view hp, std::string_view feet) {
     if (!answer.hp_refusal.empty() || !answer.feet_refusal.empty()) {
         return answer;
     }
-    answer.lines = report_lines(option_2_output(hp_read.hp, feet_read.feet));
-    row_results row;
-    size_row(hp, feet, false, row);
-    for (std::size_t i = 0; i < result_columns.size(); ++i) {
-        answer.figures.emplace_back(result_columns.at(i), row.columns.at(i));
-    }
+    answer.lines = report_lines(option_2_output(hp_read.hp, feet_read.feet, nec));
+    add_figures(answer, hp, feet, nec);
     return answer;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/results.hpp"
+#include "nec2023/nec.hpp"
 
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace motor460 {
 // What the page shows for one motor: each field's refusal (empty when the
 // field is taken), and, when both are taken, the lines option 2 writes once
 // the length is entered, without bells and carriage returns, and the same
-// figures as the schedule's result columns.
+// figures as the schedule's result columns, by name.
 struct motor_answer {
     std::string hp_refusal;
     std::string feet_refusal;
@@ -20,7 +20,9 @@ struct motor_answer {
     std::vector<std::pair<std::string_view, std::string>> figures;
 };
 
-// `hp` in any form a schedule takes (7.5, 3/4, 1-1/2, 5 hp), `feet` whole.
-motor_answer answer_motor(std::string_view hp, std::string_view feet);
+// `hp` in any form a schedule takes (7.5, 3/4, 1-1/2, 5 hp), `feet` whole;
+// on the built-in tables, or with `nec` on the NEC 2023 tables.
+motor_answer answer_motor(std::string_view hp, std::string_view feet,
+                          const nec2023::options* nec = nullptr);
 
 } // namespace motor460

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nec2023/nec.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,8 +29,8 @@ struct schedule_answer {
 };
 
 // `name` names the input in the messages, as the file's name does on the
-// command line.
+// command line; with `nec` the records are sized on the NEC 2023 tables.
 schedule_answer answer_schedule(std::string_view input, std::string_view name,
-                                std::size_t preview_records);
+                                std::size_t preview_records, const nec2023::options* nec = nullptr);
 
 } // namespace motor460

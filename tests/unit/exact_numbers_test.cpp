@@ -76,6 +76,27 @@ TEST(ExactNumbers, TextToFloatRoadsAgreeBitForBit) {
     }
 }
 
+// Both roads round once to the nearest double, for the fixed texts the
+// options take: a few digits, then the longest with every point place.
+TEST(ExactNumbers, FixedTextToDoubleRoadsAgreeBitForBit) {
+    std::vector<std::string> texts{"0.85", "1", "10", ".5", "5.", "0.0000000000000001"};
+    std::uint64_t x = 88172645463325252ULL;
+    for (int n = 0; n < 20000; ++n) {
+        x ^= x << 13U;
+        x ^= x >> 7U;
+        x ^= x << 17U;
+        std::string digits = std::to_string(x).substr(0, 1 + n % 15);
+        const std::size_t point = x % (digits.size() + 1);
+        digits.insert(point, ".");
+        texts.push_back(digits);
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(motor460::nearest_double_by_from_chars(text)),
+                  std::bit_cast<std::uint64_t>(motor460::nearest_double_by_strtod(text)))
+            << text;
+    }
+}
+
 // Both roads give the correctly rounded digits, so the texts are the same
 // bytes, for floats and for doubles of every magnitude at every precision
 // the rendering asks for.
@@ -130,6 +151,15 @@ TEST(ExactNumbers, TextToFloatAtTheEdges) {
         EXPECT_EQ(motor460::nearest_float(c.digits, c.power), c.value)
             << c.digits << "e" << c.power;
     }
+}
+
+// Each text gives the double that a literal of the same digits names.
+TEST(ExactNumbers, FixedText) {
+    EXPECT_EQ(motor460::nearest_double("0.85"), 0.85);
+    EXPECT_EQ(motor460::nearest_double("0.3"), 0.3);
+    EXPECT_EQ(motor460::nearest_double_by_strtod("0.3"), 0.3);
+    EXPECT_EQ(motor460::nearest_double_by_strtod("10."), 10.0);
+    EXPECT_EQ(motor460::nearest_double_by_strtod(".5"), 0.5);
 }
 
 // Worked by hand; 2.5 and 1234.5 are exact ties, which go to the even digit,

@@ -1,8 +1,11 @@
+#include "schedule/results.hpp"
+#include "web/basis.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,59 @@ TEST(WebMotor, TooLargeEndsTheReport) {
     const auto answer = answer_motor("500", "5000");
     EXPECT_EQ(answer.lines, expected);
     EXPECT_EQ(answer.figures.back().second, "conductor too large");
+}
+
+TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
+    const auto builtin = motor460::read_basis("builtin", "70", "x", "9", "99");
+    EXPECT_FALSE(builtin.nec.has_value()); // the NEC fields are not read
+    EXPECT_EQ(builtin.problem, "");
+
+    const auto nec = motor460::read_basis("nec2023", "60", "emt", "0.9", "5");
+    ASSERT_TRUE(nec.nec.has_value());
+    EXPECT_EQ(nec.nec->terminals, motor460::nec2023::terminal_rating::c60);
+    EXPECT_EQ(nec.nec->conduit, motor460::nec2023::conduit_kind::emt);
+    EXPECT_EQ(nec.nec->pf, 0.9);
+    EXPECT_EQ(nec.nec->max_drop_pct, 5.0);
+
+    struct refused {
+        const char* code;
+        const char* pf;
+        const char* problem;
+    };
+    const refused cases[] = {
+        {"nec2023", "1.5", "option '--pf' takes a number from 0.5 to 1, not '1.5'"},
+        {"nec2023", "", "option '--pf' takes a number from 0.5 to 1, not ''"},
+        {"nec", "0.85", "option '--code' takes builtin or nec2023, not 'nec'"},
+    };
+    for (const refused& c : cases) {
+        const auto basis = motor460::read_basis(c.code, "75", "rmc", c.pf, "3");
+        EXPECT_FALSE(basis.nec.has_value()) << c.pf;
+        EXPECT_EQ(basis.problem, c.problem);
+    }
+}
+
+// 25 hp takes the 34 A of Table 430.250: an inverse time breaker of 250 %,
+// 85 A, goes up to the standard 90 A; dual element fuses of 175 %, 59.5 A,
+// to 60 A; the disconnect is 115 %, 39.1 A.
+TEST(WebMotor, NecBasisAddsProtection) {
+    const motor460::nec2023::options nec;
+    const auto answer = answer_motor("25", "300", &nec);
+    const auto figure = [&](std::string_view name) {
+        for (const auto& [column, value] : answer.figures) {
+            if (column == name) {
+                return value;
+            }
+        }
+        return std::string("(none)");
+    };
+    EXPECT_EQ(figure("fla_a"), "34");
+    EXPECT_EQ(figure("breaker_a"), "90");
+    EXPECT_EQ(figure("fuse_a"), "60");
+    EXPECT_EQ(figure("disconnect_a"), "39.1");
+    EXPECT_EQ(figure("overload_a"), "(none)"); // no nameplate current typed
+    EXPECT_NE(std::find(answer.lines.begin(), answer.lines.end(),
+                        "You can use an inverse time breaker of upto 90A."),
+              answer.lines.end());
 }
 
 TEST(WebSchedule, PreviewMarksTheRecordsInError) {

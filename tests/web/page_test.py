@@ -44,19 +44,19 @@ def lines_of(report):
     return text.strip("\n").split("\n")
 
 
-def native_option_2(hp, feet):
+def native_option_2(hp, feet, basis=()):
     """What option 2 prints after the length prompt, the sign-off taken off."""
-    sign_off = native([], b"q\n").stdout.split(MENU_END, 1)[1]
-    out = native([], f"2\n{hp}\n{feet}\nq\n".encode()).stdout
+    sign_off = native([*basis], b"q\n").stdout.split(MENU_END, 1)[1]
+    out = native([*basis], f"2\n{hp}\n{feet}\nq\n".encode()).stdout
     report = out.split(LENGTH_PROMPT, 1)[1]
     if report.endswith(sign_off):
         report = report[: -len(sign_off)]
     return lines_of(report)
 
 
-def native_columns(hp, feet):
+def native_columns(hp, feet, basis=()):
     """The schedule's result columns for one motor, by name."""
-    out = native(["--schedule", "-"], f"hp,feet\n{hp},{feet}\n".encode()).stdout.decode()
+    out = native(["--schedule", "-", *basis], f"hp,feet\n{hp},{feet}\n".encode()).stdout.decode()
     header, row = out.splitlines()[:2]
     return dict(zip(header.split(","), row.split(",")))
 
@@ -108,6 +108,19 @@ class Page(unittest.TestCase):
         else:
             self.by_id("calculate").click()
 
+    def choose_basis(self, code, terminals="75", conduit="rmc", pf="0.85", max_drop="3"):
+        """The basis as the page's fields take it; the command line's options for it."""
+        self.js("document.querySelector(`input[name=code][value=${arguments[0]}]`).click();"
+                "for (const [id, v] of [['terminals', arguments[1]], ['conduit', arguments[2]],"
+                " ['pf', arguments[3]], ['max-drop', arguments[4]]]) {"
+                " const e = document.getElementById(id); e.value = v;"
+                " e.dispatchEvent(new Event('change')); }",
+                code, terminals, conduit, pf, max_drop)
+        if code == "builtin":
+            return []
+        return ["--code", code, "--terminals", terminals, "--conduit", conduit,
+                "--pf", pf, "--max-drop", max_drop]
+
     def report_lines(self):
         return self.js("return Array.from(document.querySelectorAll('#report .line'),"
                        " e => e.textContent)")
@@ -146,6 +159,51 @@ class Page(unittest.TestCase):
                 self.assertEqual(rows["Result"], [columns["result"]])
                 self.assertEqual(self.js("return document.getElementById('hp-refusal')"
                                          ".textContent"), "")
+
+    def test_nec_basis_report_is_option_2_on_the_nec_basis(self):
+        # (basis fields, then motors typed in the page and at the prompts)
+        cases = [
+            ({}, [("25", "300", "25"), ("7", "100", "7"), ("3/4", "50", "0.75"),
+                  ("450", "900", "450"), ("500", "5000", "500")]),
+            ({"terminals": "60", "conduit": "emt", "pf": "0.9", "max_drop": "5"},
+             [("25", "300", "25"), ("100", "1000", "100"), ("1-1/2", "250", "1.5")]),
+            ({"conduit": "pvc", "pf": "1", "max_drop": "2.5"},
+             [("60", "400", "60"), ("200", "150", "200")]),
+        ]
+        try:
+            for fields, motors in cases:
+                options = self.choose_basis("nec2023", **fields)
+                for hp, feet, native_hp in motors:
+                    with self.subTest(options=options, hp=hp, feet=feet):
+                        self.enter(hp, feet, press_enter=True)
+                        self.assertEqual(self.report_lines(),
+                                         native_option_2(native_hp, feet, options))
+                        columns = native_columns(native_hp, feet, options)
+                        rows = {r[0]: r[1:] for r in self.figures()}
+                        self.assertEqual(rows["Conductor (copper)"],
+                                         [columns["conductor"], columns["future_conductor"]])
+                        self.assertEqual(rows["Breaker (A)"],
+                                         [columns["breaker_a"], columns["future_breaker_a"]])
+                        self.assertEqual(rows["Grounding conductor"],
+                                         [columns["egc"], columns["future_egc"]])
+                        self.assertEqual(rows["Result"], [columns["result"]])
+        finally:
+            self.choose_basis("builtin")
+
+    def test_nec_basis_refused_in_the_command_lines_words(self):
+        cases = [{"pf": "1.5"}, {"pf": "0.85 "}, {"max_drop": "0"}, {"max_drop": "12"}]
+        try:
+            for fields in cases:
+                with self.subTest(fields=fields):
+                    options = self.choose_basis("nec2023", **fields)
+                    self.enter("25", "300", press_enter=True)
+                    run = native(options, b"q\n")
+                    self.assertEqual(run.returncode, 2)
+                    problem = run.stderr.decode().splitlines()[0]
+                    self.assertEqual("motor460: " + self.by_id("basis-problem").text, problem)
+                    self.assertEqual(self.report_lines(), [])
+        finally:
+            self.choose_basis("builtin")
 
     def test_refusals_name_the_field_and_show_no_result(self):
         over = "Sorry! Cannot be over 500 h.p."
@@ -239,6 +297,27 @@ class Page(unittest.TestCase):
         self.assertIn("3 motors", self.wait_for_message())
         expected = native(["--schedule", "-"], data).stdout
         self.assertEqual(self.saved_download("dropped-sized.csv"), expected)
+
+    def test_schedule_on_the_nec_basis_is_the_command_line_output(self):
+        schedule = (b"tag,hp,feet,nameplate_a,service_factor\r\n"
+                    b"P-1,25,300,31,1.15\r\nP-2,7,100,,\r\nP-3,450,900,520,1\r\n"
+                    b"P-4,x,100,,\r\n")
+        path = self.out / "nec.csv"
+        path.write_bytes(schedule)
+        try:
+            options = self.choose_basis("nec2023", terminals="60", conduit="emt", pf="0.9")
+            self.choose(path)
+            self.wait_for_message()
+            expected = native(["--schedule", path.name, *options], cwd=path.parent).stdout
+            self.assertEqual(self.saved_download("nec-sized.csv"), expected)
+            # A new basis sizes the chosen file again.
+            self.js("document.getElementById('schedule-message').textContent = ''")
+            self.choose_basis("builtin")
+            self.wait_for_message()
+            expected = native(["--schedule", path.name], cwd=path.parent).stdout
+            self.assertEqual(self.saved_download("nec-sized.csv"), expected)
+        finally:
+            self.choose_basis("builtin")
 
     def test_schedule_ending_early_says_what_the_command_line_says(self):
         cases = [

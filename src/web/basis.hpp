@@ -1,0 +1,25 @@
+#pragma once
+
+#include "nec2023/nec.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace motor460 {
+
+// The sizing basis the page's choices name: the built-in tables (no NEC
+// options) or the NEC 2023 tables with their options; or why the choices
+// cannot be used.
+struct page_basis {
+    std::optional<nec2023::options> nec;
+    std::string problem;
+};
+
+// The choices as the command line's --code, --terminals, --conduit, --pf and
+// --max-drop take them, read by its own rules, so the page refuses what the
+// command line refuses, in the same words. Without nec2023 the rest is unread.
+page_basis read_basis(std::string_view code, std::string_view terminals, std::string_view conduit,
+                      std::string_view pf, std::string_view max_drop);
+
+} // namespace motor460
