@@ -377,13 +377,16 @@ def screenshots(out):
         sample.write_text("tag,description,hp,feet\nP-101,\"Pump, main\",25,300\n"
                           "F-7,Fan,3/4 hp,50 ft\nX-1,Spare,600,100\nK-9,Kiln fan,450,900\n")
         for name, width, scheme in (("phone", 390, "light"), ("phone-dark", 390, "dark"),
-                                    ("desktop", 1280, "light")):
+                                    ("phone-nec", 390, "light"), ("desktop", 1280, "light")):
             browser.set_window_size(width, 900)
             browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
                 "features": [{"name": "prefers-color-scheme", "value": scheme}]})
             browser.get(url)
             WebDriverWait(browser, 30).until(
                 lambda b: b.execute_script("return document.documentElement.dataset.ready"))
+            if name == "phone-nec":
+                browser.execute_script(
+                    "document.querySelector('input[name=code][value=nec2023]').click()")
             browser.find_element(By.ID, "hp").send_keys("25")
             browser.find_element(By.ID, "feet").send_keys("300" + Keys.ENTER)
             browser.find_element(By.ID, "schedule").send_keys(str(sample))
