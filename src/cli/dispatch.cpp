@@ -2,6 +2,7 @@
 
 #include "cli/options.hpp"
 #include "console/files.hpp"
+#include "explain/mode.hpp"
 #include "schedule/runner.hpp"
 
 #include <string>
@@ -17,6 +18,7 @@ constexpr int status_failed = 2;
 constexpr std::string_view help_text =
     "Usage: motor460                      the interactive calculator\n"
     "       motor460 --schedule FILE      size every motor of a CSV schedule\n"
+    "       motor460 --explain HP FEET    show how one motor is sized, step by step\n"
     "       motor460 --help | --version\n"
     "\n"
     "A schedule is a CSV file (FILE - is standard input) whose header names a\n"
@@ -30,7 +32,13 @@ constexpr std::string_view help_text =
     "Length: whole feet, 10 to 5000, optionally with ft or '.\n"
     "\n"
     "Exit status: 0 every record sized; 1 some record has an error; 2 the run\n"
-    "could not be completed (bad input file, failed output, usage error).\n";
+    "could not be completed (bad input file, failed output, usage error).\n"
+    "\n"
+    "--explain prints the working of the minimum and future-upgrade sizing for\n"
+    "one motor: each table row, factor and voltage drop tried, ending in the\n"
+    "long report. HP and FEET as in a schedule. Exit status: 0 worked out (also\n"
+    "when the conductor would be too large); 1 HP or FEET cannot be used; 2\n"
+    "usage error or failed output.\n";
 
 constexpr std::string_view version_text = "motor460 " MOTOR460_VERSION "\n";
 
@@ -95,6 +103,11 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
         return show(version_text);
     case mode::schedule:
         return schedule(cmd.file);
+    case mode::explain: {
+        channel_output out(channel::out);
+        channel_output err(channel::err);
+        return run_explain(cmd.hp, cmd.feet, out, err);
+    }
     case mode::usage_error:
         break;
     }
