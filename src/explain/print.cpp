@@ -5,30 +5,45 @@
 #include "reports/long_results.hpp"
 #include "sizing/tables.hpp"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <string_view>
 
 namespace motor460::explain {
 
 namespace {
 
-// Enough digits to tell a stored 32-bit figure from its neighbours near a
-// limit, few enough to read.
+// Table figures and exact products of them.
 constexpr int working_digits = 6;
-// A rating as entered, 1/3 hp included, without rounding it away.
-constexpr int rating_digits = 7;
 
-std::string num(double value, int digits = working_digits) {
+std::string num(double value) {
     render_buffer buffer{};
-    return std::string(render_g(value, digits, buffer));
+    return std::string(render_g(value, working_digits, buffer));
+}
+
+// A stored 32-bit figure in the fewest digits that name it alone, so that
+// rounding what is shown gives what the reports show.
+std::string exact(float value) {
+    constexpr int float_digits = 9; // always enough
+    render_buffer buffer{};
+    for (int digits = 1; digits < float_digits; ++digits) {
+        std::string text(render_g(static_cast<double>(value), digits, buffer));
+        const bool whole_digits_lost =
+            text.find('e') != std::string::npos && std::fabs(value) >= 1.0F;
+        if (!whole_digits_lost && std::strtof(text.c_str(), nullptr) == value) {
+            return text;
+        }
+    }
+    return std::string(render_g(static_cast<double>(value), float_digits, buffer));
 }
 
 std::string hp_text(float hp) {
-    return num(static_cast<double>(hp), rating_digits) + " hp";
+    return exact(hp) + " hp";
 }
 
-std::string amps(double value) {
-    return num(value) + " A";
+std::string amps(float value) {
+    return exact(value) + " A";
 }
 
 class lines {
@@ -70,7 +85,7 @@ std::string band_range(const fla_band& band) {
 }
 
 void current_lines(lines& out, const circuit_steps& s) {
-    const double amperes = s.current.amperes;
+    const float amperes = s.current.amperes;
     switch (s.current.basis) {
     case current_basis::table_row: {
         const fla_row& row = fla_table.at(s.current.index);
@@ -80,9 +95,8 @@ void current_lines(lines& out, const circuit_steps& s) {
     }
     case current_basis::band: {
         const fla_band& band = fla_bands.at(s.current.index);
-        out.add(hp_text(s.hp) + ", " + band_range(band) + ": " +
-                    num(static_cast<double>(s.hp), rating_digits) + " x " + num(band.factor) +
-                    " = " + amps(amperes),
+        out.add(hp_text(s.hp) + ", " + band_range(band) + ": " + exact(s.hp) + " x " +
+                    num(band.factor) + " = " + amps(amperes),
                 "current bands");
         return;
     }
@@ -97,7 +111,7 @@ void current_lines(lines& out, const circuit_steps& s) {
 
 void conductor_lines(lines& out, const circuit_steps& s) {
     out.add(num(ampacity_factor * 100) + " % of " + amps(s.current.amperes) + " = " +
-                amps(s.ampacity) + ", " + std::to_string(s.required) + " A whole",
+                num(s.ampacity) + " A" + ", " + std::to_string(s.required) + " A whole",
             "ampacity rule");
     if (s.first_wire == 0) {
         out.add("No bound covers " + std::to_string(s.required) + " A", "conductor catalogue");
@@ -118,27 +132,26 @@ void conductor_lines(lines& out, const circuit_steps& s) {
 void drop_lines(lines& out, const circuit_steps& s) {
     const std::string factor = num(three_phase_factor);
     const std::string limit = num(drop_limit_volts);
-    out.add("Drop: A x ft/1000 x ohms per 1000 ft x " + factor + " / sets", "voltage drop");
+    out.add("Drop: A x ft/1000 x ohms per 1000 ft x " + factor + " / sets", "drop rule");
     for (std::size_t i = 0; i < s.tried_count; ++i) {
         const drop_step& step = s.tried.at(i);
         const wire_row& row = wire_at(step.wire_index);
         const bool under = static_cast<double>(step.volts) < drop_limit_volts;
-        std::string text = std::string(row.designation) + ": " + num(s.current.amperes) + " x " +
-                           num(s.kft) + " x " + num(row.ohms_per_kft) + " x " + factor;
+        std::string text = std::string(row.designation) + ": " + exact(s.current.amperes) + " x " +
+                           exact(s.kft) + " x " + num(row.ohms_per_kft) + " x " + factor;
         if (row.sets != 1) {
             text += " / " + std::to_string(row.sets);
         }
-        text += " = " + num(step.volts) + " V " + (under ? "< " : ">= ") + limit;
-        out.add(text, "voltage drop");
+        text += " = " + exact(step.volts) + " V " + (under ? "< " : ">= ") + limit;
+        out.add(text, "drop rule");
     }
 }
 
 void starter_conduit_lines(lines& out, const circuit_steps& s) {
     const circuit& c = s.record;
-    out.add(num(static_cast<double>(c.flvd_volts)) + " V / " + num(volts_per_percent) + " = " +
-                num(static_cast<double>(c.flvd_percent)) + " % of " + num(volts_per_percent * 100) +
-                " V",
-            "voltage drop");
+    out.add(exact(c.flvd_volts) + " V / " + num(volts_per_percent) + " = " + exact(c.flvd_percent) +
+                " % of " + num(volts_per_percent * 100) + " V",
+            "drop rule");
     const starter_row& row = starter_table.at(s.starter_row);
     const std::string range =
         s.starter_row == 0
