@@ -1,13 +1,13 @@
 #include "explain/print.hpp"
 
 #include "console/memory_console.hpp"
+#include "dialogue/convert.hpp"
 #include "dialogue/render.hpp"
 #include "reports/long_results.hpp"
 #include "sizing/tables.hpp"
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <string_view>
 
 namespace motor460::explain {
@@ -31,7 +31,10 @@ std::string exact(float value) {
         std::string text(render_g(static_cast<double>(value), digits, buffer));
         const bool whole_digits_lost =
             text.find('e') != std::string::npos && std::fabs(value) >= 1.0F;
-        if (!whole_digits_lost && std::strtof(text.c_str(), nullptr) == value) {
+        text_keys keys(text);
+        float back = 0.0F;
+        if (!whole_digits_lost && convert_float(keys, back) == scan_result::stored &&
+            back == value) {
             return text;
         }
     }
