@@ -62,6 +62,11 @@ TEST(ExplainCommand, RefusalsAndUsageErrors) {
     }
 }
 
+TEST(ExplainCommand, HelpNamesIt) {
+    const auto help = run_binary("", {"--help"});
+    EXPECT_NE(help.out.find("motor460 --explain HP FEET"), std::string::npos) << help.out;
+}
+
 TEST(ExplainCommand, WorkingThatCannotBeWrittenIsNoSuccess) {
     const auto r = run_binary("", {"--explain", "25", "300"}, motor460_test::stdout_to::refusing);
     EXPECT_EQ(r.status, 2);
