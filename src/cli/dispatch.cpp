@@ -31,6 +31,18 @@ constexpr std::string_view help_text =
     "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp.\n"
     "Length: whole feet, 10 to 5000, optionally with ft or '.\n"
     "\n"
+    "  --code NAME            size by the built-in tables (builtin, the default)\n"
+    "                         or by the NEC 2023 tables (nec2023), interactively\n"
+    "                         or with --schedule; with nec2023 also:\n"
+    "  --terminals 60|75      termination temperature column of Table 310.16 (75)\n"
+    "  --conduit rmc|emt|pvc  rigid metal conduit, EMT or rigid PVC (rmc)\n"
+    "  --pf X                 power factor of the voltage drop, 0.5 to 1 (0.85)\n"
+    "  --max-drop PCT         drop limit, % of 460 V, above 0, at most 10 (3)\n"
+    "On the NEC basis a schedule also gets table_hp, egc, breaker_a, fuse_a,\n"
+    "disconnect_a and the same four for the future, then overload_a when the\n"
+    "file has a nameplate_a column (service_factor optional), before result.\n"
+    "The figures are for planning: check them against the code in force.\n"
+    "\n"
     "Exit status: 0 every record sized; 1 some record has an error; 2 the run\n"
     "could not be completed (bad input file, failed output, usage error).\n"
     "\n"
@@ -88,7 +100,8 @@ int schedule(std::string_view file) {
 
 } // namespace
 
-int dispatch(std::span<char* const> argv, interactive_program interactive) {
+int dispatch(std::span<char* const> argv, interactive_program interactive,
+             nec_interactive_program nec_interactive) {
     if (argv.size() <= 1) {
         return interactive();
     }
@@ -96,7 +109,7 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
     const command cmd = parse_command(args);
     switch (cmd.what) {
     case mode::interactive:
-        return interactive();
+        return cmd.code == code_basis::nec2023 ? nec_interactive(cmd.nec) : interactive();
     case mode::help:
         return show(help_text);
     case mode::version:

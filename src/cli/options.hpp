@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nec2023/nec.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,18 +10,24 @@ namespace motor460 {
 
 enum class mode { interactive, schedule, help, version, usage_error, explain };
 
+// The tables a motor is sized by.
+enum class code_basis { builtin, nec2023 };
+
 // What the command line asks for.
 struct command {
     mode what = mode::interactive;
     std::string_view file; // the schedule's input, "-" for standard input
     std::string problem;   // for a usage error: one line, without its line end
-    std::string_view hp;   // --explain's motor, as the schedule's fields take it
+    code_basis code = code_basis::builtin;
+    nec2023::options nec; // with code_basis::nec2023 only
+    std::string_view hp;  // --explain's motor, as the schedule's fields take it
     std::string_view feet;
 };
 
 // The arguments after the program's name. No arguments: the interactive
-// program; otherwise exactly one of `--schedule FILE` (or `--schedule=FILE`),
-// `--help` and `--version`; or `--explain HP FEET` alone.
+// program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
+// `--explain HP FEET`, `--help` and `--version`, with `--code NAME` and, for
+// `--code nec2023`, `--terminals`, `--conduit`, `--pf` and `--max-drop` beside it.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

@@ -21,9 +21,13 @@ void sign_off(console& con) {
     print(con, "(its address is in README.md)\r\n");
 }
 
-void write_menu(console& con) {
+void write_menu(const session& s) {
+    console& con = s.con;
     print(con,
           "This program calculates the circuit requirements for a 460V, three phase motor.\r\n");
+    if (s.basis != nullptr) {
+        print(con, "%s", s.basis->menu_line);
+    }
     print(con, "1... Calculate for minimum requirements only.\r\n");
     print(con, "2... Calculate for minimum and future upgrade.\r\n");
     print(con, "3... Short form calculation (minimum).\r\n");
@@ -86,7 +90,7 @@ int loop(session& s, const option_slots& slots) {
 } // namespace
 
 int main_menu(session& s, const option_slots& slots) {
-    write_menu(s.con);
+    write_menu(s);
     try {
         return loop(s, slots);
     } catch (const stop& ended) {
@@ -99,14 +103,27 @@ int main_menu(session& s, const option_slots& slots) {
 
 namespace motor460 {
 
-int run_program(console& con, const option_slots& slots) {
+namespace {
+
+template <class... Basis>
+int run_session(console& con, const option_slots& slots, const Basis&... basis) {
     try {
-        session s(con);
+        session s(con, basis...);
         return main_menu(s, slots);
     } catch (const std::bad_alloc&) {
         con.write(channel::err, "Abnormal program termination\r\n");
         return 3;
     }
+}
+
+} // namespace
+
+int run_program(console& con, const option_slots& slots) {
+    return run_session(con, slots);
+}
+
+int run_program(console& con, const option_slots& slots, const sizing_basis& basis) {
+    return run_session(con, slots, basis);
 }
 
 } // namespace motor460
