@@ -17,7 +17,8 @@ constexpr int status_failed = 2;
 
 constexpr std::string_view help_text =
     "Usage: motor460                      the interactive calculator\n"
-    "       motor460 --schedule FILE      size every motor of a CSV schedule\n"
+    "       motor460 --schedule FILE [--hp-column NAME] [--feet-column NAME]\n"
+    "                                     size every motor of a CSV schedule\n"
     "       motor460 --explain HP FEET    show how one motor is sized, step by step\n"
     "       motor460 --help | --version\n"
     "\n"
@@ -26,9 +27,14 @@ constexpr std::string_view help_text =
     "length). Every record is written to standard output with the minimum and\n"
     "future-upgrade sizing added: fla_a, conductor, conduit, starter, vd_v,\n"
     "vd_pct, future_hp, future_starter, future_conductor, future_conduit,\n"
-    "future_fla_a, future_vd_v, future_vd_pct and result.\n"
+    "future_fla_a, future_vd_v, future_vd_pct and result. Blank rows stay blank.\n"
     "\n"
-    "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp.\n"
+    "  --hp-column NAME    the horsepower column is the one named NAME\n"
+    "  --feet-column NAME  the length column is the one named NAME\n"
+    "(any case, spaces around the name ignored).\n"
+    "\n"
+    "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp;\n"
+    "in a file separated by ; or tabs also 7,5.\n"
     "Length: whole feet, 10 to 5000, optionally with ft or '.\n"
     "\n"
     "  --code NAME            size by the built-in tables (builtin, the default)\n"
@@ -85,7 +91,8 @@ int show(std::string_view text) {
     return status_failed;
 }
 
-int schedule(std::string_view file) {
+int schedule(const command& cmd) {
+    const std::string_view file = cmd.file;
     const std::string_view name = file == "-" ? std::string_view("standard input") : file;
     channel_output out(channel::out);
     channel_output err(channel::err);
@@ -95,7 +102,7 @@ int schedule(std::string_view file) {
         return status_failed;
     }
     file_input source(in);
-    return run_schedule(source, name, out, err);
+    return run_schedule(source, name, out, err, {cmd.hp_column, cmd.feet_column});
 }
 
 } // namespace
@@ -115,7 +122,7 @@ int dispatch(std::span<char* const> argv, interactive_program interactive,
     case mode::version:
         return show(version_text);
     case mode::schedule:
-        return schedule(cmd.file);
+        return schedule(cmd);
     case mode::explain: {
         channel_output out(channel::out);
         channel_output err(channel::err);

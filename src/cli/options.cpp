@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view schedule_option = "--schedule";
 constexpr std::string_view explain_option = "--explain";
+constexpr std::array<std::string_view, 2> column_options{"--hp-column", "--feet-column"};
 
 command usage_error(std::string problem) {
     command cmd;
@@ -26,6 +27,33 @@ std::string quoted(std::string_view arg) {
     text += arg;
     text += "'";
     return text;
+}
+
+// Which column option `arg` is (--hp-column or --hp-column=...), or
+// column_options.size() for none.
+std::size_t column_option(std::string_view arg) {
+    std::size_t k = 0;
+    while (k < column_options.size() && arg != column_options[k] &&
+           !(arg.starts_with(column_options[k]) && arg[column_options[k].size()] == '=')) {
+        ++k;
+    }
+    return k;
+}
+
+// A column option's name, from the next word or after '='; false when there
+// is none or it has nothing but blanks.
+bool column_name(std::span<const std::string_view> args, std::size_t& i, std::string_view option,
+                 std::string_view& name) {
+    const std::string_view arg = args[i];
+    if (arg == option) {
+        if (i + 1 == args.size()) {
+            return false;
+        }
+        name = args[++i];
+    } else {
+        name = arg.substr(option.size() + 1);
+    }
+    return name.find_first_not_of(" \t") != std::string_view::npos;
 }
 
 // The options that set how motors are sized rather than what is run.
@@ -141,8 +169,20 @@ command parse_command(std::span<const std::string_view> args) {
     // The settings given, in setting order, and the first NEC one.
     std::array<bool, setting_options.size()> given{};
     const setting_option* first_nec_setting = nullptr;
+    std::array<std::string_view, 2> columns{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (const std::size_t k = column_option(arg); k < column_options.size()) {
+            const std::string_view option = column_options[k];
+            std::string_view& name = columns[k];
+            if (!name.empty()) {
+                return usage_error("option " + quoted(option) + " given twice");
+            }
+            if (!column_name(args, i, option, name)) {
+                return usage_error("option " + quoted(option) + " needs a column name");
+            }
+            continue;
+        }
         if (const setting_option* option = setting_named(arg)) {
             std::string_view value;
             if (arg == option->name) {
@@ -211,9 +251,17 @@ command parse_command(std::span<const std::string_view> args) {
         result.hp = next.hp;
         result.feet = next.feet;
     }
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (!columns[k].empty() && result.what != mode::schedule) {
+            return usage_error("option " + quoted(column_options[k]) +
+                               " goes with --schedule only");
+        }
+    }
     if (first_nec_setting != nullptr && result.code != code_basis::nec2023) {
         return usage_error("option " + quoted(first_nec_setting->name) + " needs --code nec2023");
     }
+    result.hp_column = columns[0];
+    result.feet_column = columns[1];
     return result;
 }
 

@@ -18,6 +18,9 @@ struct command {
     mode what = mode::interactive;
     std::string_view file; // the schedule's input, "-" for standard input
     std::string problem;   // for a usage error: one line, without its line end
+    // The schedule's horsepower and length columns; empty for the built-in names.
+    std::string_view hp_column;
+    std::string_view feet_column;
     code_basis code = code_basis::builtin;
     nec2023::options nec; // with code_basis::nec2023 only
     std::string_view hp;  // --explain's motor, as the schedule's fields take it
@@ -26,8 +29,10 @@ struct command {
 
 // The arguments after the program's name. No arguments: the interactive
 // program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
-// `--explain HP FEET`, `--help` and `--version`, with `--code NAME` and, for
-// `--code nec2023`, `--terminals`, `--conduit`, `--pf` and `--max-drop` beside it.
+// `--explain HP FEET`, `--help` and `--version`; with `--schedule` also
+// `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
+// beside any of them `--code NAME` and, for `--code nec2023`, `--terminals`,
+// `--conduit`, `--pf` and `--max-drop`.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

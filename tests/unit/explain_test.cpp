@@ -117,7 +117,7 @@ parsed parse(const std::string& text) {
         } else if (tag == "starter table") {
             now.starter = text_between(line, ": ", " [");
         } else if (tag == "conduit table") {
-            now.conduit = text_between(line, ": ", "\" conduit");
+            now.conduit = text_between(line, ": ", " conduit");
         }
     }
     return p;
@@ -275,7 +275,7 @@ TEST(Explain, WorkingEndsInTheScheduleFiguresAndOptionTwosReport) {
         EXPECT_EQ(r.err, "") << label;
         const parsed p = parse(r.out);
         motor460::row_results row;
-        motor460::size_row(c.hp, c.feet, row);
+        motor460::size_row(c.hp, c.feet, false, row);
         ASSERT_EQ(column(row, "result"), c.result) << label;
 
         ASSERT_EQ(p.parts.size(), c.result == "conductor too large" ? 1U : 2U) << label;
@@ -320,7 +320,7 @@ TEST(Explain, EveryMotorsWorkingAgreesWithTheSchedule) {
             EXPECT_TRUE(in_results) << label;
 
             motor460::row_results row;
-            motor460::size_row(hp, feet, row);
+            motor460::size_row(hp, feet, false, row);
             const std::string result = column(row, "result");
             for (std::size_t n = 0; n < p.parts.size(); ++n) {
                 const std::vector<tried>& drops = p.parts[n].drops;
@@ -368,7 +368,7 @@ TEST(Explain, UnusableMotorIsRefusedAsTheScheduleRefusesIt) {
         EXPECT_EQ(r.out, "") << c.text;
         EXPECT_EQ(r.err, std::string(c.text) + "\n") << c.text;
         motor460::row_results row;
-        motor460::size_row(c.hp, c.feet, row);
+        motor460::size_row(c.hp, c.feet, false, row);
         EXPECT_EQ(column(row, "result"), c.text);
     }
 }
