@@ -1,45 +1,16 @@
 #include "explain/print.hpp"
 
 #include "console/memory_console.hpp"
-#include "dialogue/convert.hpp"
-#include "dialogue/render.hpp"
+#include "explain/text_lines.hpp"
 #include "reports/long_results.hpp"
 #include "sizing/tables.hpp"
 
-#include <cmath>
 #include <cstddef>
 #include <string_view>
 
 namespace motor460::explain {
 
 namespace {
-
-// Table figures and exact products of them.
-constexpr int working_digits = 6;
-
-std::string num(double value) {
-    render_buffer buffer{};
-    return std::string(render_g(value, working_digits, buffer));
-}
-
-// A stored 32-bit figure in the fewest digits that name it alone, so that
-// rounding what is shown gives what the reports show.
-std::string exact(float value) {
-    constexpr int float_digits = 9; // always enough
-    render_buffer buffer{};
-    for (int digits = 1; digits < float_digits; ++digits) {
-        std::string text(render_g(static_cast<double>(value), digits, buffer));
-        const bool whole_digits_lost =
-            text.find('e') != std::string::npos && std::fabs(value) >= 1.0F;
-        text_keys keys(text);
-        float back = 0.0F;
-        if (!whole_digits_lost && convert_float(keys, back) == scan_result::stored &&
-            back == value) {
-            return text;
-        }
-    }
-    return std::string(render_g(static_cast<double>(value), float_digits, buffer));
-}
 
 std::string hp_text(float hp) {
     return exact(hp) + " hp";
@@ -48,33 +19,6 @@ std::string hp_text(float hp) {
 std::string amps(float value) {
     return exact(value) + " A";
 }
-
-class lines {
-public:
-    void add(std::string_view text, std::string_view source) {
-        text_ += text;
-        text_ += " [";
-        text_ += source;
-        text_ += "]\n";
-    }
-    // Report output, which ends its lines in CR LF and rings bells.
-    void add_report(std::string_view bytes) {
-        for (const char c : bytes) {
-            const bool at_line_start = text_.empty() || text_.back() == '\n';
-            if (c == '\r' || c == '\a' || (c == '\n' && at_line_start)) {
-                continue;
-            }
-            text_ += c;
-        }
-        if (!text_.empty() && text_.back() != '\n') {
-            text_ += '\n';
-        }
-    }
-    [[nodiscard]] std::string take() { return std::move(text_); }
-
-private:
-    std::string text_;
-};
 
 std::string band_range(const fla_band& band) {
     if (band.above == -no_bound) {
