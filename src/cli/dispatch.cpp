@@ -5,6 +5,7 @@
 #include "explain/mode.hpp"
 #include "schedule/runner.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,7 +127,9 @@ int dispatch(std::span<char* const> argv, interactive_program interactive,
     case mode::explain: {
         channel_output out(channel::out);
         channel_output err(channel::err);
-        return run_explain(cmd.hp, cmd.feet, out, err);
+        const std::optional<nec2023::options> nec =
+            cmd.code == code_basis::nec2023 ? std::optional(cmd.nec) : std::nullopt;
+        return run_explain(cmd.hp, cmd.feet, nec, out, err);
     }
     case mode::usage_error:
         break;

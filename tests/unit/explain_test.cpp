@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -132,7 +133,7 @@ struct run {
 run explain(std::string_view hp, std::string_view feet) {
     memory_output out;
     memory_output err;
-    const int status = motor460::run_explain(hp, feet, out, err);
+    const int status = motor460::run_explain(hp, feet, std::nullopt, out, err);
     return {status, out.text(), err.text()};
 }
 
@@ -376,7 +377,7 @@ TEST(Explain, UnusableMotorIsRefusedAsTheScheduleRefusesIt) {
 TEST(Explain, WorkingThatCannotBeWrittenIsNoSuccess) {
     memory_output out(100);
     memory_output err;
-    EXPECT_EQ(motor460::run_explain("25", "300", out, err), 2);
+    EXPECT_EQ(motor460::run_explain("25", "300", std::nullopt, out, err), 2);
     EXPECT_EQ(err.text(), "standard output: No space left on device\n");
 }
 
