@@ -103,7 +103,8 @@ int schedule(const command& cmd) {
         return status_failed;
     }
     file_input source(in);
-    return run_schedule(source, name, out, err, {cmd.hp_column, cmd.feet_column});
+    return run_schedule(source, name, out, err, {cmd.hp_column, cmd.feet_column},
+                        cmd.code == code_basis::nec2023 ? &cmd.nec : nullptr);
 }
 
 } // namespace

@@ -4,25 +4,38 @@
 
 namespace motor460 {
 
-std::string nec_menu_line(const nec2023::options& opts) {
+namespace {
+
+void append(menu_line& line, std::string_view part) {
+    for (const char c : part) {
+        if (line.length == line.chars.size()) {
+            return;
+        }
+        line.chars.at(line.length++) = c;
+    }
+}
+
+} // namespace
+
+menu_line nec_menu_line(const nec2023::options& opts) {
     constexpr int digits = 6;
-    render_buffer pf;
-    render_buffer drop;
-    std::string line = "Sizing by NEC 2023 tables: ";
-    line += opts.terminals == nec2023::terminal_rating::c60 ? "60C" : "75C";
-    line += " terminations, ";
-    line += nec2023::conduit_name(opts.conduit);
-    line += ", power factor ";
-    line += render_g(opts.pf, digits, pf);
-    line += ", voltage drop under ";
-    line += render_g(opts.max_drop_pct, digits, drop);
-    line += "%.\r\n";
+    render_buffer number;
+    menu_line line;
+    append(line, "Sizing by NEC 2023 tables: ");
+    append(line, opts.terminals == nec2023::terminal_rating::c60 ? "60C" : "75C");
+    append(line, " terminations, ");
+    append(line, nec2023::conduit_name(opts.conduit));
+    append(line, ", power factor ");
+    append(line, render_g(opts.pf, digits, number));
+    append(line, ", voltage drop under ");
+    append(line, render_g(opts.max_drop_pct, digits, number));
+    append(line, "%.\r\n");
     return line;
 }
 
 int run_nec_program(console& con, const nec2023::options& opts) {
-    const std::string line = nec_menu_line(opts);
-    const sizing_basis basis{line, opts};
+    const menu_line line = nec_menu_line(opts);
+    const sizing_basis basis{line.view(), opts};
     return run_program(con, nec_report_slots, basis);
 }
 

@@ -4,7 +4,9 @@
 #include "dialogue/session.hpp"
 #include "nec2023/nec.hpp"
 
-#include <string>
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace motor460 {
 
@@ -23,8 +25,14 @@ inline constexpr option_slots nec_report_slots{{
     {nec_short_report, nec_short_future_report},
 }};
 
-// The line under the menu's first one: the basis and its options.
-std::string nec_menu_line(const nec2023::options& opts);
+// The line under the menu's first one: the basis and its options, held by
+// value so that a session allocates nothing.
+struct menu_line {
+    std::array<char, 128> chars{};
+    std::size_t length = 0;
+    [[nodiscard]] std::string_view view() const { return {chars.data(), length}; }
+};
+menu_line nec_menu_line(const nec2023::options& opts);
 
 // The interactive program on the NEC basis. Returns the exit status.
 int run_nec_program(console& con, const nec2023::options& opts);

@@ -3,6 +3,9 @@
 #include "dialogue/writer.hpp"
 #include "schedule/fields.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace motor460 {
 
 namespace {
@@ -69,18 +72,50 @@ void fill(nec_row_results& row, const nec2023::circuit_result& c, const circuit_
     col[at.disconnect] = row.decimals[slot].view();
 }
 
+constexpr std::array<std::string_view, nec_result_columns.size() - 1> without_overload = [] {
+    std::array<std::string_view, nec_result_columns.size() - 1> names{};
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < nec_result_columns.size(); ++i) {
+        if (i != overload_a) {
+            names.at(at++) = nec_result_columns.at(i);
+        }
+    }
+    return names;
+}();
+
 void refuse(nec_row_results& row, std::string_view why) {
     row.columns.fill({});
     row.columns[result] = why;
     row.error = true;
 }
 
+void size_record(const nec_record& record, const nec2023::options& opts, nec_row_results& row);
+
 } // namespace
 
+std::span<const std::string_view> nec_columns(bool with_overload) {
+    if (with_overload) {
+        return nec_result_columns;
+    }
+    return without_overload;
+}
+
 void nec_size_row(const nec_record& record, const nec2023::options& opts, nec_row_results& row) {
+    size_record(record, opts, row);
+    row.count = nec_result_columns.size();
+    if (!record.has_nameplate) {
+        // The result takes the place of the column that is not written.
+        row.columns[overload_a] = row.columns[result];
+        --row.count;
+    }
+}
+
+namespace {
+
+void size_record(const nec_record& record, const nec2023::options& opts, nec_row_results& row) {
     row.columns.fill({});
     row.error = false;
-    const hp_field hp = read_horsepower(record.hp);
+    const hp_field hp = read_horsepower(record.hp, record.decimal_comma);
     const feet_field feet = read_length(record.feet);
     if (!hp.error.empty() || !feet.error.empty()) {
         refuse(row, hp.error.empty() ? feet.error : hp.error);
@@ -126,5 +161,7 @@ void nec_size_row(const nec_record& record, const nec2023::options& opts, nec_ro
         return;
     }
 }
+
+} // namespace
 
 } // namespace motor460

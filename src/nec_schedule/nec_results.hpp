@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace motor460 {
@@ -43,6 +44,9 @@ inline constexpr std::array<std::string_view, 24> nec_result_columns{
 // The column that is written only beside a nameplate current column.
 inline constexpr std::size_t nec_overload_column = 22;
 
+// The columns a schedule gets, with or without nameplate currents.
+std::span<const std::string_view> nec_columns(bool with_overload);
+
 // One record's fields that the NEC basis reads.
 struct nec_record {
     std::string_view hp;
@@ -50,11 +54,14 @@ struct nec_record {
     bool has_nameplate = false; // the schedule has a nameplate_a column
     std::string_view nameplate_a;
     std::string_view service_factor;
+    bool decimal_comma = false; // a comma in the horsepower is its decimal point
 };
 
-// One record's results, as row_results holds them for the built-in basis.
+// One record's results, as row_results holds them for the built-in basis:
+// the texts of nec_columns(record.has_nameplate), in its order.
 struct nec_row_results {
     std::array<std::string_view, nec_result_columns.size()> columns{};
+    std::size_t count = 0; // how many of `columns` are written
     bool error = false;
 
     nec2023::motor_result sized;

@@ -2,6 +2,8 @@
 // at the global operator new, which this test binary replaces.
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
+#include "nec2023/nec.hpp"
+#include "nec_reports/nec_reports.hpp"
 #include "reports/reports.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
@@ -236,6 +238,45 @@ std::size_t schedule_allocations(int records) {
 
 TEST(NoAllocation, ScheduleAllocatesNothingPerRecord) {
     EXPECT_EQ(schedule_allocations(7000), schedule_allocations(7));
+}
+
+// The NEC basis: sessions of every option and schedules with overloads.
+TEST(NoAllocation, NecSessionsAndSchedules) {
+    const motor460::nec2023::options defaults;
+    for (const std::string_view input : {std::string_view("2\n7\n100\n4\n450\n10\n1\n500\n5000\n"),
+                                         std::string_view("3\n25\n300\n4\n0\n10\nq\n")}) {
+        motor460::memory_console con(input);
+        con.reserve(1U << 16U);
+        allocations() = {true, 0};
+        const int status = motor460::run_nec_program(con, defaults);
+        const std::size_t seen = allocations().seen;
+        allocations() = {};
+        EXPECT_EQ(seen, 0U) << input;
+        EXPECT_EQ(status, 0) << input;
+        EXPECT_NE(con.out().find("A breaker"), std::string::npos) << input;
+    }
+
+    const auto nec_schedule_allocations = [&](int records) {
+        std::string input = "tag,hp,feet,nameplate_a,service_factor\n";
+        const std::string_view mix[] = {
+            "P1,25,300,32.5,1.15\n",  "P2,7,100,10.4,\n",  "P3,450,10,500,1\n",
+            "P4,500,5000,580,1.15\n", "P5,10,50,0,1.15\n", "\n",
+        };
+        for (int i = 0; i < records; ++i) {
+            input += mix[static_cast<std::size_t>(i) % std::size(mix)];
+        }
+        motor460::memory_input in(input);
+        counting_output out;
+        counting_output err;
+        allocations() = {true, 0};
+        const int status = motor460::run_schedule(in, "list.csv", out, err, {}, &defaults);
+        const std::size_t seen = allocations().seen;
+        allocations() = {};
+        EXPECT_EQ(status, 1);
+        EXPECT_GT(out.bytes(), static_cast<std::size_t>(records) * 20U);
+        return seen;
+    };
+    EXPECT_EQ(nec_schedule_allocations(6000), nec_schedule_allocations(6));
 }
 
 TEST(NoAllocation, TheCountSeesAnAllocation) {

@@ -204,6 +204,25 @@ TEST(NecReports, UsageErrorsOfTheBasis) {
     }
 }
 
+// The command line's options reach the schedule. 25 hp at 300 ft, 60 C:
+// 42.5 A needs 6 AWG (55 A); Ze = 0.49 x 0.85 + 0.064 x 0.52678 = 0.45021;
+// 1.7321 x 34 x 0.45021 x 0.3 = 7.954 V, 1.729 %; EGC 8 AWG (90 A breaker);
+// conduit 3 x 0.0507 + 0.0366 = 0.1887 in2: 3/4. Future 50 hp: 81.25 A needs
+// 3 AWG (85 A); Ze = 0.25 x 0.85 + 0.059 x 0.52678 = 0.24358; 8.227 V,
+// 1.788 %; EGC 6 AWG (175 A); conduit 3 x 0.0973 + 0.0507 = 0.3426 in2: 1.
+TEST(NecReports, ScheduleOnTheNecBasis) {
+    const auto r =
+        run_binary("hp,feet\n25,300\n", {"--schedule", "-", "--terminals=60", "--code", "nec2023"});
+    EXPECT_EQ(r.out, "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
+                     "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
+                     "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,future_egc,"
+                     "future_breaker_a,future_fuse_a,future_disconnect_a,result\n"
+                     "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
+                     "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,ok\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
 // The built-in basis by name is the program without arguments.
 TEST(NecReports, BuiltinCodeIsTheDefault) {
     const std::string input = "2\n25\n300\n4\n100\n500\nq\n";
