@@ -98,8 +98,9 @@ void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, co
         out.add(wire(t.wire) + ": R " + num(t.r_ohm_per_kft) + ", X " + num(t.x_ohm_per_kft) +
                     ", Ze " + num(t.ze_ohm_per_kft),
                 "Table 9");
-        std::string line = wire(t.wire) + ": " + root3 + " x " + std::string(c.row.current_text) +
-                           " x " + num(t.ze_ohm_per_kft) + " x " + kft;
+        std::string line = wire(t.wire);
+        line += ": " + root3 + " x " + std::string(c.row.current_text);
+        line += " x " + num(t.ze_ohm_per_kft) + " x " + kft;
         if (t.wire.sets > 1) {
             line += " / " + std::to_string(t.wire.sets);
         }
@@ -160,12 +161,10 @@ void conduit_lines(lines& out, const circuit_result& c, const options& opts) {
                     ", under",
                 "Chapter 9 Table 4");
     }
-    std::string line = std::string(f.trade_size) + "\" " + kind + ": 40 % is " +
-                       area(f.fill40_area) + ", holds it";
-    if (f.sets > 1) {
-        line += ", one a set";
-    }
-    out.add(line, "Chapter 9 Table 4");
+    // Named as the report names it: one conduit a set.
+    out.add(text(nec2023::conduit_text(f)) + " " + kind + ": 40 % is " + area(f.fill40_area) +
+                ", holds it",
+            "Chapter 9 Table 4");
 }
 
 void starter_line(lines& out, const circuit_result& c) {

@@ -31,6 +31,20 @@ TEST(ExplainCommand, WorkingOnStandardOutput) {
         << too_long.out;
 }
 
+TEST(ExplainCommand, NecBasisWithItsOptionsOnEitherSide) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--code", "nec2023", "--explain", "7", "300"},
+          std::vector<std::string>{"--explain", "7", "300", "--code=nec2023", "--pf", "0.85"}}) {
+        const auto r = run_binary("", args);
+        EXPECT_EQ(r.status, 0) << args[0];
+        EXPECT_EQ(r.err, "") << args[0];
+        EXPECT_TRUE(r.out.starts_with("Working for 7 hp at 300 ft [NEC 2023]\n")) << r.out;
+        // 7 hp has no row of its own and is sized as 7-1/2 hp, 11 A.
+        EXPECT_NE(r.out.find("7-1/2 hp row, 11 A [Table 430.250]\n"), std::string::npos) << r.out;
+        EXPECT_TRUE(r.out.ends_with("\nto allow for future upgrade capacity!\n")) << r.out;
+    }
+}
+
 struct refusal_case {
     std::vector<std::string> args;
     int status;
@@ -50,6 +64,9 @@ TEST(ExplainCommand, RefusalsAndUsageErrors) {
         {{"--help", "--explain", "25", "300"},
          2,
          "motor460: option '--explain' goes with no other mode\n" + try_help},
+        {{"--explain", "25", "300", "--pf", "0.9"},
+         2,
+         "motor460: option '--pf' needs --code nec2023\n" + try_help},
         {{"--explain", "25", "300", "--schedule", "-"},
          2,
          "motor460: option '--explain' goes with no other mode\n" + try_help},

@@ -1,6 +1,7 @@
 // The working of --explain against the schedule's figures for the same motor
 // and against what option 2 itself writes. Figures are read out of the
 // working's lines by their bracketed tags, so the wording can change.
+#include "common/working_lines.hpp"
 #include "console/memory_console.hpp"
 #include "explain/mode.hpp"
 #include "reports/reports.hpp"
@@ -21,6 +22,14 @@
 namespace {
 
 using motor460::memory_output;
+using motor460_test::after_line;
+using motor460_test::explain;
+using motor460_test::explain_run;
+using motor460_test::lines_of;
+using motor460_test::tag_of;
+using motor460_test::text_between;
+using motor460_test::three_digits;
+using motor460_test::word_before;
 
 // One conductor tried for the drop, with the drop to three digits.
 struct tried {
@@ -47,101 +56,42 @@ struct parsed {
     std::vector<std::string> lines;
 };
 
-// As the reports render a figure: three significant digits.
-std::string three_digits(double value) {
-    std::array<char, 32> text{};
-    static_cast<void>(std::snprintf(text.data(), text.size(), "%.3g", value));
-    return text.data();
-}
-
-std::string_view tag_of(std::string_view line) {
-    const std::size_t open = line.rfind(" [");
-    if (open == std::string_view::npos || !line.ends_with(']')) {
-        return {};
-    }
-    return line.substr(open + 2, line.size() - open - 3);
-}
-
-// The number that ends `line` before `unit`, or that follows `after`.
-std::string number_before(std::string_view line, std::string_view unit) {
-    const std::size_t end = line.rfind(unit);
-    const std::size_t start = line.rfind(' ', end - 1) + 1;
-    // As the 32-bit figure it was printed from, so that rounding it again
-    // to three digits gives what the report gives.
-    return three_digits(std::stof(std::string(line.substr(start, end - start))));
-}
-
-std::string text_between(std::string_view line, std::string_view from, std::string_view to) {
-    const std::size_t start = line.rfind(from) + from.size();
-    return std::string(line.substr(start, line.find(to, start) - start));
+// The number before `unit`, as the 32-bit figure it was printed from, so
+// that rounding it again to three digits gives what the report gives.
+std::string figure_before(std::string_view line, std::string_view unit) {
+    return three_digits(std::stof(word_before(line, unit)));
 }
 
 parsed parse(const std::string& text) {
     parsed p;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = text.find('\n', at);
-        p.lines.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    const std::string heading = "Results [option 2]\n";
-    const std::size_t results = text.find(heading);
-    if (results != std::string::npos) {
-        p.results = text.substr(results + heading.size());
-    }
-    for (const std::string& line : p.lines) {
-        const std::string_view tag = tag_of(line);
-        if (tag == "option 2") {
-            break;
-        }
-        if (tag == "motor" && line.starts_with("Minimum") != line.starts_with("Future")) {
-            p.parts.emplace_back();
-            continue;
-        }
-        if (tag == "step-up rule") {
-            p.future_hp = text_between(line, " is ", " hp");
-        }
-        if (p.parts.empty()) {
-            continue;
-        }
-        part& now = p.parts.back();
-        if (tag == "full-load current table" || tag == "current bands") {
-            now.current_source = tag;
-            now.current = number_before(line, " A [");
-        } else if (tag == "conductor catalogue" && line.find(", covers ") != std::string::npos) {
-            now.covering = line.substr(0, line.find(':'));
-        } else if (tag == "drop rule" && line.find(" V ") != std::string::npos &&
-                   line.find(" % ") == std::string::npos && line.find(" = ") != std::string::npos) {
-            now.drops.push_back({line.substr(0, line.find(':')), number_before(line, " V ")});
-        } else if (tag == "drop rule" && line.find(" % ") != std::string::npos) {
-            now.percent = number_before(line, " % ");
-        } else if (tag == "starter table") {
-            now.starter = text_between(line, ": ", " [");
-        } else if (tag == "conduit table") {
-            now.conduit = text_between(line, ": ", " conduit");
-        }
-    }
+    p.lines = lines_of(text);
+    p.results = after_line(text, "Results [option 2]");
+    p.parts = motor460_test::read_parts<part>(
+        text, "option 2", p.future_hp,
+        [](part& now, const std::string& line, std::string_view tag) {
+            if (tag == "full-load current table" || tag == "current bands") {
+                now.current_source = tag;
+                now.current = figure_before(line, " A [");
+            } else if (tag == "conductor catalogue" &&
+                       line.find(", covers ") != std::string::npos) {
+                now.covering = line.substr(0, line.find(':'));
+            } else if (tag == "drop rule" && line.find(" V ") != std::string::npos &&
+                       line.find(" % ") == std::string::npos &&
+                       line.find(" = ") != std::string::npos) {
+                now.drops.push_back({line.substr(0, line.find(':')), figure_before(line, " V ")});
+            } else if (tag == "drop rule" && line.find(" % ") != std::string::npos) {
+                now.percent = figure_before(line, " % ");
+            } else if (tag == "starter table") {
+                now.starter = text_between(line, ": ", " [");
+            } else if (tag == "conduit table") {
+                now.conduit = text_between(line, ": ", " conduit");
+            }
+        });
     return p;
 }
 
-struct run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-run explain(std::string_view hp, std::string_view feet) {
-    memory_output out;
-    memory_output err;
-    const int status = motor460::run_explain(hp, feet, std::nullopt, out, err);
-    return {status, out.text(), err.text()};
-}
-
 std::string column(const motor460::row_results& row, std::string_view name) {
-    const auto& names = motor460::result_columns;
-    const auto at =
-        static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-    return std::string(row.columns.at(at));
+    return motor460_test::column_of(row, motor460::result_columns, name);
 }
 
 // What option 2 writes after the prompts' echo, without bells, carriage
@@ -271,7 +221,7 @@ TEST(Explain, WorkingEndsInTheScheduleFiguresAndOptionTwosReport) {
     };
     for (const motor_case& c : cases) {
         const std::string label = std::string(c.hp) + " at " + std::string(c.feet);
-        const run r = explain(c.hp, c.feet);
+        const explain_run r = explain(c.hp, c.feet);
         EXPECT_EQ(r.status, 0) << label;
         EXPECT_EQ(r.err, "") << label;
         const parsed p = parse(r.out);
@@ -308,7 +258,7 @@ TEST(Explain, EveryMotorsWorkingAgreesWithTheSchedule) {
         for (const std::string_view feet : {"10", "300", "2000", "5000"}) {
             const std::string hp = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
             const std::string label = hp + " at " + std::string(feet);
-            const run r = explain(hp, feet);
+            const explain_run r = explain(hp, feet);
             ASSERT_EQ(r.status, 0) << label;
             EXPECT_EQ(r.out.find_first_of("\r\a"), std::string::npos) << label;
             const parsed p = parse(r.out);
@@ -364,7 +314,7 @@ TEST(Explain, UnusableMotorIsRefusedAsTheScheduleRefusesIt) {
         {"501", "1", "error: horsepower over 500"},
     };
     for (const refusal_case& c : cases) {
-        const run r = explain(c.hp, c.feet);
+        const explain_run r = explain(c.hp, c.feet);
         EXPECT_EQ(r.status, 1) << c.text;
         EXPECT_EQ(r.out, "") << c.text;
         EXPECT_EQ(r.err, std::string(c.text) + "\n") << c.text;
