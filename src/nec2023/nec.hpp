@@ -139,8 +139,10 @@ struct egc_sizing {
     std::uint64_t minimum_cmil = 0;        // minimum for ampacity, size x sets
     std::uint64_t required_cmil = 0;       // table EGC x chosen / minimum, rounded up
     wire_size uncapped = wire_size::awg14; // before the cap (kcmil500 when beyond every size)
-    bool capped = false;                   // 250.122(A): limited to one phase conductor
-    wire_size size = wire_size::awg14;     // the result, one in each conduit
+    // 250.122(A): limited to one phase conductor, the size in each conduit
+    // (not the sets together).
+    bool capped = false;
+    wire_size size = wire_size::awg14; // the result, one in each conduit
 };
 
 struct rating_choice {
@@ -155,9 +157,11 @@ struct rating_choice {
 struct circuit_result {
     outcome result = outcome::ok;
     table_row row;
-    decimal required_ampacity;                     // 125 % of the current
-    candidate minimum;                             // first candidate covering the ampacity
-    std::array<candidate, max_candidates> tried{}; // from the minimum on, in order
+    decimal required_ampacity; // 125 % of the current
+    candidate minimum;         // first candidate covering the ampacity
+    // From the minimum on, in order, up to the chosen one (or all when none
+    // passes); those below the ampacity stay in with covers_ampacity false.
+    std::array<candidate, max_candidates> tried{};
     std::uint8_t tried_count = 0;
     candidate chosen;         // the last one tried when ok
     double limit_volts = 0.0; // 460 x PCT / 100

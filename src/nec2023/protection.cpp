@@ -3,6 +3,7 @@
 #include "nec2023/circular_mils.hpp"
 #include "nec2023/decimal.hpp"
 #include "nec2023/grounding.hpp"
+#include "nec2023/motor_current.hpp"
 #include "nec2023/standard_ratings.hpp"
 
 namespace motor460::nec2023 {
@@ -12,6 +13,11 @@ namespace {
 constexpr std::uint32_t breaker_percent = 250;    // Table 430.52(C)(1), inverse time
 constexpr std::uint32_t fuse_percent = 175;       // dual element
 constexpr std::uint32_t disconnect_percent = 115; // 430.110(A)
+
+// The largest motor's breaker (250 % of 590 A, up to a standard rating at
+// most 4000 A, itself one) has its row in the table.
+static_assert(motor_current_table.back().tenths_a * std::uint32_t{breaker_percent} <=
+              grounding_table.back().not_exceeding_a * 1000U);
 
 std::uint64_t total_mils(const conductor& wire) {
     return std::uint64_t{circular_mils(wire.size)} * wire.sets;
