@@ -57,9 +57,10 @@ constexpr std::string_view help_text =
     "\n"
     "--explain prints the working of the minimum and future-upgrade sizing for\n"
     "one motor: each table row, factor and voltage drop tried, ending in the\n"
-    "long report. HP and FEET as in a schedule. Exit status: 0 worked out (also\n"
-    "when the conductor would be too large); 1 HP or FEET cannot be used; 2\n"
-    "usage error or failed output.\n";
+    "long report; with --code nec2023 and its options, by the NEC tables. HP\n"
+    "and FEET as in a schedule. Exit status: 0 worked out (also when the\n"
+    "conductor would be too large); 1 HP or FEET cannot be used; 2 usage error\n"
+    "or failed output.\n";
 
 constexpr std::string_view version_text = "motor460 " MOTOR460_VERSION "\n";
 
