@@ -58,7 +58,7 @@ void current_lines(lines& out, const circuit_steps& s) {
 
 void conductor_lines(lines& out, const circuit_steps& s) {
     out.add(num(ampacity_factor * 100) + " % of " + amps(s.current.amperes) + " = " +
-                num(s.ampacity) + " A" + ", " + std::to_string(s.required) + " A whole",
+                num(s.ampacity) + " A, " + std::to_string(s.required) + " A whole",
             "ampacity rule");
     if (s.first_wire == 0) {
         out.add("No bound covers " + std::to_string(s.required) + " A", "conductor catalogue");
@@ -94,7 +94,8 @@ void drop_lines(lines& out, const circuit_steps& s) {
     }
 }
 
-void starter_conduit_lines(lines& out, const circuit_steps& s) {
+// The drop in percent, then the starter and conduit rows of a sized circuit.
+void result_lines(lines& out, const circuit_steps& s) {
     const circuit& c = s.record;
     out.add(exact(c.flvd_volts) + " V / " + num(volts_per_percent) + " = " + exact(c.flvd_percent) +
                 " % of " + num(volts_per_percent * 100) + " V",
@@ -122,7 +123,7 @@ void circuit_lines(lines& out, const circuit_steps& s) {
         out.add("No larger conductor", "conductor catalogue");
         return;
     }
-    starter_conduit_lines(out, s);
+    result_lines(out, s);
 }
 
 } // namespace
