@@ -130,8 +130,8 @@ void size_record(const nec_record& record, const nec2023::options& opts, nec_row
         }
         row.decimals[2] = nec2023::decimal_text(overload.amperes);
     }
-    row.sized = nec2023::size_motor(hp.hp, feet.feet, opts);
-    const nec2023::motor_result& r = row.sized;
+    // Sized in place: the result is large, and a copy of it per record shows.
+    const nec2023::motor_result r = nec2023::size_motor(hp.hp, feet.feet, opts);
     if (r.result != nec2023::outcome::ok) {
         // The field readers let no such motor through, the command line no
         // such options.

@@ -64,7 +64,6 @@ struct nec_row_results {
     std::size_t count = 0; // how many of `columns` are written
     bool error = false;
 
-    nec2023::motor_result sized;
     std::array<nec2023::short_text, 4> conductors{}; // wire, conduit, future wire and conduit
     std::array<nec2023::short_text, 4> drops{};
     std::array<nec2023::short_text, 3> decimals{}; // disconnects, overload

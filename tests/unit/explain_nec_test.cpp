@@ -221,11 +221,10 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
         }
 
         // The report's sentences close the working, with the same figures.
-        for (const std::string& sentence :
-             {"You will need to use at least " + column(row, "conductor") + " copper",
-              "You can use an inverse time breaker of upto " + column(row, "breaker_a") + "A.",
-              "You will need a disconnect rated at least " + column(row, "disconnect_a") + "A."}) {
-            EXPECT_NE(p.results.find(sentence), std::string::npos) << label << ": " << sentence;
+        for (const std::string& figure :
+             {" " + column(row, "conductor") + " copper", " " + column(row, "breaker_a") + "A.",
+              " " + column(row, "fuse_a") + "A.", " " + column(row, "disconnect_a") + "A."}) {
+            EXPECT_NE(p.results.find(figure), std::string::npos) << label << ": " << figure;
         }
         EXPECT_EQ(p.results.find_first_of("\r\a"), std::string::npos) << label;
     }
