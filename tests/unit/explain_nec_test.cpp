@@ -124,6 +124,14 @@ struct protection {
     std::string conduit;
 };
 
+// A figure as a word of a sentence, with what follows it.
+std::string word(const std::string& figure, std::string_view after) {
+    std::string text(1, ' ');
+    text += figure;
+    text += after;
+    return text;
+}
+
 struct nec_case {
     std::string_view hp;
     std::string_view feet;
@@ -222,8 +230,8 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
 
         // The report's sentences close the working, with the same figures.
         for (const std::string& figure :
-             {" " + column(row, "conductor") + " copper", " " + column(row, "breaker_a") + "A.",
-              " " + column(row, "fuse_a") + "A.", " " + column(row, "disconnect_a") + "A."}) {
+             {word(column(row, "conductor"), " copper"), word(column(row, "breaker_a"), "A."),
+              word(column(row, "fuse_a"), "A."), word(column(row, "disconnect_a"), "A.")}) {
             EXPECT_NE(p.results.find(figure), std::string::npos) << label << ": " << figure;
         }
         EXPECT_EQ(p.results.find_first_of("\r\a"), std::string::npos) << label;
