@@ -2,8 +2,10 @@
 
 #include "cli/options.hpp"
 #include "console/files.hpp"
+#include "explain/mode.hpp"
 #include "schedule/runner.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,7 @@ constexpr std::string_view help_text =
     "Usage: motor460                      the interactive calculator\n"
     "       motor460 --schedule FILE [--hp-column NAME] [--feet-column NAME]\n"
     "                                     size every motor of a CSV schedule\n"
+    "       motor460 --explain HP FEET    show how one motor is sized, step by step\n"
     "       motor460 --help | --version\n"
     "\n"
     "A schedule is a CSV file (FILE - is standard input) whose header names a\n"
@@ -50,7 +53,14 @@ constexpr std::string_view help_text =
     "The figures are for planning: check them against the code in force.\n"
     "\n"
     "Exit status: 0 every record sized; 1 some record has an error; 2 the run\n"
-    "could not be completed (bad input file, failed output, usage error).\n";
+    "could not be completed (bad input file, failed output, usage error).\n"
+    "\n"
+    "--explain prints the working of the minimum and future-upgrade sizing for\n"
+    "one motor: each table row, factor and voltage drop tried, ending in the\n"
+    "long report; with --code nec2023 and its options, by the NEC tables. HP\n"
+    "and FEET as in a schedule. Exit status: 0 worked out (also when the\n"
+    "conductor would be too large); 1 HP or FEET cannot be used; 2 usage error\n"
+    "or failed output.\n";
 
 constexpr std::string_view version_text = "motor460 " MOTOR460_VERSION "\n";
 
@@ -118,6 +128,13 @@ int dispatch(std::span<char* const> argv, interactive_program interactive,
         return show(version_text);
     case mode::schedule:
         return schedule(cmd);
+    case mode::explain: {
+        channel_output out(channel::out);
+        channel_output err(channel::err);
+        const std::optional<nec2023::options> nec =
+            cmd.code == code_basis::nec2023 ? std::optional(cmd.nec) : std::nullopt;
+        return run_explain(cmd.hp, cmd.feet, nec, out, err);
+    }
     case mode::usage_error:
         break;
     }

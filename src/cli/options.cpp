@@ -12,6 +12,7 @@ namespace motor460 {
 namespace {
 
 constexpr std::string_view schedule_option = "--schedule";
+constexpr std::string_view explain_option = "--explain";
 constexpr std::array<std::string_view, 2> column_options{"--hp-column", "--feet-column"};
 
 command usage_error(std::string problem) {
@@ -219,10 +220,22 @@ command parse_command(std::span<const std::string_view> args) {
             if (next.file.empty()) {
                 return usage_error("option '--schedule' needs a file name");
             }
+        } else if (arg == explain_option) {
+            // The two words after it are the motor, whatever they look like:
+            // a negative rating is refused as the schedule refuses it.
+            if (args.size() - i < 3) {
+                return usage_error("option '--explain' needs HP and FEET");
+            }
+            next.what = mode::explain;
+            next.hp = args[++i];
+            next.feet = args[++i];
         } else if (arg.size() > 1 && arg.front() == '-') {
             return usage_error("unknown option " + quoted(arg));
         } else {
             return usage_error("unexpected argument " + quoted(arg));
+        }
+        if (chosen && (next.what == mode::explain || result.what == mode::explain)) {
+            return usage_error("option '--explain' goes with no other mode");
         }
         if (chosen) {
             return usage_error("only one of --schedule, --help and --version can be given");
@@ -230,6 +243,8 @@ command parse_command(std::span<const std::string_view> args) {
         chosen = true;
         result.what = next.what;
         result.file = next.file;
+        result.hp = next.hp;
+        result.feet = next.feet;
     }
     for (std::size_t k = 0; k < columns.size(); ++k) {
         if (!columns[k].empty() && result.what != mode::schedule) {

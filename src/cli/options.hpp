@@ -8,7 +8,7 @@
 
 namespace motor460 {
 
-enum class mode { interactive, schedule, help, version, usage_error };
+enum class mode { interactive, schedule, help, version, usage_error, explain };
 
 // The tables a motor is sized by.
 enum class code_basis { builtin, nec2023 };
@@ -23,14 +23,16 @@ struct command {
     std::string_view feet_column;
     code_basis code = code_basis::builtin;
     nec2023::options nec; // with code_basis::nec2023 only
+    std::string_view hp;  // --explain's motor, as the schedule's fields take it
+    std::string_view feet;
 };
 
 // The arguments after the program's name. No arguments: the interactive
 // program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
-// `--help` and `--version`; with `--schedule` also `--hp-column NAME` and
-// `--feet-column NAME` (or `=NAME`), each at most once; beside any of them
-// `--code NAME` and, for `--code nec2023`, `--terminals`, `--conduit`, `--pf`
-// and `--max-drop`.
+// `--explain HP FEET`, `--help` and `--version`; with `--schedule` also
+// `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
+// beside any of them `--code NAME` and, for `--code nec2023`, `--terminals`,
+// `--conduit`, `--pf` and `--max-drop`.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

@@ -21,13 +21,13 @@ menu_line nec_menu_line(const nec2023::options& opts) {
     constexpr int digits = 6;
     render_buffer number;
     menu_line line;
-    append(line, "Sizing by NEC 2023 tables: ");
+    append(line, "Sizing by NEC 2023: ");
     append(line, opts.terminals == nec2023::terminal_rating::c60 ? "60C" : "75C");
-    append(line, " terminations, ");
+    append(line, " terminals, ");
     append(line, nec2023::conduit_name(opts.conduit));
-    append(line, ", power factor ");
+    append(line, ", pf ");
     append(line, render_g(opts.pf, digits, number));
-    append(line, ", voltage drop under ");
+    append(line, ", drop under ");
     append(line, render_g(opts.max_drop_pct, digits, number));
     append(line, "%.\r\n");
     return line;

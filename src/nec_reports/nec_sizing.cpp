@@ -45,8 +45,8 @@ void say_circuit(session& s, const nec2023::circuit_result& c, bool future) {
     print(s.con,
           "You %s need at least a %s copper equipment grounding conductor in each conduit.\r\n",
           will, nec2023::size_text(c.egc.size));
-    print(s.con, "You %s use an inverse time breaker of upto %uA.\r\n", can, c.breaker.rating_a);
-    print(s.con, "You %s use dual element fuses of upto %uA.\r\n", can, c.fuse.rating_a);
+    print(s.con, "You %s use an inverse time breaker of up to %uA.\r\n", can, c.breaker.rating_a);
+    print(s.con, "You %s use dual element fuses of up to %uA.\r\n", can, c.fuse.rating_a);
     print(s.con, "You %s need a disconnect rated at least %sA.\r\n", will,
           nec2023::decimal_text(c.disconnect).view());
 }

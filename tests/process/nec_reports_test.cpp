@@ -26,8 +26,8 @@ std::string menu_with(const std::string& basis_line) {
     return menu.substr(0, first_line_end) + basis_line + "\r\n" + menu.substr(first_line_end);
 }
 
-const std::string default_basis = "Sizing by NEC 2023 tables: 75C terminations, rigid conduit, "
-                                  "power factor 0.85, voltage drop under 3%.";
+const std::string default_basis = "Sizing by NEC 2023: 75C terminals, rigid conduit, pf 0.85, "
+                                  "drop under 3%.";
 
 std::string echo(const std::string& hp, const std::string& feet) {
     return "\r\n\nCalculating for a " + hp + " h.p. motor, " + feet +
@@ -59,8 +59,8 @@ std::string long_tail(const circuit_texts& c, const std::string& will, const std
            " be:" + c.current + "A.\r\nThe approximate FLVD " + will + " be " + c.volts +
            "V,which is " + c.percent + "%.\r\nYou " + will + " need at least a " + c.egc +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
-           " use an inverse time breaker of upto " + c.breaker + "A.\r\nYou " + can +
-           " use dual element fuses of upto " + c.fuse + "A.\r\nYou " + will +
+           " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can +
+           " use dual element fuses of up to " + c.fuse + "A.\r\nYou " + will +
            " need a disconnect rated at least " + c.disconnect + "A.\r\n";
 }
 
@@ -181,15 +181,15 @@ TEST(NecReports, OptionsReachTheReports) {
                                                   "--terminals", "60", "--max-drop", "5"});
     const circuit_texts pvc{
         "6awg", "Nema 2", "3/4\" PVC conduit", "34", "8.66", "1.88", "8awg", "90", "60", "39.1"};
-    EXPECT_EQ(r.out, menu_with("Sizing by NEC 2023 tables: 60C terminations, PVC conduit, power "
-                               "factor 1, voltage drop under 5%.") +
+    EXPECT_EQ(r.out, menu_with("Sizing by NEC 2023: 60C terminals, PVC conduit, pf 1, drop "
+                               "under 5%.") +
                          prompts + echo("25", "300") + long_min(pvc) + bell + sign_off);
     EXPECT_EQ(r.status, 0);
 
     const auto emt = run_binary(
         "q\n", {"--code", "nec2023", "--conduit", "emt", "--pf", "0.9", "--max-drop", "2.5"});
-    EXPECT_EQ(emt.out, menu_with("Sizing by NEC 2023 tables: 75C terminations, EMT, power factor "
-                                 "0.9, voltage drop under 2.5%.") +
+    EXPECT_EQ(emt.out, menu_with("Sizing by NEC 2023: 75C terminals, EMT, pf 0.9, drop under "
+                                 "2.5%.") +
                            sign_off);
 }
 

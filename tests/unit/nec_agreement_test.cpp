@@ -35,8 +35,8 @@ std::string tail(const motor460::nec_row_results& row, const std::string& prefix
            "A.\r\nThe approximate FLVD " + will + " be " + col("vd_v") + "V,which is " +
            col("vd_pct") + "%.\r\nYou " + will + " need at least a " + col("egc") +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
-           " use an inverse time breaker of upto " + col("breaker_a") + "A.\r\nYou " + can +
-           " use dual element fuses of upto " + col("fuse_a") + "A.\r\nYou " + will +
+           " use an inverse time breaker of up to " + col("breaker_a") + "A.\r\nYou " + can +
+           " use dual element fuses of up to " + col("fuse_a") + "A.\r\nYou " + will +
            " need a disconnect rated at least " + col("disconnect_a") + "A.\r\n";
 }
 

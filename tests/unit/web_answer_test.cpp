@@ -140,7 +140,7 @@ TEST(WebMotor, NecBasisAddsProtection) {
     EXPECT_EQ(figure("disconnect_a"), "39.1");
     EXPECT_EQ(figure("overload_a"), "(none)"); // no nameplate current typed
     EXPECT_NE(std::find(answer.lines.begin(), answer.lines.end(),
-                        "You can use an inverse time breaker of upto 90A."),
+                        "You can use an inverse time breaker of up to 90A."),
               answer.lines.end());
 }
 
