@@ -61,6 +61,7 @@ val size_motor(const std::string& hp, const std::string& feet, const val& choice
         figures.set(std::string(name), value);
     }
     result.set("figures", figures);
+    result.set("working", answer.working);
     return result;
 }
 

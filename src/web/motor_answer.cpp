@@ -3,15 +3,18 @@
 #include "console/console.hpp"
 #include "dialogue/render.hpp"
 #include "dialogue/session.hpp"
+#include "explain/mode.hpp"
 #include "nec_reports/nec_reports.hpp"
 #include "nec_schedule/nec_results.hpp"
 #include "reports/reports.hpp"
 #include "schedule/fields.hpp"
+#include "schedule/memory_streams.hpp"
 #include "schedule/results.hpp"
 #include "sizing/stop.hpp"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace motor460 {
@@ -137,6 +140,12 @@ motor_answer answer_motor(std::string_view hp, std::string_view feet, const nec2
     }
     answer.lines = report_lines(option_2_output(hp_read.hp, feet_read.feet, nec));
     add_figures(answer, hp, feet, nec);
+    memory_output working;
+    memory_output refused;
+    const std::optional<nec2023::options> basis =
+        nec != nullptr ? std::optional<nec2023::options>(*nec) : std::nullopt;
+    static_cast<void>(run_explain(hp, feet, basis, working, refused));
+    answer.working = working.text();
     return answer;
 }
 

@@ -18,6 +18,7 @@ struct motor_answer {
     std::string feet_refusal;
     std::vector<std::string> lines;
     std::vector<std::pair<std::string_view, std::string>> figures;
+    std::string working; // what --explain writes for the motor, its lines in LF
 };
 
 // `hp` in any form a schedule takes (7.5, 3/4, 1-1/2, 5 hp), `feet` whole;

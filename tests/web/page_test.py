@@ -125,6 +125,9 @@ class Page(unittest.TestCase):
         return self.js("return Array.from(document.querySelectorAll('#report .line'),"
                        " e => e.textContent)")
 
+    def working(self):
+        return self.js("return document.getElementById('working').textContent")
+
     def figures(self):
         """The table: each row's label, then its minimum and future cells."""
         return self.js("return Array.from(document.querySelectorAll('#figures tr'),"
@@ -150,6 +153,8 @@ class Page(unittest.TestCase):
             with self.subTest(hp=hp, feet=feet):
                 self.enter(hp, feet, press_enter=i % 2 == 0)
                 self.assertEqual(self.report_lines(), native_option_2(native_hp, native_feet))
+                self.assertEqual(self.working(),
+                                 native(["--explain", hp, feet]).stdout.decode())
                 columns = native_columns(native_hp, native_feet)
                 rows = {r[0]: r[1:] for r in self.figures()}
                 self.assertEqual(rows["Conductor (copper)"],
@@ -178,6 +183,8 @@ class Page(unittest.TestCase):
                         self.enter(hp, feet, press_enter=True)
                         self.assertEqual(self.report_lines(),
                                          native_option_2(native_hp, feet, options))
+                        self.assertEqual(self.working(),
+                                         native(["--explain", hp, feet, *options]).stdout.decode())
                         columns = native_columns(native_hp, feet, options)
                         rows = {r[0]: r[1:] for r in self.figures()}
                         self.assertEqual(rows["Conductor (copper)"],
@@ -231,6 +238,7 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.by_id("feet-refusal").text, feet_text)
                 self.assertEqual(self.report_lines(), [])
                 self.assertEqual(self.figures(), [])
+                self.assertFalse(self.by_id("work").is_displayed())
 
     def choose(self, path):
         self.js("document.getElementById('schedule-message').textContent = ''")
@@ -355,6 +363,7 @@ class Page(unittest.TestCase):
             with self.subTest(width=width):
                 self.browser.set_window_size(width, 844)
                 self.enter("450", "900", press_enter=True)
+                self.js("document.getElementById('work').open = true")
                 wide = self.js("return document.documentElement.scrollWidth")
                 seen = self.js("return window.innerWidth")
                 self.assertLessEqual(wide, seen)
@@ -389,6 +398,8 @@ def screenshots(out):
                     "document.querySelector('input[name=code][value=nec2023]').click()")
             browser.find_element(By.ID, "hp").send_keys("25")
             browser.find_element(By.ID, "feet").send_keys("300" + Keys.ENTER)
+            if name in ("phone-nec", "desktop"):
+                browser.execute_script("document.getElementById('work').open = true")
             browser.find_element(By.ID, "schedule").send_keys(str(sample))
             WebDriverWait(browser, 30).until(
                 lambda b: b.find_element(By.ID, "download").is_displayed())
