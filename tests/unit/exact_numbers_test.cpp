@@ -85,10 +85,18 @@ TEST(ExactNumbers, FixedTextToDoubleRoadsAgreeBitForBit) {
         x ^= x << 13U;
         x ^= x >> 7U;
         x ^= x << 17U;
-        std::string digits = std::to_string(x).substr(0, 1 + n % 15);
+        const std::string digits = std::to_string(x).substr(0, 1 + n % 15);
         const std::size_t point = x % (digits.size() + 1);
-        digits.insert(point, ".");
-        texts.push_back(digits);
+        std::string text;
+        for (std::size_t k = 0; k <= digits.size(); ++k) {
+            if (k == point) {
+                text += '.';
+            }
+            if (k < digits.size()) {
+                text += digits[k];
+            }
+        }
+        texts.push_back(text);
     }
     for (const std::string& text : texts) {
         ASSERT_EQ(std::bit_cast<std::uint64_t>(motor460::nearest_double_by_from_chars(text)),
