@@ -1,18 +1,15 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "console/reason.hpp"
 #include "console/shared_stream.hpp"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace motor460 {
-
-// Room for a system's reason for a failed open, read or write.
-using reason_buffer = std::array<char, 256>;
 
 // A whole input read in blocks, outside the dialogue: a named file, or
 // standard input for "-". Binary on every platform: bytes come as stored.

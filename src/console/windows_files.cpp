@@ -8,10 +8,8 @@
 
 namespace motor460 {
 
-namespace {
-
-// The system's own text for an error, without the line end it comes with.
-void set_reason(reason_buffer& reason, DWORD error) {
+// The system's own text, without the line end it comes with.
+void describe_error(reason_buffer& reason, unsigned long error) {
     DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                              error, 0, reason.data(), static_cast<DWORD>(reason.size()), nullptr);
     while (n > 0 && (reason[n - 1] == '\r' || reason[n - 1] == '\n' || reason[n - 1] == ' ')) {
@@ -23,6 +21,8 @@ void set_reason(reason_buffer& reason, DWORD error) {
     }
     reason[n] = '\0';
 }
+
+namespace {
 
 // files.hpp holds a handle as an integer, so that it needs no Win32 header.
 HANDLE handle_of(std::intptr_t handle) {
@@ -50,7 +50,7 @@ byte_input::byte_input(std::string_view path) {
     HANDLE h = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        set_reason(reason_, GetLastError());
+        describe_error(reason_, GetLastError());
         return;
     }
     handle_ = stored(h);
@@ -72,7 +72,7 @@ std::ptrdiff_t byte_input::read_block(std::span<char> buffer) {
         if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
             return 0;
         }
-        set_reason(reason_, error);
+        describe_error(reason_, error);
         return -1;
     }
     return static_cast<std::ptrdiff_t>(got);
@@ -86,11 +86,11 @@ bool byte_output::write(std::string_view bytes) {
         DWORD written = 0;
         if (WriteFile(handle_of(handle_), bytes.data(), piece(bytes.size()), &written, nullptr) ==
             0) {
-            set_reason(reason_, GetLastError());
+            describe_error(reason_, GetLastError());
             return false;
         }
         if (written == 0) {
-            set_reason(reason_, ERROR_WRITE_FAULT);
+            describe_error(reason_, ERROR_WRITE_FAULT);
             return false;
         }
         bytes.remove_prefix(written);

@@ -94,7 +94,7 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
         }
         return result;
     }
-    if (where == stdout_to::refusing) {
+    if (where != stdout_to::pipe) {
         close(out.read); // every write to the pipe now fails
     }
     STARTUPINFOA startup{};
