@@ -35,8 +35,10 @@ private:
     reason_buffer reason_{};
 };
 
-// Standard output or error written raw, outside the dialogue, where a failed
-// write must be known: no translation, every byte or a failure.
+// Standard output or error written raw, where a failed write must be known:
+// no translation, every byte or a failure. On Windows, standard error on a
+// console is the one exception: its UTF-8 is written as the console's UTF-16
+// text, so that a file's name reads right.
 class byte_output {
 public:
     explicit byte_output(channel which);
@@ -47,6 +49,7 @@ public:
 
 private:
     std::intptr_t handle_ = -1;
+    [[maybe_unused]] bool console_text_ = false; // Windows only
     reason_buffer reason_{};
 };
 
