@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] const std::string& out() const { return out_; }
     [[nodiscard]] const std::string& err() const { return err_; }
+    // Input bytes not yet taken by a read.
+    [[nodiscard]] std::size_t unread() const { return input_.size() - taken_; }
     // Count of write calls, both streams together.
     [[nodiscard]] std::size_t writes() const { return writes_; }
     // Standard output takes `bytes` more bytes, then refuses every write

@@ -72,6 +72,10 @@ TEST(Menu, ExitKeysSignOffAndReadNoFurther) {
         EXPECT_EQ(r.out, menu + sign_off) << input;
         EXPECT_EQ(r.status, 0);
     }
+    // Served a byte a read, the input keeps what follows the exit key's line.
+    memory_console con("q1\n2\nx\n", 1);
+    EXPECT_EQ(motor460::run_program(con, marked), 0);
+    EXPECT_EQ(con.unread(), 4U);
 }
 
 TEST(Menu, EndOfInputSignsOff) {
