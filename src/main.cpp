@@ -35,7 +35,7 @@ int nec_interactive(const motor460::nec2023::options& opts) {
 int wmain(int argc, wchar_t** argv) {
     std::fesetround(FE_TONEAREST);
     if (argc <= 1) {
-        return motor460::dispatch({}, interactive);
+        return motor460::dispatch({}, interactive, nec_interactive);
     }
     std::vector<std::string> args =
         motor460::utf8_arguments(std::span<wchar_t* const>(argv, static_cast<std::size_t>(argc)));
@@ -44,7 +44,7 @@ int wmain(int argc, wchar_t** argv) {
     for (std::string& arg : args) {
         pointers.push_back(arg.data());
     }
-    return motor460::dispatch(pointers, interactive);
+    return motor460::dispatch(pointers, interactive, nec_interactive);
 }
 
 #else
