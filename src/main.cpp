@@ -7,6 +7,12 @@
 #include <cfenv>
 #include <cstddef>
 #include <span>
+#ifdef _WIN32
+#include "console/windows_text.hpp"
+
+#include <string>
+#include <vector>
+#endif
 
 namespace {
 
@@ -22,8 +28,31 @@ int nec_interactive(const motor460::nec2023::options& opts) {
 
 } // namespace
 
+#ifdef _WIN32
+
+// The command line as Windows holds it, so that a file named in any language
+// arrives whole; from here on the program sees UTF-8.
+int wmain(int argc, wchar_t** argv) {
+    std::fesetround(FE_TONEAREST);
+    if (argc <= 1) {
+        return motor460::dispatch({}, interactive, nec_interactive);
+    }
+    std::vector<std::string> args =
+        motor460::utf8_arguments(std::span<wchar_t* const>(argv, static_cast<std::size_t>(argc)));
+    std::vector<char*> pointers;
+    pointers.reserve(args.size());
+    for (std::string& arg : args) {
+        pointers.push_back(arg.data());
+    }
+    return motor460::dispatch(pointers, interactive, nec_interactive);
+}
+
+#else
+
 int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST);
     return motor460::dispatch(std::span<char* const>(argv, static_cast<std::size_t>(argc)),
                               interactive, nec_interactive);
 }
+
+#endif

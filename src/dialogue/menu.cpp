@@ -3,6 +3,7 @@
 #include "dialogue/writer.hpp"
 #include "sizing/stop.hpp"
 
+#include <array>
 #include <cstdint>
 #include <new>
 
@@ -11,6 +12,7 @@ namespace motor460 {
 namespace {
 
 constexpr std::int16_t most_wrong_keys = 32767;
+constexpr int output_refused_status = 2;
 
 void sign_off(console& con) {
     print(con, "\r\nmotor460 " MOTOR460_VERSION ", (c) 2026 the motor460 authors.\r\n");
@@ -90,13 +92,25 @@ int loop(session& s, const option_slots& slots) {
 } // namespace
 
 int main_menu(session& s, const option_slots& slots) {
-    write_menu(s);
     try {
+        write_menu(s);
         return loop(s, slots);
     } catch (const stop& ended) {
-        s.con.write(ended.to_stderr ? channel::err : channel::out, ended.text);
-        return ended.status;
+        if (ended.to_stderr) {
+            s.con.write(channel::err, ended.text);
+            return ended.status;
+        }
+        if (s.con.write(channel::out, ended.text)) {
+            return ended.status;
+        }
+    } catch (const output_refused&) {
+        // Told below: the stop's own text may have been refused too.
     }
+    // The keystroke mode has been left on the way here, so the terminal is
+    // as it was found.
+    const std::array reason{make_arg(s.con.write_failure())};
+    write_formatted(s.con, channel::err, "motor460: standard output: %s\n", reason);
+    return output_refused_status;
 }
 
 } // namespace motor460

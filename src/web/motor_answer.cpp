@@ -27,7 +27,11 @@ class typed_console final : public console {
 public:
     explicit typed_console(std::string_view keys) : keys_(keys) {}
 
-    void write(channel /*where*/, std::string_view bytes) override { text_.append(bytes); }
+    bool write(channel /*where*/, std::string_view bytes) override {
+        text_.append(bytes);
+        return true;
+    }
+    [[nodiscard]] std::string_view write_failure() const override { return {}; }
     line_chunk read_line(std::span<char> /*buffer*/) override { return {0, true}; }
     void keys_begin() override {}
     int read_key() override {
@@ -98,7 +102,7 @@ std::string option_2_output(float hp, std::uint16_t feet, const nec2023::options
         slot.first(s);
         slot.second(s);
     } catch (const stop& ended) {
-        con.write(ended.to_stderr ? channel::err : channel::out, ended.text);
+        static_cast<void>(con.write(ended.to_stderr ? channel::err : channel::out, ended.text));
     }
     return std::string(con.written_after_input());
 }

@@ -152,19 +152,20 @@ namespace {
 struct session_result {
     int status;
     std::size_t allocations;
-    std::string out;
+    std::string out; // standard output, then standard error
 };
 
 // One whole program run on a console whose output room is taken before the
 // count starts, as a terminal's would be outside the program.
-session_result counted_session(std::string_view input) {
+session_result counted_session(std::string_view input, std::size_t out_room = std::string::npos) {
     motor460::memory_console con(input);
     con.reserve(1U << 16U);
+    con.refuse_output_after(out_room, "No space left on device");
     allocations() = {true, 0};
     const int status = motor460::run_program(con, motor460::report_slots);
     const std::size_t seen = allocations().seen;
     allocations() = {};
-    return {status, seen, con.out()};
+    return {status, seen, con.out() + con.err()};
 }
 
 TEST(NoAllocation, WholeSessionsOfEveryOption) {
@@ -186,9 +187,11 @@ TEST(NoAllocation, WholeSessionsOfEveryOption) {
         {"the end of the input at a prompt", "2\n25\n300\n1\n40\n", 1, "upgrade capacity"},
         {"the end of the input at the menu", "1\n25\n300\n", 0, "The approximate FLVD"},
         {"the conductor-too-large stop", "1\n500\n5000\n", 0, "too large!"},
+        {"output refused in the middle of a report", "1\n25\n300\nq\n", 2,
+         "standard output: No space left on device"},
     };
     for (const auto& c : cases) {
-        const session_result r = counted_session(c.input);
+        const session_result r = counted_session(c.input, c.status == 2 ? 400 : std::string::npos);
         EXPECT_EQ(r.allocations, 0U) << c.name;
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.name;
