@@ -88,32 +88,31 @@ std::string_view scientific_by_to_chars(double value, int fraction_digits, scien
     return {out.data(), static_cast<std::size_t>(result.ptr - out.data())};
 }
 
-float nearest_float(std::string_view digits, std::int64_t power) {
-    return nearest_float_by_from_chars(digits, power);
-}
-
-double nearest_double(std::string_view fixed) {
-    return nearest_double_by_from_chars(fixed);
-}
-
-std::string_view scientific(double value, int fraction_digits, scientific_buffer& out) {
-    return scientific_by_to_chars(value, fraction_digits, out);
-}
-
-#else
-
-float nearest_float(std::string_view digits, std::int64_t power) {
-    return nearest_float_by_strtof(digits, power);
-}
-
-double nearest_double(std::string_view fixed) {
-    return nearest_double_by_strtod(fixed);
-}
-
-std::string_view scientific(double value, int fraction_digits, scientific_buffer& out) {
-    return scientific_by_snprintf(value, fraction_digits, out);
-}
-
 #endif
+
+// The build's road: the C++ library's where it has one.
+float nearest_float(std::string_view digits, std::int64_t power) {
+#if defined(__cpp_lib_to_chars)
+    return nearest_float_by_from_chars(digits, power);
+#else
+    return nearest_float_by_strtof(digits, power);
+#endif
+}
+
+double nearest_double(std::string_view fixed) {
+#if defined(__cpp_lib_to_chars)
+    return nearest_double_by_from_chars(fixed);
+#else
+    return nearest_double_by_strtod(fixed);
+#endif
+}
+
+std::string_view scientific(double value, int fraction_digits, scientific_buffer& out) {
+#if defined(__cpp_lib_to_chars)
+    return scientific_by_to_chars(value, fraction_digits, out);
+#else
+    return scientific_by_snprintf(value, fraction_digits, out);
+#endif
+}
 
 } // namespace motor460
