@@ -7,7 +7,7 @@ file(READ ${SOURCE_DIR}/LICENSE license)
 
 file(STRINGS ${SOURCE_DIR}/README.md lines)
 # Sections for those who build, measure or package the program.
-set(builders_sections "Installing" "Windows" "Performance" "Licence")
+set(builders_sections "Installing" "Windows" "Performance" "Testing" "Licence")
 set(text "motor460 for Windows\n\n")
 string(APPEND text "Run motor460.exe in Command Prompt, PowerShell or Windows Terminal; it needs\n")
 string(APPEND text "nothing else. At the menu a line that starts with Ctrl-Z (the console's\n")
