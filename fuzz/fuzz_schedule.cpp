@@ -2,7 +2,7 @@
 // 1 and no message, or status 2 and a one-line message. When it does not end
 // early, the output has one record per input record (empty lines copied as
 // empty lines), each with the header's fields less the replaced result
-// columns plus the result columns; status 1 exactly when some record has an
+// columns (all fourteen or none) plus the result columns; status 1 exactly when some record has an
 // error; the same input in small reads gives the same bytes; and the output
 // run again gives itself.
 #include "schedule/csv_reader.hpp"
@@ -112,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(whole.err.empty());
     const shape in = shape_of(input);
     const shape out = shape_of(whole.out);
+    check(in.replaced == 0 || in.replaced == motor460::result_columns.size());
     check(out.header_fields == in.header_fields - in.replaced + motor460::result_columns.size());
     check(out.same_width);
     check(out.records == in.records && out.empty_lines == in.empty_lines);

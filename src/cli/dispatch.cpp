@@ -16,7 +16,8 @@ constexpr int status_failed = 2;
 
 constexpr std::string_view help_text =
     "Usage: motor460                      the interactive calculator\n"
-    "       motor460 --schedule FILE      size every motor of a CSV schedule\n"
+    "       motor460 --schedule FILE [--hp-column NAME] [--feet-column NAME]\n"
+    "                                     size every motor of a CSV schedule\n"
     "       motor460 --help | --version\n"
     "\n"
     "A schedule is a CSV file (FILE - is standard input) whose header names a\n"
@@ -24,9 +25,16 @@ constexpr std::string_view help_text =
     "length). Every record is written to standard output with the minimum and\n"
     "future-upgrade sizing added: fla_a, conductor, conduit, starter, vd_v,\n"
     "vd_pct, future_hp, future_starter, future_conductor, future_conduit,\n"
-    "future_fla_a, future_vd_v, future_vd_pct and result.\n"
+    "future_fla_a, future_vd_v, future_vd_pct and result; conduit sizes with\n"
+    "the inch mark (3/4\"). Blank rows stay blank. Result columns in the input\n"
+    "are replaced when all of them are there (a sized file), else refused.\n"
     "\n"
-    "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp.\n"
+    "  --hp-column NAME    the horsepower column is the one named NAME\n"
+    "  --feet-column NAME  the length column is the one named NAME\n"
+    "(any case, spaces around the name ignored).\n"
+    "\n"
+    "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp;\n"
+    "in a file separated by ; or tabs also 7,5.\n"
     "Length: whole feet, 10 to 5000, optionally with ft or '.\n"
     "\n"
     "Exit status: 0 every record sized; 1 some record has an error; 2 the run\n"
@@ -65,7 +73,8 @@ int show(std::string_view text) {
     return status_failed;
 }
 
-int schedule(std::string_view file) {
+int schedule(const command& cmd) {
+    const std::string_view file = cmd.file;
     const std::string_view name = file == "-" ? std::string_view("standard input") : file;
     channel_output out(channel::out);
     channel_output err(channel::err);
@@ -75,7 +84,7 @@ int schedule(std::string_view file) {
         return status_failed;
     }
     file_input source(in);
-    return run_schedule(source, name, out, err);
+    return run_schedule(source, name, out, err, {cmd.hp_column, cmd.feet_column});
 }
 
 } // namespace
@@ -94,7 +103,7 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
     case mode::version:
         return show(version_text);
     case mode::schedule:
-        return schedule(cmd.file);
+        return schedule(cmd);
     case mode::usage_error:
         break;
     }

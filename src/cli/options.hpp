@@ -13,11 +13,15 @@ struct command {
     mode what = mode::interactive;
     std::string_view file; // the schedule's input, "-" for standard input
     std::string problem;   // for a usage error: one line, without its line end
+    // The schedule's horsepower and length columns; empty for the built-in names.
+    std::string_view hp_column;
+    std::string_view feet_column;
 };
 
 // The arguments after the program's name. No arguments: the interactive
 // program; otherwise exactly one of `--schedule FILE` (or `--schedule=FILE`),
-// `--help` and `--version`.
+// `--help` and `--version`; with `--schedule` also `--hp-column NAME` and
+// `--feet-column NAME` (or `=NAME`), each at most once.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

@@ -23,17 +23,20 @@ enum class scan_result {
 scan_result convert_float(key_source& keys, float& target);
 
 // The characters of a text, taken as the prompts take keystrokes, so a text
-// converts to the float the prompt would store for it.
+// converts to the float the prompt would store for it. With `comma_is_point`
+// a comma reads as the decimal point, as in 7,5.
 class text_keys {
 public:
-    explicit text_keys(std::string_view text) : text_(text) {}
+    explicit text_keys(std::string_view text, bool comma_is_point = false)
+        : text_(text), comma_is_point_(comma_is_point) {}
 
     int take() {
         if (pos_ >= text_.size()) {
             ++pos_; // so that putting the end back leaves the position as it was
             return key_ended;
         }
-        return static_cast<unsigned char>(text_[pos_++]);
+        const char c = text_[pos_++];
+        return comma_is_point_ && c == ',' ? '.' : static_cast<unsigned char>(c);
     }
     void put_back(int /*c*/) { --pos_; }
 
@@ -42,6 +45,7 @@ public:
 
 private:
     std::string_view text_;
+    bool comma_is_point_;
     std::size_t pos_ = 0;
 };
 

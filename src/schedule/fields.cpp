@@ -119,7 +119,7 @@ hp_field read_fraction(std::string_view text, bool negative) {
 
 } // namespace
 
-hp_field read_horsepower(std::string_view text) {
+hp_field read_horsepower(std::string_view text, bool decimal_comma) {
     text = trimmed(text);
     if (text.empty()) {
         return {0.0F, "error: horsepower missing"};
@@ -134,7 +134,7 @@ hp_field read_horsepower(std::string_view text) {
         }
         read = read_fraction(text, negative);
     } else {
-        text_keys keys(text);
+        text_keys keys(text, decimal_comma);
         if (text.empty() || convert_float(keys, read.hp) != scan_result::stored ||
             keys.used() != text.size()) {
             read.error = hp_not_a_number;

@@ -18,8 +18,9 @@ struct feet_field {
 
 // A decimal number as the prompt converts it, a fraction (3/4) or a whole
 // number and a fraction (1-1/2, 1 1/2), then an optional unit hp in any case;
-// spaces around it ignored. 0 to 500 hp, as at the prompt.
-hp_field read_horsepower(std::string_view text);
+// spaces around it ignored. 0 to 500 hp, as at the prompt. With
+// `decimal_comma` a comma is the decimal point as well (7,5).
+hp_field read_horsepower(std::string_view text, bool decimal_comma = false);
 
 // A whole number of feet (250.0 counts as 250), then an optional ft in any
 // case or '; spaces around it ignored. 10 to 5000 feet, as at the prompt.

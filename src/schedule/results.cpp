@@ -41,6 +41,17 @@ std::string_view kept(std::array<char, N>& into, const std::array<char, N>& text
             static_cast<std::size_t>(std::find(into.begin(), into.end(), '\0') - into.begin())};
 }
 
+// A trade size with the inch mark, as the reports print it: a spreadsheet
+// keeps 3/4" as text, where it reads 3/4 as a date.
+template <std::size_t N, std::size_t M>
+requires(N > M) std::string_view
+    in_inches(std::array<char, N>& into, const std::array<char, M>& text) {
+    const auto end = std::find(text.begin(), text.end(), '\0');
+    auto out = std::copy(text.begin(), end, into.begin());
+    *out++ = '"';
+    return {into.data(), static_cast<std::size_t>(out - into.begin())};
+}
+
 // The sizing texts of a record, copied so the record can go on.
 void fill(row_results& row, const circuit& c, bool future) {
     auto& n = row.numbers;
@@ -54,11 +65,11 @@ void fill(row_results& row, const circuit& c, bool future) {
     if (future) {
         row.columns[future_conductor] = kept(row.future_wire, c.wire_text);
         row.columns[future_starter] = kept(row.future_starter, c.starter_text);
-        row.columns[future_conduit] = kept(row.future_conduit, c.conduit_text);
+        row.columns[future_conduit] = in_inches(row.future_conduit, c.conduit_text);
     } else {
         row.columns[conductor] = kept(row.wire, c.wire_text);
         row.columns[starter] = kept(row.starter, c.starter_text);
-        row.columns[conduit] = kept(row.conduit, c.conduit_text);
+        row.columns[conduit] = in_inches(row.conduit, c.conduit_text);
     }
 }
 
@@ -80,10 +91,11 @@ std::string_view stop_reason(row_results& row, std::string_view text) {
 
 } // namespace
 
-void size_row(std::string_view hp_text, std::string_view feet_text, row_results& row) {
+void size_row(std::string_view hp_text, std::string_view feet_text, bool decimal_comma,
+              row_results& row) {
     row.columns.fill({});
     row.error = false;
-    const hp_field hp = read_horsepower(hp_text);
+    const hp_field hp = read_horsepower(hp_text, decimal_comma);
     const feet_field feet = read_length(feet_text);
     const std::string_view unusable = hp.error.empty() ? feet.error : hp.error;
     if (!unusable.empty()) {

@@ -24,15 +24,18 @@ struct row_results {
     std::array<render_buffer, 7> numbers{};
     std::array<char, 11> wire{};
     std::array<char, 7> starter{};
-    std::array<char, 9> conduit{};
+    std::array<char, 10> conduit{};
     std::array<char, 11> future_wire{};
     std::array<char, 7> future_starter{};
-    std::array<char, 9> future_conduit{};
+    std::array<char, 10> future_conduit{};
     std::array<char, 64> message{};
 };
 
 // Sizes one motor, minimum and future, on a fresh circuit record, as option
-// 2 does, and fills the columns with what its long report shows.
-void size_row(std::string_view hp_text, std::string_view feet_text, row_results& row);
+// 2 does, and fills the columns with what its long report shows, conduit
+// sizes with their inch mark. `decimal_comma`: a comma in the horsepower is
+// its decimal point.
+void size_row(std::string_view hp_text, std::string_view feet_text, bool decimal_comma,
+              row_results& row);
 
 } // namespace motor460

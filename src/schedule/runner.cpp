@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,26 +21,98 @@ constexpr int status_ended = 2;
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Compared without regard to case and surrounding spaces.
 bool names(std::string_view field, std::string_view name) {
-    while (!field.empty() && (field.front() == ' ' || field.front() == '\t')) {
-        field.remove_prefix(1);
-    }
-    while (!field.empty() && (field.back() == ' ' || field.back() == '\t')) {
-        field.remove_suffix(1);
-    }
-    return std::equal(field.begin(), field.end(), name.begin(), name.end(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-    });
+    field = trimmed(field);
+    name = trimmed(name);
+    return std::equal(field.begin(), field.end(), name.begin(), name.end(),
+                      [](char a, char b) { return lower(a) == lower(b); });
 }
 
 struct column_choice {
-    std::string_view what; // for the messages
-    std::string_view names_text;
+    std::string_view what;       // for the messages
+    std::string_view names_text; // the built-in names
     std::array<std::string_view, 3> accepted;
+    std::string_view option;
+    std::string_view chosen; // the user's name, which replaces the built-in ones
     std::size_t index = 0;
     std::size_t found = 0;
+
+    [[nodiscard]] bool takes(std::string_view field) const {
+        if (!chosen.empty()) {
+            return names(field, chosen);
+        }
+        return std::any_of(accepted.begin(), accepted.end(),
+                           [&](std::string_view n) { return !n.empty() && names(field, n); });
+    }
+
+    [[nodiscard]] std::string problem() const {
+        std::string text = found == 0 ? "no " : "more than one ";
+        text += what;
+        if (chosen.empty()) {
+            text += " column (" + std::string(names_text) + ")";
+            if (found == 0) {
+                text += "; name it with " + std::string(option);
+            }
+        } else {
+            text += " column '" + std::string(chosen) + "' (" + std::string(option) + ")";
+        }
+        return text;
+    }
 };
+
+// Which header columns the results replace: none, or, in a file an earlier
+// run has sized, its result columns. A header with only some of them holds
+// the user's own data under those names, which is never overwritten.
+struct replacement {
+    std::vector<bool> replaced;
+    std::optional<std::size_t> conflict; // the first column named like a result
+};
+
+replacement result_columns_of(const csv_reader& header, std::size_t fields) {
+    replacement r{std::vector<bool>(fields, false), std::nullopt};
+    std::array<std::size_t, result_columns.size()> seen{};
+    for (std::size_t i = 0; i < fields; ++i) {
+        for (std::size_t k = 0; k < result_columns.size(); ++k) {
+            if (names(header.field(i), result_columns[k])) {
+                r.replaced[i] = true;
+                ++seen[k];
+                r.conflict = r.conflict.value_or(i);
+            }
+        }
+    }
+    const bool earlier_run =
+        std::all_of(seen.begin(), seen.end(), [](std::size_t n) { return n == 1; });
+    if (earlier_run) {
+        r.conflict.reset();
+    } else {
+        r.replaced.assign(fields, false);
+    }
+    return r;
+}
+
+bool all_empty(const csv_reader& reader) {
+    for (std::size_t i = 0; i < reader.fields(); ++i) {
+        if (!reader.field(i).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 class messages {
 public:
@@ -71,7 +144,8 @@ private:
 
 } // namespace
 
-int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err) {
+int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
+                 const schedule_columns& columns) {
     messages say(err, name);
     csv_reader reader(in);
 
@@ -99,30 +173,28 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
     const std::size_t header_fields = header == csv_reader::outcome::record ? reader.fields() : 0;
 
     std::array<column_choice, 2> wanted{{
-        {"horsepower", "hp or horsepower", {"hp", "horsepower", ""}},
-        {"length", "feet, ft or length", {"feet", "ft", "length"}},
+        {"horsepower", "hp or horsepower", {"hp", "horsepower", ""}, "--hp-column", columns.hp},
+        {"length", "feet, ft or length", {"feet", "ft", "length"}, "--feet-column", columns.feet},
     }};
-    // Result columns of an earlier run are replaced, not repeated.
-    std::vector<bool> replaced(header_fields, false);
     for (std::size_t i = 0; i < header_fields; ++i) {
-        const std::string_view field = reader.field(i);
         for (column_choice& choice : wanted) {
-            if (std::any_of(choice.accepted.begin(), choice.accepted.end(),
-                            [&](std::string_view n) { return !n.empty() && names(field, n); })) {
+            if (choice.takes(reader.field(i))) {
                 choice.index = i;
                 ++choice.found;
             }
         }
-        replaced[i] = std::any_of(result_columns.begin(), result_columns.end(),
-                                  [&](std::string_view n) { return names(field, n); });
     }
     for (const column_choice& choice : wanted) {
         if (choice.found != 1) {
-            return say.ended_at(1, std::string(choice.found == 0 ? "no " : "more than one ") +
-                                       std::string(choice.what) + " column (" +
-                                       std::string(choice.names_text) + ")");
+            return say.ended_at(1, choice.problem());
         }
     }
+    const replacement results = result_columns_of(reader, header_fields);
+    if (results.conflict) {
+        return say.ended_at(1, "column '" + std::string(trimmed(reader.field(*results.conflict))) +
+                                   "' would be overwritten by a result column; rename it");
+    }
+    const std::vector<bool>& replaced = results.replaced;
 
     csv_writer writer(out, reader.delimiter() == 0 ? ',' : reader.delimiter(),
                       reader.crlf() ? "\r\n" : "\n");
@@ -139,6 +211,8 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
     }
     writer.end_record();
 
+    // Where a comma cannot be the delimiter it is a decimal comma.
+    const bool decimal_comma = reader.delimiter() == ';' || reader.delimiter() == '\t';
     const std::size_t hp_column = wanted[0].index;
     const std::size_t feet_column = wanted[1].index;
     int status = status_ok;
@@ -166,9 +240,14 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
         const auto field = [&](std::size_t i) {
             return i < fields ? reader.field(i) : std::string_view{};
         };
-        size_row(field(hp_column), field(feet_column), row);
-        if (row.error) {
-            status = status_record_error;
+        // A spreadsheet's blank row stays blank and is no error.
+        if (all_empty(reader)) {
+            row.columns.fill({});
+        } else {
+            size_row(field(hp_column), field(feet_column), decimal_comma, row);
+            if (row.error) {
+                status = status_record_error;
+            }
         }
         for (std::size_t i = 0; i < header_fields; ++i) {
             if (!replaced[i]) {

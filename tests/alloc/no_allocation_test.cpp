@@ -2,6 +2,7 @@
 // at the global operator new, which this test binary replaces.
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
+#include "nec2023/nec.hpp"
 #include "reports/reports.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -236,6 +238,36 @@ std::size_t schedule_allocations(int records) {
 
 TEST(NoAllocation, ScheduleAllocatesNothingPerRecord) {
     EXPECT_EQ(schedule_allocations(7000), schedule_allocations(7));
+}
+
+// The NEC engine returns values in fixed arrays: no call allocates, the
+// texts included.
+TEST(NoAllocation, NecEngine) {
+    namespace nec = motor460::nec2023;
+    const nec::options pvc60{nec::terminal_rating::c60, nec::conduit_kind::pvc, 0.9, 2.0};
+    std::size_t written = 0;
+    allocations() = {true, 0};
+    for (const float hp : {0.0F, 7.3F, 25.0F, 250.0F, 500.0F, 600.0F}) {
+        for (const std::uint16_t feet : {std::uint16_t{10}, std::uint16_t{5000}}) {
+            for (const nec::options& opts : {nec::options{}, pvc60}) {
+                const nec::motor_result motor = nec::size_motor(hp, feet, opts);
+                const nec::circuit_result& m = motor.minimum;
+                written += nec::conductor_text(m.chosen.wire).view().size() +
+                           nec::conduit_text(m.conduit).view().size() +
+                           nec::size_text(m.egc.size).size() +
+                           nec::decimal_text(m.disconnect).view().size() +
+                           nec::drop_text(m.drop_volts).view().size();
+            }
+        }
+    }
+    for (const std::string_view nameplate : {"12.34", "0", "abc", "1234567"}) {
+        const nec::overload_result o = nec::overload(nameplate, "1.15");
+        written += o.error.size() + nec::decimal_text(o.amperes).view().size();
+    }
+    const std::size_t seen = allocations().seen;
+    allocations() = {};
+    EXPECT_EQ(seen, 0U);
+    EXPECT_GT(written, 0U);
 }
 
 TEST(NoAllocation, TheCountSeesAnAllocation) {

@@ -64,7 +64,9 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("Usage: motor460 "));
-    EXPECT_NE(help.out.find("--schedule FILE"), std::string::npos);
+    for (const char* option : {"--schedule FILE", "--hp-column NAME", "--feet-column NAME"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
     EXPECT_TRUE(help.out.ends_with("\n"));
 }
 
@@ -103,12 +105,13 @@ const std::string spreadsheet = "\xEF\xBB\xBFTag,Description,HP,Feet\r\n"
 const std::string spreadsheet_sized =
     "\xEF\xBB\xBFTag,Description,HP,Feet," + result_names +
     "\r\n"
-    "P-101,\"Pump, \"\"main\"\" 2\",25,300,34,8awg,3/4,Nema 2,12.4,2.69,50,Nema 3,4awg,1,65,"
-    "10.1,2.2,ok\r\n"
-    "F-7,Fan,3/4 hp,50 ft,1.27,14awg,3/4,Nema 0,0.298,0.0648,5,Nema 0,14awg,3/4,7.6,1.78,"
-    "0.386,ok\r\n"
-    "C-3,\"Conveyor\r\nnorth\",1-1/2,250,2.55,14awg,3/4,Nema 0,2.98,0.648,5,Nema 0,14awg,3/4,"
-    "7.6,8.89,1.93,ok\r\n";
+    "P-101,\"Pump, \"\"main\"\" 2\",25,300,34,8awg,\"3/4\"\"\",Nema 2,12.4,2.69,50,Nema 3,4awg,"
+    "\"1\"\"\",65,10.1,2.2,ok\r\n"
+    "F-7,Fan,3/4 hp,50 ft,1.27,14awg,\"3/4\"\"\",Nema 0,0.298,0.0648,5,Nema "
+    "0,14awg,\"3/4\"\"\",7.6,"
+    "1.78,0.386,ok\r\n"
+    "C-3,\"Conveyor\r\nnorth\",1-1/2,250,2.55,14awg,\"3/4\"\"\",Nema 0,2.98,0.648,5,Nema 0,14awg,"
+    "\"3/4\"\"\",7.6,8.89,1.93,ok\r\n";
 
 TEST(Schedule, SizesASpreadsheetFile) {
     const auto file = schedule_file(spreadsheet);
@@ -156,6 +159,29 @@ TEST(Schedule, StatusOneWhenARecordCannotBeUsed) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(r.out.ends_with("\n5,9,,,,,,,,,,,,,,error: length under 10 feet\n"));
+}
+
+TEST(Schedule, ColumnsNamedOnTheCommandLineAndBlankRows) {
+    // P-101's figures as in spreadsheet_sized; a blank row of three fields
+    // gets fourteen empty results.
+    const std::string list = "Tag,Motor HP,Length (ft)\r\n,,\r\nP-101,25,300\r\n,,\r\n";
+    const std::vector<std::string> args{"--schedule", "-", "--hp-column", "motor hp",
+                                        "--feet-column=Length (ft)"};
+    const auto r = run_binary(list, args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const std::string blank(16, ',');
+    EXPECT_EQ(r.out, "Tag,Motor HP,Length (ft)," + result_names + "\r\n" + blank +
+                         "\r\nP-101,25,300,34,8awg,\"3/4\"\"\",Nema 2,12.4,2.69,50,Nema 3,4awg,"
+                         "\"1\"\"\",65,10.1,2.2,ok\r\n" +
+                         blank + "\r\n");
+
+    const auto built_in = run_binary(list, {"--schedule", "-"});
+    EXPECT_EQ(built_in.status, 2);
+    EXPECT_EQ(built_in.out, "");
+    EXPECT_EQ(
+        built_in.err,
+        "standard input:1: no horsepower column (hp or horsepower); name it with --hp-column\n");
 }
 
 } // namespace

@@ -20,11 +20,12 @@ struct run {
     std::string err;
 };
 
-run schedule(std::string_view input, std::size_t block_size = 65536) {
+run schedule(std::string_view input, std::size_t block_size = 65536,
+             const motor460::schedule_columns& columns = {}) {
     memory_input in(input, block_size);
     memory_output out;
     memory_output err;
-    const int status = motor460::run_schedule(in, "list.csv", out, err);
+    const int status = motor460::run_schedule(in, "list.csv", out, err, columns);
     return {status, out.text(), err.text()};
 }
 
@@ -50,10 +51,12 @@ std::string result_names(char d) {
 // 5 hp at 100 ft: 1.52 A/hp gives 7.6 A, 125 % is 9.5 A: 14awg; drop
 // 7.6 x 0.1 x 2.7 x 1.732 = 3.554 V, 0.773 %; Nema 0 up to 5 hp; conduit 3/4.
 // Future 10 hp: 14 A from the table, 17.5 A: 12awg; 14 x 0.1 x 1.7 x 1.732 =
-// 4.122 V, 0.896 %; Nema 1.
+// 4.122 V, 0.896 %; Nema 1. The conduit's inch mark is a quote, so the field
+// is quoted.
+const std::string three_quarter_inch = "\"3/4\"\"\"";
 std::string five_at_100(char d) {
-    return joined({"7.6", "14awg", "3/4", "Nema 0", "3.55", "0.773", "10", "Nema 1", "12awg", "3/4",
-                   "14", "4.12", "0.896", "ok"},
+    return joined({"7.6", "14awg", three_quarter_inch, "Nema 0", "3.55", "0.773", "10", "Nema 1",
+                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "ok"},
                   d);
 }
 
@@ -114,8 +117,11 @@ const std::vector<shape>& shapes() {
          "hp,feet," + header + "\n\n5,100," + five + "\n\n", ""},
         {"empty lines in CRLF", "hp,ft\r\n\r\n5,100\r\n", 0,
          "hp,ft," + header + "\r\n\r\n5,100," + five + "\r\n", ""},
-        {"result columns of an earlier run are replaced", "hp,feet,result,Fla_A\n5,100,old,1\n", 0,
-         "hp,feet," + header + "\n5,100," + five + "\n", ""},
+        {"result columns of an earlier run are replaced",
+         "hp,feet," + header + ",note\n5,100," + std::string(13, ',') + "old,x\n", 0,
+         "hp,feet,note," + header + "\n5,100,x," + five + "\n", ""},
+        {"some result columns are the user's own", "hp,feet,result,Fla_A\n5,100,old,1\n", 2, "",
+         "list.csv:1: column 'result' would be overwritten by a result column; rename it\n"},
         {"an unusable record gives status 1 and the rest goes on",
          "hp,feet\n600,100\n5,250.5\n5,100\n", 1,
          "hp,feet," + header + "\n600,100," + unusable("error: horsepower over 500") +
@@ -132,17 +138,17 @@ const std::vector<shape>& shapes() {
         {"the line of the quote, not of the record", "tag,hp,feet\n\"a\nb\",5,\"1\n", 2,
          "tag,hp,feet," + header + "\n", "list.csv:3: quoted field not closed\n"},
         {"no horsepower column", "tag,power,feet\nM1,5,100\n", 2, "",
-         "list.csv:1: no horsepower column (hp or horsepower)\n"},
+         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
         {"two horsepower columns", "hp,Horsepower,feet\n", 2, "",
          "list.csv:1: more than one horsepower column (hp or horsepower)\n"},
         {"no length column", "hp;len\n", 2, "",
-         "list.csv:1: no length column (feet, ft or length)\n"},
+         "list.csv:1: no length column (feet, ft or length); name it with --feet-column\n"},
         {"two length columns", "hp,ft,feet\n", 2, "",
          "list.csv:1: more than one length column (feet, ft or length)\n"},
         {"a header without a delimiter has one column", "hp feet\n", 2, "",
-         "list.csv:1: no horsepower column (hp or horsepower)\n"},
+         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
         {"an empty input has no columns", "", 2, "",
-         "list.csv:1: no horsepower column (hp or horsepower)\n"},
+         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
     };
     return table;
 }
@@ -157,6 +163,158 @@ TEST(ScheduleCsv, Shapes) {
         EXPECT_EQ(bytewise.status, whole.status) << s.name;
         EXPECT_EQ(bytewise.out, whole.out) << s.name;
         EXPECT_EQ(bytewise.err, whole.err) << s.name;
+    }
+}
+
+// What spreadsheets save: blank rows, their own column names, decimal commas,
+// and columns of the user's that share a result column's name. A comma that
+// is not the delimiter needs no quotes.
+struct sheet_case {
+    const char* name;
+    motor460::schedule_columns columns;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// 7.5 hp at 100 ft: 1.52 A/hp, 11.4 A, 14.25 A: 14awg; 11.4 x 0.1 x 2.7 x
+// 1.732 = 5.331 V, 1.159 %; Nema 1. Future 10 hp as for five_at_100.
+std::string seven_and_a_half_at_100(char d) {
+    return joined({"11.4", "14awg", three_quarter_inch, "Nema 1", "5.33", "1.16", "10", "Nema 1",
+                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "ok"},
+                  d);
+}
+
+// 1.5 hp at 100 ft: 1.7 A/hp, 2.55 A; 2.55 x 0.1 x 2.7 x 1.732 = 1.192 V,
+// 0.259 %; Nema 0. Future 5 hp: 7.6 A, 3.554 V, 0.773 %.
+std::string one_and_a_half_at_100(char d) {
+    return joined({"2.55", "14awg", three_quarter_inch, "Nema 0", "1.19", "0.259", "5", "Nema 0",
+                   "14awg", three_quarter_inch, "7.6", "3.55", "0.773", "ok"},
+                  d);
+}
+
+// A blank record of `fields` input fields as written: every field empty.
+std::string blank_row(std::size_t fields, char d = ',') {
+    return std::string(fields + 14 - 1, d);
+}
+
+TEST(ScheduleCsv, SpreadsheetShapes) {
+    const motor460::schedule_columns motor_hp{"Motor HP", "length (ft)"};
+    const std::vector<sheet_case> cases{
+        {"the user's column names, in any case and with spaces", motor_hp,
+         "Tag, motor hp ,LENGTH (FT)\nM1,5,100\n", 0,
+         "Tag, motor hp ,LENGTH (FT)," + header + "\nM1,5,100," + five + "\n", ""},
+        {"a chosen name replaces the built-in ones",
+         {"rating", {}},
+         "hp,rating,feet\n3,5,100\n",
+         0,
+         "hp,rating,feet," + header + "\n3,5,100," + five + "\n",
+         ""},
+        {"a chosen name no column has", motor_hp, "hp,length (ft)\n5,100\n", 2, "",
+         "list.csv:1: no horsepower column 'Motor HP' (--hp-column)\n"},
+        {"a chosen name two columns have",
+         {{}, "Run"},
+         "hp,run,RUN\n5,100,100\n",
+         2,
+         "",
+         "list.csv:1: more than one length column 'Run' (--feet-column)\n"},
+        {"blank rows are copied with empty results and no error", motor_hp,
+         "Tag,Motor HP,Length (ft)\n,,\nM1,5,100\n\"\",,\n\n", 0,
+         "Tag,Motor HP,Length (ft)," + header + "\n" + blank_row(3) + "\nM1,5,100," + five + "\n" +
+             blank_row(3) + "\n\n",
+         ""},
+        {"a blank row shorter than the header is padded",
+         {},
+         "tag;hp;feet\n;\n",
+         0,
+         "tag;hp;feet;" + result_names(';') + "\n" + blank_row(3, ';') + "\n",
+         ""},
+        {"a row of spaces is no blank row",
+         {},
+         "hp,feet\n , \n",
+         1,
+         "hp,feet," + header + "\n , ," + unusable("error: horsepower missing") + "\n",
+         ""},
+        {"blank rows leave the status of the others",
+         {},
+         "hp,feet\n,\n600,100\n,\n",
+         1,
+         "hp,feet," + header + "\n" + blank_row(2) + "\n600,100," +
+             unusable("error: horsepower over 500") + "\n" + blank_row(2) + "\n",
+         ""},
+        {"a user's starter column is refused, not overwritten",
+         {},
+         "hp,feet,Starter\n5,100,FVNR\n",
+         2,
+         "",
+         "list.csv:1: column 'Starter' would be overwritten by a result column; rename it\n"},
+        {"the first such column is named",
+         {},
+         "conduit,hp,feet,result\n",
+         2,
+         "",
+         "list.csv:1: column 'conduit' would be overwritten by a result column; rename it\n"},
+        {"every result column but one",
+         {},
+         "hp,feet," + header.substr(0, header.size() - std::string_view(",result").size()) + "\n",
+         2,
+         "",
+         "list.csv:1: column 'fla_a' would be overwritten by a result column; rename it\n"},
+        {"a result column twice",
+         {},
+         "hp,feet," + header + ",vd_v\n",
+         2,
+         "",
+         "list.csv:1: column 'fla_a' would be overwritten by a result column; rename it\n"},
+        {"an earlier run without inch marks is sized again",
+         {},
+         "hp,feet," + header +
+             "\n5,100,7.6,14awg,3/4,Nema 0,3.55,0.773,10,Nema 1,12awg,3/4,14,4.12,"
+             "0.896,ok\n",
+         0,
+         "hp,feet," + header + "\n5,100," + five + "\n",
+         ""},
+        {"decimal commas between semicolons",
+         {},
+         "hp;feet\n7,5;100\n1,5 hp;100\n",
+         0,
+         "hp;feet;" + result_names(';') + "\n7,5;100;" + seven_and_a_half_at_100(';') +
+             "\n1,5 hp;100;" + one_and_a_half_at_100(';') + "\n",
+         ""},
+        {"decimal commas between tabs",
+         {},
+         "hp\tfeet\n7,5\t100\n",
+         0,
+         "hp\tfeet\t" + result_names('\t') + "\n7,5\t100\t" + seven_and_a_half_at_100('\t') + "\n",
+         ""},
+        {"points still serve between semicolons",
+         {},
+         "hp;feet\n7.5;100\n",
+         0,
+         "hp;feet;" + result_names(';') + "\n7.5;100;" + seven_and_a_half_at_100(';') + "\n",
+         ""},
+        {"a comma and a point is no number",
+         {},
+         "hp;feet\n1.007,5;100\n",
+         1,
+         "hp;feet;" + result_names(';') + "\n1.007,5;100;" + std::string(13, ';') +
+             "error: horsepower not a number\n",
+         ""},
+        {"in a comma file a comma is a delimiter",
+         {},
+         "hp,feet\n7,5,100\n",
+         2,
+         "hp,feet," + header + "\n",
+         "list.csv:2: 3 fields, the header has 2\n"},
+    };
+    for (const sheet_case& c : cases) {
+        for (const std::size_t block : {std::size_t{65536}, std::size_t{1}}) {
+            const run r = schedule(c.input, block, c.columns);
+            EXPECT_EQ(r.status, c.status) << c.name;
+            EXPECT_EQ(r.out, c.out) << c.name;
+            EXPECT_EQ(r.err, c.err) << c.name;
+        }
     }
 }
 

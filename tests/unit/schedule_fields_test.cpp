@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,16 @@ struct hp_case {
 };
 
 constexpr std::string_view not_a_number = "error: horsepower not a number";
+
+void expect_reads(std::span<const hp_case> cases, bool decimal_comma) {
+    for (const hp_case& c : cases) {
+        const motor460::hp_field read = read_horsepower(c.text, decimal_comma);
+        EXPECT_EQ(read.error, c.error) << c.text;
+        if (c.error.empty()) {
+            EXPECT_EQ(read.hp, c.hp) << c.text;
+        }
+    }
+}
 
 TEST(ScheduleFields, Horsepower) {
     const hp_case cases[] = {
@@ -72,13 +83,7 @@ TEST(ScheduleFields, Horsepower) {
         {"1/12345678", 0.0F, "error: horsepower fraction has too many digits"},
         {"12345678 1/2", 0.0F, "error: horsepower fraction has too many digits"},
     };
-    for (const hp_case& c : cases) {
-        const motor460::hp_field read = read_horsepower(c.text);
-        EXPECT_EQ(read.error, c.error) << c.text;
-        if (c.error.empty()) {
-            EXPECT_EQ(read.hp, c.hp) << c.text;
-        }
-    }
+    expect_reads(cases, false);
 }
 
 // What the prompt stores for a typed rating.
@@ -148,6 +153,27 @@ TEST(ScheduleFields, Length) {
             EXPECT_EQ(read.feet, c.feet) << c.text;
         }
     }
+}
+
+// Where the comma is no delimiter it is the horsepower's decimal point; the
+// point still is.
+TEST(ScheduleFields, DecimalComma) {
+    const hp_case hp_cases[] = {
+        {"7,5", 7.5F, ""},
+        {"1,5 hp", 1.5F, ""},
+        {",5", 0.5F, ""},
+        {"7.5", 7.5F, ""},
+        {"2,5e2", 250.0F, ""},
+        {"500,5", 0.0F, "error: horsepower over 500"},
+        {"1,5,0", 0.0F, not_a_number},
+        {"1.000,5", 0.0F, not_a_number},
+        {"1,1/2", 0.0F, not_a_number},
+        {",", 0.0F, not_a_number},
+    };
+    expect_reads(hp_cases, true);
+    // Lengths are whole feet: a comma there is a thousands separator at
+    // best, and 1,000 is refused rather than read as 1 or 1000.
+    EXPECT_EQ(read_length("1,000").error, "error: length not a number");
 }
 
 } // namespace

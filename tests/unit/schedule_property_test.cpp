@@ -60,7 +60,8 @@ std::vector<std::string> expected_columns(const motor& m) {
     if (minimum) {
         columns[0] = between(text, "The approximate FLA will be:", "A.\r\n");
         columns[1] = between(text, "You will need to use at least ", " copper conductors");
-        columns[2] = between(text, "You will need at least ", "\" rigid conduit");
+        // The schedule keeps the inch mark the report writes.
+        columns[2] = between(text, "You will need at least ", " rigid conduit");
         columns[3] = between(text, "You will need to use a ", " combination starter");
         columns[4] = between(text, "The approximate FLVD will be ", "V,which is ");
         columns[5] = between(text, "V,which is ", "%.\r\nUsing");
@@ -75,7 +76,7 @@ std::vector<std::string> expected_columns(const motor& m) {
     if (future) {
         columns[7] = between(text, "Using a ", " starter you could");
         columns[8] = between(text, "This motor would require ", " copper conductors");
-        columns[9] = between(text, "You would need at least ", "\" rigid conduit");
+        columns[9] = between(text, "You would need at least ", " rigid conduit");
         columns[10] = between(text, "The approximate FLA would be:", "A.\r\n");
         columns[11] = between(text, "The approximate FLVD would be ", "V,which is ");
         const std::size_t future_at = text.find("The approximate FLVD would be ");
@@ -88,14 +89,28 @@ std::vector<std::string> expected_columns(const motor& m) {
     return columns;
 }
 
+// A field without its quotes: these rows hold no quoted comma.
+std::string unquoted(std::string_view field) {
+    if (field.size() < 2 || field.front() != '"' || field.back() != '"') {
+        return std::string(field);
+    }
+    std::string text;
+    field = field.substr(1, field.size() - 2);
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        text += field[i];
+        i += field[i] == '"' ? 1 : 0;
+    }
+    return text;
+}
+
 std::vector<std::string> split(std::string_view line) {
     std::vector<std::string> fields;
     for (std::size_t comma = line.find(','); comma != std::string_view::npos;
          comma = line.find(',')) {
-        fields.emplace_back(line.substr(0, comma));
+        fields.push_back(unquoted(line.substr(0, comma)));
         line.remove_prefix(comma + 1);
     }
-    fields.emplace_back(line);
+    fields.push_back(unquoted(line));
     return fields;
 }
 

@@ -1,0 +1,33 @@
+// One motor sized by the NEC basis, minimum and future circuits with the
+// whole working, over the same mix of ratings and lengths as the built-in.
+
+#include "motor_mix.hpp"
+#include "nec2023/nec.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using motor460::bench::mix_size;
+using motor460::bench::motor_mix;
+
+constexpr auto mix = motor_mix();
+
+void nec2023_size_motor(benchmark::State& state) {
+    const motor460::nec2023::options opts{};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& m = mix[i++ % mix_size];
+        const auto result =
+            motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), opts);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(nec2023_size_motor);

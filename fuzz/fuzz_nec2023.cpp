@@ -1,0 +1,99 @@
+// The NEC engine over arbitrary inputs: any rating (NaN, infinities and
+// negatives included), any length, any option bits, and any nameplate and
+// service factor texts. Whatever comes in, a result value comes out that
+// keeps the rules' promises.
+//
+// Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals and conduit;
+// 7-14 and 15-22: the bits of pf and max_drop_pct; the rest, split at the
+// first comma, the nameplate and service factor texts.
+#include "nec2023/nec.hpp"
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+namespace nec = motor460::nec2023;
+
+void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+template <typename T> T take(const std::uint8_t*& data, std::size_t& size) {
+    T value{};
+    if (size >= sizeof(T)) {
+        std::memcpy(&value, data, sizeof(T));
+        data += sizeof(T);
+        size -= sizeof(T);
+    }
+    return value;
+}
+
+void check_circuit(const nec::circuit_result& m, const nec::options& opts) {
+    if (m.result != nec::outcome::ok && m.result != nec::outcome::conductor_too_large) {
+        return;
+    }
+    check(m.tried_count > 0 && m.tried_count <= nec::max_candidates);
+    check(m.minimum.covers_ampacity);
+    check(m.breaker.rating_a > 0 && m.fuse.rating_a > 0 && !m.starter.empty());
+    check(!nec::decimal_text(m.disconnect).view().empty());
+    if (m.result != nec::outcome::ok) {
+        return;
+    }
+    check(m.chosen.covers_ampacity && m.chosen.below_limit);
+    check(m.drop_volts < 460.0 * opts.max_drop_pct / 100.0);
+    check(m.egc.size <= m.chosen.wire.size);
+    check(!m.conduit.trade_size.empty() && m.conduit.total_area <= m.conduit.fill40_area);
+    check(!nec::conductor_text(m.chosen.wire).view().empty());
+    check(!nec::drop_text(m.drop_volts).view().empty());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto hp = std::bit_cast<float>(take<std::uint32_t>(data, size));
+    const auto feet = take<std::uint16_t>(data, size);
+    const auto bits = take<std::uint8_t>(data, size);
+    nec::options opts;
+    opts.terminals = static_cast<nec::terminal_rating>(bits & 0x3U);
+    opts.conduit = static_cast<nec::conduit_kind>((bits >> 2U) & 0x3U);
+    opts.pf = std::bit_cast<double>(take<std::uint64_t>(data, size));
+    opts.max_drop_pct = std::bit_cast<double>(take<std::uint64_t>(data, size));
+
+    const nec::motor_result motor = nec::size_motor(hp, feet, opts);
+    const bool in_range = hp >= 0.0F && hp <= 500.0F;
+    check((motor.result == nec::outcome::ok) == (nec::options_valid(opts) && in_range));
+    if (motor.result == nec::outcome::ok) {
+        check(motor.minimum.row.hp >= hp);
+        check_circuit(motor.minimum, opts);
+        check(motor.future_hp > hp);
+        check_circuit(motor.future, opts);
+    }
+
+    const std::string_view rest(reinterpret_cast<const char*>(data), size);
+    const std::size_t comma = rest.find(',');
+    const std::string_view nameplate = rest.substr(0, comma);
+    const std::string_view factor =
+        comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
+    const nec::overload_result o = nec::overload(nameplate, factor);
+    if (!o.ok) {
+        check(o.error.starts_with("error: "));
+        return 0;
+    }
+    check(o.percent == 115 || o.percent == 125);
+    // The exact figure agrees with a rough double computation.
+    const std::string plate(nameplate);
+    const double expected = std::strtod(plate.c_str(), nullptr) * o.percent / 100.0;
+    const std::string written(nec::decimal_text(o.amperes).view());
+    const double got = std::strtod(written.c_str(), nullptr);
+    check(expected > 0.0 && std::fabs(got - expected) <= expected * 1e-12);
+    return 0;
+}

@@ -1,0 +1,313 @@
+// A sized schedule through LibreOffice Calc, as a user takes it: Calc opens
+// the CSV and saves it as .xlsx, opens that and saves it as CSV again. Every
+// result cell must read back as the program wrote it. The same table without
+// the inch marks must not, or the test would not see the fault it guards.
+#include "process/run_binary.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ; // NOLINT(readability-redundant-declaration): POSIX declares it nowhere
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using table = std::vector<std::vector<std::string>>;
+
+// CSV as RFC 4180 has it, independent of the program's own reader; a
+// byte-order mark at the start is dropped, an empty line is a row of none.
+table parse_csv(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    table rows;
+    std::vector<std::string> row;
+    std::string field;
+    bool quoted = false;
+    bool any = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            any = true;
+        } else if (c == ',') {
+            row.push_back(field);
+            field.clear();
+            any = true;
+        } else if (c == '\n' || c == '\r') {
+            if (any || !field.empty()) {
+                row.push_back(field);
+            }
+            rows.push_back(row);
+            row.clear();
+            field.clear();
+            any = false;
+            i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 1 : 0;
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || !field.empty()) {
+        row.push_back(field);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string csv_field(const std::string& value) {
+    if (value.find_first_of(",\"\r\n") == std::string::npos) {
+        return value;
+    }
+    std::string text = "\"";
+    for (const char c : value) {
+        text += c;
+        if (c == '"') {
+            text += '"';
+        }
+    }
+    return text + "\"";
+}
+
+std::string to_csv(const table& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            text += (i > 0 ? "," : "") + csv_field(row[i]);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string read_whole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_whole(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// The folder of this test's files and of Calc's own profile, under the build
+// tree, so that no profile of the machine's users is read or changed.
+const fs::path work = MOTOR460_SHEET_DIR;
+
+// An argv or envp over `words`, ended by a null pointer.
+std::vector<char*> pointers(std::vector<std::string>& words) {
+    std::vector<char*> list;
+    list.reserve(words.size() + 1);
+    for (std::string& w : words) {
+        list.push_back(w.data());
+    }
+    list.push_back(nullptr);
+    return list;
+}
+
+// Runs soffice headless with `args`, its output into `log`, HOME in the work
+// folder; the exit status, or -1 when it could not be started.
+int soffice(const std::vector<std::string>& args, const fs::path& log) {
+    std::vector<std::string> words{"soffice",
+                                   "-env:UserInstallation=file://" + (work / "profile").string(),
+                                   "--headless", "--norestore", "--nolockcheck"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv = pointers(words);
+    std::vector<std::string> env_words{"HOME=" + work.string()};
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (!std::string_view(*e).starts_with("HOME=")) {
+            env_words.emplace_back(*e);
+        }
+    }
+    std::vector<char*> envp = pointers(env_words);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, "soffice", &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Calc's CSV filter: comma, double quotes, UTF-8, from line 1, standard cell
+// formats, en-US, quoted fields not forced to text and special numbers
+// (dates among them) detected, as a user opening the file gets it; on export
+// the cells as shown, quoted only where CSV needs it.
+constexpr std::string_view csv_filter = "Text - txt - csv (StarCalc)";
+constexpr std::string_view csv_options = "44,34,76,1,,1033,false,true,true";
+
+// `name`.csv from the work folder through Calc to .xlsx and back to CSV.
+table through_calc(const std::string& name, const std::string& csv) {
+    const fs::path in = work / (name + ".csv");
+    const fs::path xlsx_dir = work / "xlsx";
+    const fs::path back_dir = work / "back";
+    const fs::path log = work / (name + ".log");
+    fs::remove(xlsx_dir / (name + ".xlsx"));
+    fs::remove(back_dir / (name + ".csv"));
+    fs::remove(log);
+    write_whole(in, csv);
+    const std::string filter = std::string(csv_filter) + ":" + std::string(csv_options);
+    const int to_xlsx = soffice({"--infilter=" + filter, "--convert-to", "xlsx", "--outdir",
+                                 xlsx_dir.string(), in.string()},
+                                log);
+    if (to_xlsx == -1) {
+        ADD_FAILURE() << "soffice cannot be started: install libreoffice-calc-nogui";
+        return {};
+    }
+    const int to_csv = soffice({"--convert-to", "csv:" + filter, "--outdir", back_dir.string(),
+                                (xlsx_dir / (name + ".xlsx")).string()},
+                               log);
+    const fs::path back = back_dir / (name + ".csv");
+    if (to_xlsx != 0 || to_csv != 0 || !fs::exists(back)) {
+        ADD_FAILURE() << "Calc did not convert " << name << ":\n" << read_whole(log);
+        return {};
+    }
+    return parse_csv(read_whole(back));
+}
+
+const std::array<std::string, 14> result_names{
+    "fla_a",        "conductor",   "conduit",        "starter",          "vd_v",
+    "vd_pct",       "future_hp",   "future_starter", "future_conductor", "future_conduit",
+    "future_fla_a", "future_vd_v", "future_vd_pct",  "result",
+};
+
+struct difference {
+    std::size_t row;
+    std::string column;
+    std::string written;
+    std::string read_back;
+};
+
+std::string cell(const table& t, std::size_t row, std::size_t column) {
+    return row < t.size() && column < t[row].size() ? t[row][column] : std::string{};
+}
+
+// The result cells, and the header, that Calc gave back otherwise.
+std::vector<difference> differences(const table& written, const table& read_back) {
+    std::vector<difference> found;
+    const std::vector<std::string>& header = written.front();
+    for (std::size_t r = 0; r < std::max(written.size(), read_back.size()); ++r) {
+        for (std::size_t c = 0; c < header.size(); ++c) {
+            const bool result = std::find(result_names.begin(), result_names.end(), header[c]) !=
+                                result_names.end();
+            if ((r == 0 || result) && cell(written, r, c) != cell(read_back, r, c)) {
+                found.push_back({r, header[c], cell(written, r, c), cell(read_back, r, c)});
+            }
+        }
+    }
+    return found;
+}
+
+std::string shown(const std::vector<difference>& found) {
+    std::ostringstream text;
+    for (const difference& d : found) {
+        text << "row " << d.row << " " << d.column << ": wrote '" << d.written << "', read '"
+             << d.read_back << "'\n";
+    }
+    return text.str();
+}
+
+// A spreadsheet's export: mark, CR LF, quoted fields with delimiters, quotes
+// and line ends, blank rows and an empty line, fractional ratings, and motors
+// whose minimum or future conduit is each trade size of the catalogue.
+const std::string schedule = "\xEF\xBB\xBFTag,Description,HP,Feet\r\n"
+                             "P-1,\"Pump, \"\"main\"\"\",5,10\r\n"
+                             "P-2,\"Fan\r\nnorth\",5,1500\r\n"
+                             ",,,\r\n"
+                             "P-3,Fan,3/4 hp,2000 ft\r\n"
+                             "P-4,Conveyor,1-1/2,1500\r\n"
+                             "\r\n"
+                             "P-5,Mixer,10,1500\r\n"
+                             "P-6,Mixer,10,2000\r\n"
+                             "P-7,Press,25,2000\r\n"
+                             ",,,\r\n"
+                             "P-8,Press,50,1500\r\n"
+                             "P-9,Press,50,2000\r\n"
+                             "P-10,Kiln,100,1500\r\n"
+                             "P-11,Kiln,100,2000\r\n"
+                             "P-12,Crusher,250,1500\r\n"
+                             "P-13,Crusher,250,2000\r\n"
+                             "P-14,Kiln fan,450,900\r\n"
+                             "P-15,Spare,600,100\r\n"
+                             "P-16,Pump,25,300\r\n";
+
+// The catalogue's trade sizes, with the mark.
+const std::set<std::string> every_conduit{"3/4\"", "1\"",   "1-1/4\"", "1-1/2\"", "2\"",   "3\"",
+                                          "2x2\"", "2x3\"", "2x4\"",   "3x3\"",   "3x4\"", "3x5\""};
+
+TEST(Spreadsheet, CalcKeepsEveryResultCell) {
+    fs::create_directories(work);
+    const fs::path input = work / "motors.csv";
+    write_whole(input, schedule);
+    const auto sized = motor460_test::run_binary("", {"--schedule", input.string()});
+    ASSERT_EQ(sized.status, 1) << sized.err; // P-15 is over 500 hp
+    const table written = parse_csv(sized.out);
+    ASSERT_FALSE(written.empty());
+    ASSERT_EQ(written.front().size(), 18U);
+
+    // The schedule does hold every trade size.
+    std::set<std::string> conduits;
+    for (const auto& row : written) {
+        for (const std::size_t c : {6U, 13U}) {
+            if (c < row.size() && !row[c].empty() && row[c] != "conduit" &&
+                row[c] != "future_conduit") {
+                conduits.insert(row[c]);
+            }
+        }
+    }
+    EXPECT_EQ(conduits, every_conduit);
+
+    const std::vector<difference> found = differences(written, through_calc("sized", sized.out));
+    EXPECT_TRUE(found.empty()) << shown(found);
+
+    // The same table as sized before the marks: Calc turns the sizes into
+    // dates and numbers.
+    table unmarked = written;
+    for (std::size_t r = 1; r < unmarked.size(); ++r) {
+        for (const std::size_t c : {6U, 13U}) {
+            if (c < unmarked[r].size() && unmarked[r][c].ends_with('"')) {
+                unmarked[r][c].pop_back();
+            }
+        }
+    }
+    const std::vector<difference> old =
+        differences(unmarked, through_calc("unmarked", to_csv(unmarked)));
+    EXPECT_TRUE(
+        std::any_of(old.begin(), old.end(), [](const difference& d) { return d.written == "3/4"; }))
+        << "Calc kept 3/4 as written; the test no longer sees the fault:\n"
+        << shown(old);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// Properties of the NEC basis over every whole rating and several lengths,
+// against a search written here independently of the engine's.
+#include "nec2023/ampacity.hpp"
+#include "nec2023/circular_mils.hpp"
+#include "nec2023/impedance.hpp"
+#include "nec2023/motor_current.hpp"
+#include "nec2023/nec.hpp"
+#include "nec2023/standard_ratings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+namespace nec = motor460::nec2023;
+using nec::wire_size;
+
+// Every candidate in the order the rules give.
+std::vector<nec::conductor> candidates() {
+    std::vector<nec::conductor> order;
+    for (std::size_t i = 0; i <= nec::index_of(wire_size::kcmil500); ++i) {
+        order.push_back({static_cast<wire_size>(i), 1});
+    }
+    for (std::uint8_t sets = 2; sets <= 8; ++sets) {
+        for (std::size_t i = nec::index_of(wire_size::awg1_0);
+             i <= nec::index_of(wire_size::kcmil500); ++i) {
+            order.push_back({static_cast<wire_size>(i), sets});
+        }
+    }
+    return order;
+}
+
+double drop_of(const nec::conductor& wire, double amperes, std::uint16_t feet,
+               const nec::options& opts) {
+    const auto rx = nec::impedance(wire.size, opts.conduit);
+    const double ze = rx.r * opts.pf + rx.x * std::sqrt(1.0 - opts.pf * opts.pf);
+    return std::sqrt(3.0) * amperes * ze * feet / 1000.0 / wire.sets;
+}
+
+// amperes x sets >= 1.25 x tenths / 10, in integers.
+bool covers(const nec::conductor& wire, std::uint16_t tenths, nec::terminal_rating column) {
+    return 8U * nec::ampacity(wire.size, column) * wire.sets >= tenths;
+}
+
+// The smallest standard rating at or above tenths / 10 x percent / 100.
+template <typename Ratings>
+std::uint16_t rounded_up(std::uint16_t tenths, std::uint32_t percent, const Ratings& ratings) {
+    for (const std::uint16_t rating : ratings) {
+        if (std::uint64_t{rating} * 1000U >= std::uint64_t{tenths} * percent) {
+            return rating;
+        }
+    }
+    return 0;
+}
+
+const nec::options option_sets[] = {
+    {},
+    {nec::terminal_rating::c60, nec::conduit_kind::pvc, 0.85, 3.0},
+    {nec::terminal_rating::c75, nec::conduit_kind::emt, 1.0, 5.0},
+    {nec::terminal_rating::c60, nec::conduit_kind::rmc, 0.5, 1.0},
+};
+
+constexpr std::uint16_t lengths[] = {10, 100, 250, 500, 1000, 2500, 5000};
+
+void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::options& opts) {
+    static const std::vector<nec::conductor> order = candidates();
+    const std::uint16_t tenths = m.row.tenths_a;
+    const double amperes = tenths / 10.0;
+    const double limit = 460.0 * opts.max_drop_pct / 100.0;
+
+    std::size_t first_covering = order.size();
+    std::size_t first_passing = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const bool c = covers(order[i], tenths, opts.terminals);
+        if (c && first_covering == order.size()) {
+            first_covering = i;
+        }
+        if (c && drop_of(order[i], amperes, feet, opts) < limit) {
+            first_passing = i;
+            break;
+        }
+    }
+    ASSERT_LT(first_covering, order.size()); // every row has a minimum
+    EXPECT_EQ(m.minimum.wire.size, order[first_covering].size);
+    EXPECT_EQ(m.minimum.wire.sets, order[first_covering].sets);
+    EXPECT_EQ(m.breaker.rating_a, rounded_up(tenths, 250, nec::breaker_ratings));
+    EXPECT_EQ(m.fuse.rating_a, rounded_up(tenths, 175, nec::fuse_ratings));
+    if (first_passing == order.size()) {
+        EXPECT_EQ(m.result, nec::outcome::conductor_too_large);
+        EXPECT_EQ(m.tried_count, order.size() - first_covering);
+        return;
+    }
+    ASSERT_EQ(m.result, nec::outcome::ok);
+    const nec::conductor& chosen = m.chosen.wire;
+    EXPECT_EQ(chosen.size, order[first_passing].size);
+    EXPECT_EQ(chosen.sets, order[first_passing].sets);
+    EXPECT_TRUE(covers(chosen, tenths, opts.terminals));
+    EXPECT_LT(m.drop_volts, limit);
+    EXPECT_EQ(m.drop_volts, drop_of(chosen, amperes, feet, opts));
+    EXPECT_EQ(m.tried_count, first_passing - first_covering + 1);
+    // The EGC: never above one phase conductor, never below the table size
+    // unless that cap holds.
+    EXPECT_LE(m.egc.size, chosen.size);
+    EXPECT_TRUE(m.egc.size >= m.egc.table_size || m.egc.capped);
+    if (!m.egc.capped) {
+        EXPECT_GE(nec::circular_mils(m.egc.size), m.egc.required_cmil);
+    }
+    // The conduit holds the set, the size below does not.
+    EXPECT_EQ(m.conduit.sets, chosen.sets);
+    EXPECT_FALSE(m.conduit.trade_size.empty());
+    EXPECT_LE(m.conduit.total_area, m.conduit.fill40_area);
+    if (m.conduit.has_size_below) {
+        EXPECT_GT(m.conduit.total_area, m.conduit.fill40_below);
+    }
+}
+
+TEST(Nec2023Property, EveryWholeRatingAndLength) {
+    for (const nec::options& opts : option_sets) {
+        for (int hp = 0; hp <= 500; ++hp) {
+            for (const std::uint16_t feet : lengths) {
+                SCOPED_TRACE(testing::Message() << hp << " hp, " << feet << " ft, pf " << opts.pf);
+                const nec::motor_result motor = nec::size_motor(static_cast<float>(hp), feet, opts);
+                ASSERT_EQ(motor.result, nec::outcome::ok);
+                // The row is the first at or above the rating.
+                EXPECT_GE(motor.minimum.row.hp, hp);
+                EXPECT_EQ(motor.minimum.row.raised, motor.minimum.row.hp > hp);
+                for (const auto& row : nec::motor_current_table) {
+                    if (row.hp >= hp) {
+                        EXPECT_EQ(row.hp, motor.minimum.row.hp);
+                        break;
+                    }
+                }
+                check_circuit(motor.minimum, feet, opts);
+                EXPECT_GT(motor.future_hp, hp);
+                if (motor.future_hp > 500.0) {
+                    EXPECT_EQ(motor.future.result, nec::outcome::future_not_in_table);
+                } else {
+                    // A rating between rows may step to its own row (4 hp: 5 hp).
+                    EXPECT_GE(motor.future.row.tenths_a, motor.minimum.row.tenths_a);
+                    check_circuit(motor.future, feet, opts);
+                }
+                if (testing::Test::HasFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
+} // namespace

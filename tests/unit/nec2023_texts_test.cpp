@@ -1,0 +1,65 @@
+// The NEC basis' figures as the program writes them.
+#include "nec2023/nec.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+namespace nec = motor460::nec2023;
+using nec::wire_size;
+
+TEST(Nec2023Texts, ConductorsAndConduits) {
+    EXPECT_EQ(nec::conductor_text({wire_size::awg14, 1}).view(), "14awg");
+    EXPECT_EQ(nec::conductor_text({wire_size::awg1_0, 1}).view(), "1/0awg");
+    EXPECT_EQ(nec::conductor_text({wire_size::kcmil250, 1}).view(), "250MCM");
+    EXPECT_EQ(nec::conductor_text({wire_size::kcmil350, 2}).view(), "2x350MCM");
+    EXPECT_EQ(nec::conductor_text({wire_size::awg4_0, 8}).view(), "8x4/0awg");
+    EXPECT_EQ(nec::size_text(wire_size::awg8), "8awg");
+
+    nec::conduit_fill fill;
+    fill.trade_size = "3/4";
+    EXPECT_EQ(nec::conduit_text(fill).view(), "3/4\"");
+    fill.trade_size = "3";
+    fill.sets = 2;
+    EXPECT_EQ(nec::conduit_text(fill).view(), "2x3\"");
+    fill.trade_size = "2-1/2";
+    fill.sets = 3;
+    EXPECT_EQ(nec::conduit_text(fill).view(), "3x2-1/2\"");
+
+    EXPECT_EQ(nec::conduit_name(nec::conduit_kind::rmc), "rigid conduit");
+    EXPECT_EQ(nec::conduit_name(nec::conduit_kind::emt), "EMT");
+    EXPECT_EQ(nec::conduit_name(nec::conduit_kind::pvc), "PVC conduit");
+}
+
+TEST(Nec2023Texts, ExactDecimalsWithoutTrailingZeros) {
+    struct row {
+        nec::decimal value;
+        std::string_view text;
+    };
+    const row rows[] = {
+        {{391, 1}, "39.1"}, {{1265, 3}, "1.265"}, {{678500, 3}, "678.5"}, {{1400, 2}, "14"},
+        {{0, 3}, "0"},      {{5, 3}, "0.005"},    {{105, 2}, "1.05"},     {{140, 0}, "140"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(nec::decimal_text(r.value).view(), r.text);
+    }
+}
+
+TEST(Nec2023Texts, DropHasThreeSignificantDigits) {
+    struct row {
+        double volts;
+        std::string_view text;
+    };
+    const row rows[] = {
+        {12.318097, "12.3"}, {0.648278, "0.648"}, {13.7802, "13.8"},    {2.99570, "3"},
+        {0.0, "0"},          {123.45, "123"},     {1234.5, "1.23e+03"}, {0.0000123, "1.23e-05"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(nec::drop_text(r.volts).view(), r.text);
+    }
+}
+
+} // namespace
