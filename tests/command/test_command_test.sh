@@ -34,8 +34,15 @@ cat >"$work/bin/apt-get" <<'STUB'
 echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND-} apt-get $*" >>"$FAKE/calls"
 [ ! -e "$FAKE/apt-fails" ] || exit 100
 if [ "$1" = install ]; then
-    shift 3
-    printf '%s\n' "$@" >>"$FAKE/installed"
+    shift
+    while [ $# -gt 0 ]; do
+        case $1 in
+        -o) shift ;;
+        -*) ;;
+        *) echo "$1" >>"$FAKE/installed" ;;
+        esac
+        shift
+    done
 fi
 STUB
 for tool in cmake ctest check_deb.sh check_zip.sh; do
@@ -92,7 +99,7 @@ check_deb.sh build/package/packages/motor460_*_amd64.deb
 cmake --workflow --preset package-windows
 check_zip.sh build/package-windows/packages/motor460-*-win64.zip'
 installs='DEBIAN_FRONTEND=noninteractive apt-get update -qq
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq b d'
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=600 b d'
 
 setup "not root: names the missing packages, installs and runs nothing" user
 FAKE_UID=1000
