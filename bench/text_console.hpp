@@ -16,7 +16,8 @@ public:
         pos_ = 0;
     }
 
-    void write(channel /*where*/, std::string_view /*bytes*/) override {}
+    bool write(channel /*where*/, std::string_view /*bytes*/) override { return true; }
+    [[nodiscard]] std::string_view write_failure() const override { return {}; }
     line_chunk read_line(std::span<char> /*buffer*/) override { return {0, true}; }
     void keys_begin() override {}
     int read_key() override {

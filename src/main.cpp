@@ -1,11 +1,18 @@
 #include "cli/dispatch.hpp"
 #include "console/platform_console.hpp"
 #include "dialogue/menu.hpp"
+#include "nec_reports/nec_reports.hpp"
 #include "reports/reports.hpp"
 
 #include <cfenv>
 #include <cstddef>
 #include <span>
+#ifdef _WIN32
+#include "console/windows_text.hpp"
+
+#include <string>
+#include <vector>
+#endif
 
 namespace {
 
@@ -14,10 +21,38 @@ int interactive() {
     return motor460::run_program(con, motor460::report_slots);
 }
 
+int nec_interactive(const motor460::nec2023::options& opts) {
+    motor460::platform_console con;
+    return motor460::run_nec_program(con, opts);
+}
+
 } // namespace
+
+#ifdef _WIN32
+
+// The command line as Windows holds it, so that a file named in any language
+// arrives whole; from here on the program sees UTF-8.
+int wmain(int argc, wchar_t** argv) {
+    std::fesetround(FE_TONEAREST);
+    if (argc <= 1) {
+        return motor460::dispatch({}, interactive, nec_interactive);
+    }
+    std::vector<std::string> args =
+        motor460::utf8_arguments(std::span<wchar_t* const>(argv, static_cast<std::size_t>(argc)));
+    std::vector<char*> pointers;
+    pointers.reserve(args.size());
+    for (std::string& arg : args) {
+        pointers.push_back(arg.data());
+    }
+    return motor460::dispatch(pointers, interactive, nec_interactive);
+}
+
+#else
 
 int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST);
     return motor460::dispatch(std::span<char* const>(argv, static_cast<std::size_t>(argc)),
-                              interactive);
+                              interactive, nec_interactive);
 }
+
+#endif

@@ -2,8 +2,10 @@
 
 #include "cli/options.hpp"
 #include "console/files.hpp"
+#include "explain/mode.hpp"
 #include "schedule/runner.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,7 @@ constexpr std::string_view help_text =
     "Usage: motor460                      the interactive calculator\n"
     "       motor460 --schedule FILE [--hp-column NAME] [--feet-column NAME]\n"
     "                                     size every motor of a CSV schedule\n"
+    "       motor460 --explain HP FEET    show how one motor is sized, step by step\n"
     "       motor460 --help | --version\n"
     "\n"
     "A schedule is a CSV file (FILE - is standard input) whose header names a\n"
@@ -37,8 +40,27 @@ constexpr std::string_view help_text =
     "in a file separated by ; or tabs also 7,5.\n"
     "Length: whole feet, 10 to 5000, optionally with ft or '.\n"
     "\n"
+    "  --code NAME            size by the built-in tables (builtin, the default)\n"
+    "                         or by the NEC 2023 tables (nec2023), interactively\n"
+    "                         or with --schedule; with nec2023 also:\n"
+    "  --terminals 60|75      termination temperature column of Table 310.16 (75)\n"
+    "  --conduit rmc|emt|pvc  rigid metal conduit, EMT or rigid PVC (rmc)\n"
+    "  --pf X                 power factor of the voltage drop, 0.5 to 1 (0.85)\n"
+    "  --max-drop PCT         drop limit, % of 460 V, above 0, at most 10 (3)\n"
+    "On the NEC basis a schedule also gets table_hp, egc, breaker_a, fuse_a,\n"
+    "disconnect_a and the same four for the future, then overload_a when the\n"
+    "file has a nameplate_a column (service_factor optional), before result.\n"
+    "The figures are for planning: check them against the code in force.\n"
+    "\n"
     "Exit status: 0 every record sized; 1 some record has an error; 2 the run\n"
-    "could not be completed (bad input file, failed output, usage error).\n";
+    "could not be completed (bad input file, failed output, usage error).\n"
+    "\n"
+    "--explain prints the working of the minimum and future-upgrade sizing for\n"
+    "one motor: each table row, factor and voltage drop tried, ending in the\n"
+    "long report; with --code nec2023 and its options, by the NEC tables. HP\n"
+    "and FEET as in a schedule. Exit status: 0 worked out (also when the\n"
+    "conductor would be too large); 1 HP or FEET cannot be used; 2 usage error\n"
+    "or failed output.\n";
 
 constexpr std::string_view version_text = "motor460 " MOTOR460_VERSION "\n";
 
@@ -84,12 +106,14 @@ int schedule(const command& cmd) {
         return status_failed;
     }
     file_input source(in);
-    return run_schedule(source, name, out, err, {cmd.hp_column, cmd.feet_column});
+    return run_schedule(source, name, out, err, {cmd.hp_column, cmd.feet_column},
+                        cmd.code == code_basis::nec2023 ? &cmd.nec : nullptr);
 }
 
 } // namespace
 
-int dispatch(std::span<char* const> argv, interactive_program interactive) {
+int dispatch(std::span<char* const> argv, interactive_program interactive,
+             nec_interactive_program nec_interactive) {
     if (argv.size() <= 1) {
         return interactive();
     }
@@ -97,13 +121,20 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
     const command cmd = parse_command(args);
     switch (cmd.what) {
     case mode::interactive:
-        return interactive();
+        return cmd.code == code_basis::nec2023 ? nec_interactive(cmd.nec) : interactive();
     case mode::help:
         return show(help_text);
     case mode::version:
         return show(version_text);
     case mode::schedule:
         return schedule(cmd);
+    case mode::explain: {
+        channel_output out(channel::out);
+        channel_output err(channel::err);
+        const std::optional<nec2023::options> nec =
+            cmd.code == code_basis::nec2023 ? std::optional(cmd.nec) : std::nullopt;
+        return run_explain(cmd.hp, cmd.feet, nec, out, err);
+    }
     case mode::usage_error:
         break;
     }

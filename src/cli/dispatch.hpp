@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nec2023/nec.hpp"
+
 #include <span>
 
 namespace motor460 {
@@ -7,6 +9,9 @@ namespace motor460 {
 // The program as started: the interactive program when there are no
 // arguments, otherwise the mode they select. Returns the exit status.
 using interactive_program = int (*)();
-int dispatch(std::span<char* const> argv, interactive_program interactive);
+// The same on the NEC basis, with its options.
+using nec_interactive_program = int (*)(const nec2023::options& opts);
+int dispatch(std::span<char* const> argv, interactive_program interactive,
+             nec_interactive_program nec_interactive);
 
 } // namespace motor460

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "nec2023/nec.hpp"
+
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace motor460 {
 
-enum class mode { interactive, schedule, help, version, usage_error };
+enum class mode { interactive, schedule, help, version, usage_error, explain };
+
+// The tables a motor is sized by.
+enum class code_basis { builtin, nec2023 };
 
 // What the command line asks for.
 struct command {
@@ -16,12 +21,18 @@ struct command {
     // The schedule's horsepower and length columns; empty for the built-in names.
     std::string_view hp_column;
     std::string_view feet_column;
+    code_basis code = code_basis::builtin;
+    nec2023::options nec; // with code_basis::nec2023 only
+    std::string_view hp;  // --explain's motor, as the schedule's fields take it
+    std::string_view feet;
 };
 
 // The arguments after the program's name. No arguments: the interactive
-// program; otherwise exactly one of `--schedule FILE` (or `--schedule=FILE`),
-// `--help` and `--version`; with `--schedule` also `--hp-column NAME` and
-// `--feet-column NAME` (or `=NAME`), each at most once.
+// program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
+// `--explain HP FEET`, `--help` and `--version`; with `--schedule` also
+// `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
+// beside any of them `--code NAME` and, for `--code nec2023`, `--terminals`,
+// `--conduit`, `--pf` and `--max-drop`.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

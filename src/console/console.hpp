@@ -30,8 +30,11 @@ public:
     console& operator=(console&&) = delete;
     virtual ~console() = default;
 
-    // Written at once and whole; a failed write is lost and the program goes on.
-    virtual void write(channel where, std::string_view bytes) = 0;
+    // Written at once and whole, a write cut short being continued. False
+    // when not every byte could be written; write_failure() then says why.
+    virtual bool write(channel where, std::string_view bytes) = 0;
+    // The system's reason for the last failed write.
+    [[nodiscard]] virtual std::string_view write_failure() const = 0;
 
     // One console line, as the line reader's refill takes it.
     virtual line_chunk read_line(std::span<char> buffer) = 0;

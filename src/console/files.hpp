@@ -1,18 +1,15 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "console/reason.hpp"
 #include "console/shared_stream.hpp"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace motor460 {
-
-// Room for a system's reason for a failed open, read or write.
-using reason_buffer = std::array<char, 256>;
 
 // A whole input read in blocks, outside the dialogue: a named file, or
 // standard input for "-". Binary on every platform: bytes come as stored.
@@ -38,8 +35,10 @@ private:
     reason_buffer reason_{};
 };
 
-// Standard output or error written raw, outside the dialogue, where a failed
-// write must be known: no translation, every byte or a failure.
+// Standard output or error written raw, where a failed write must be known:
+// no translation, every byte or a failure. On Windows, standard error on a
+// console is the one exception: its UTF-8 is written as the console's UTF-16
+// text, so that a file's name reads right.
 class byte_output {
 public:
     explicit byte_output(channel which);
@@ -50,6 +49,7 @@ public:
 
 private:
     std::intptr_t handle_ = -1;
+    [[maybe_unused]] bool console_text_ = false; // Windows only
     reason_buffer reason_{};
 };
 

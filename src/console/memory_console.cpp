@@ -4,9 +4,18 @@
 
 namespace motor460 {
 
-void memory_console::write(channel where, std::string_view bytes) {
+bool memory_console::write(channel where, std::string_view bytes) {
     ++writes_;
-    (where == channel::out ? out_ : err_).append(bytes);
+    if (where == channel::err) {
+        err_.append(bytes);
+        return true;
+    }
+    const std::size_t taken = std::min(bytes.size(), out_room_);
+    out_.append(bytes.substr(0, taken));
+    if (out_room_ != std::string::npos) {
+        out_room_ -= taken;
+    }
+    return taken == bytes.size();
 }
 
 std::ptrdiff_t memory_console::read_block(std::span<char> buffer) {

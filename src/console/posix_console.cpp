@@ -12,14 +12,16 @@ namespace motor460 {
 
 namespace {
 
-void write_all(int fd, std::string_view bytes) {
+// The keys' echo only: a terminal that refuses it has hung up, and the next
+// read says so.
+void echo_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return; // lost, as the console rules say; the program goes on
+            return;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -168,8 +170,8 @@ posix_console::~posix_console() {
     }
 }
 
-void posix_console::write(channel where, std::string_view bytes) {
-    write_all(where == channel::out ? STDOUT_FILENO : STDERR_FILENO, bytes);
+bool posix_console::write(channel where, std::string_view bytes) {
+    return (where == channel::out ? out_ : err_).write(bytes);
 }
 
 std::ptrdiff_t posix_console::read_block(std::span<char> buffer) {
@@ -234,7 +236,7 @@ int posix_console::read_key() {
             key = '\b';
         }
         const char echo = static_cast<char>(key);
-        write_all(echo_fd_, {&echo, 1});
+        echo_all(echo_fd_, {&echo, 1});
     }
     return key;
 }

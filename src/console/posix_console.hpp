@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "console/files.hpp"
 #include "console/shared_stream.hpp"
 
 #include <array>
@@ -20,7 +21,8 @@ public:
     posix_console(posix_console&&) = delete;
     posix_console& operator=(posix_console&&) = delete;
 
-    void write(channel where, std::string_view bytes) override;
+    bool write(channel where, std::string_view bytes) override;
+    [[nodiscard]] std::string_view write_failure() const override { return out_.reason(); }
     line_chunk read_line(std::span<char> buffer) override;
     void keys_begin() override;
     int read_key() override;
@@ -30,6 +32,8 @@ private:
     std::ptrdiff_t read_block(std::span<char> buffer) override;
 
     bool input_is_terminal_;
+    byte_output out_{channel::out};
+    byte_output err_{channel::err};
     shared_stream stream_;
     int echo_fd_ = -1; // the terminal the keys come from, for their echo
     bool echo_fd_owned_ = false;

@@ -9,14 +9,14 @@
 
 namespace motor460 {
 
-namespace {
-
-void set_reason(reason_buffer& reason, int error) {
-    const std::string_view text = std::strerror(error);
+void describe_error(reason_buffer& reason, unsigned long error) {
+    const std::string_view text = std::strerror(static_cast<int>(error));
     const std::size_t n = std::min(text.size(), reason.size() - 1);
     std::copy_n(text.begin(), n, reason.begin());
     reason[n] = '\0';
 }
+
+namespace {
 
 int fd_of(std::intptr_t handle) {
     return static_cast<int>(handle);
@@ -36,7 +36,7 @@ byte_input::byte_input(std::string_view path) {
         fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        set_reason(reason_, errno);
+        describe_error(reason_, static_cast<unsigned long>(errno));
         return;
     }
     handle_ = fd;
@@ -57,7 +57,7 @@ std::ptrdiff_t byte_input::read_block(std::span<char> buffer) {
             return n;
         }
         if (errno != EINTR) {
-            set_reason(reason_, errno);
+            describe_error(reason_, static_cast<unsigned long>(errno));
             return -1;
         }
     }
@@ -73,7 +73,7 @@ bool byte_output::write(std::string_view bytes) {
             if (errno == EINTR) {
                 continue;
             }
-            set_reason(reason_, errno);
+            describe_error(reason_, static_cast<unsigned long>(errno));
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));

@@ -8,14 +8,14 @@ namespace motor460 {
 
 namespace {
 
-// WriteFile on the handle itself: no C runtime in between, so no text-mode
-// translation; every byte goes out as the program wrote it.
-void write_all(HANDLE h, std::string_view bytes) {
+// The keys' echo only: a console that refuses it has gone, and the next read
+// says so.
+void echo_all(HANDLE h, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 30U));
         DWORD written = 0;
         if (WriteFile(h, bytes.data(), size, &written, nullptr) == 0 || written == 0) {
-            return; // lost, as the console rules say; the program goes on
+            return;
         }
         bytes.remove_prefix(written);
     }
@@ -65,8 +65,7 @@ BOOL WINAPI on_control(DWORD /*event*/) {
 } // namespace
 
 windows_console::windows_console()
-    : in_(GetStdHandle(STD_INPUT_HANDLE)), out_(GetStdHandle(STD_OUTPUT_HANDLE)),
-      err_(GetStdHandle(STD_ERROR_HANDLE)), input_is_console_(is_console(in_)), stream_(*this) {
+    : in_(GetStdHandle(STD_INPUT_HANDLE)), input_is_console_(is_console(in_)), stream_(*this) {
     if (!input_is_console_) {
         return;
     }
@@ -86,8 +85,8 @@ windows_console::~windows_console() {
     }
 }
 
-void windows_console::write(channel where, std::string_view bytes) {
-    write_all(where == channel::out ? out_ : err_, bytes);
+bool windows_console::write(channel where, std::string_view bytes) {
+    return (where == channel::out ? out_ : err_).write(bytes);
 }
 
 std::ptrdiff_t windows_console::read_block(std::span<char> buffer) {
@@ -173,7 +172,7 @@ int windows_console::read_key() {
         break;
     }
     if (saved.keys_on.load() && echo_ != nullptr) {
-        write_all(echo_, {&c, 1});
+        echo_all(echo_, {&c, 1});
     }
     return static_cast<unsigned char>(c);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/console.hpp"
+#include "console/files.hpp"
 #include "console/shared_stream.hpp"
 
 #include <cstddef>
@@ -21,7 +22,8 @@ public:
     windows_console(windows_console&&) = delete;
     windows_console& operator=(windows_console&&) = delete;
 
-    void write(channel where, std::string_view bytes) override;
+    bool write(channel where, std::string_view bytes) override;
+    [[nodiscard]] std::string_view write_failure() const override { return out_.reason(); }
     line_chunk read_line(std::span<char> buffer) override;
     void keys_begin() override;
     int read_key() override;
@@ -31,8 +33,8 @@ private:
     std::ptrdiff_t read_block(std::span<char> buffer) override;
 
     void* in_;
-    void* out_;
-    void* err_;
+    byte_output out_{channel::out};
+    byte_output err_{channel::err};
     bool input_is_console_;
     shared_stream stream_;
     void* echo_ = nullptr; // the console screen, CONOUT$, for the keys' echo

@@ -3,6 +3,7 @@
 #include "dialogue/writer.hpp"
 #include "sizing/stop.hpp"
 
+#include <array>
 #include <cstdint>
 #include <new>
 
@@ -11,6 +12,7 @@ namespace motor460 {
 namespace {
 
 constexpr std::int16_t most_wrong_keys = 32767;
+constexpr int output_refused_status = 2;
 
 void sign_off(console& con) {
     print(con, "\r\nmotor460 " MOTOR460_VERSION ", (c) 2026 the motor460 authors.\r\n");
@@ -21,9 +23,13 @@ void sign_off(console& con) {
     print(con, "(its address is in README.md)\r\n");
 }
 
-void write_menu(console& con) {
+void write_menu(const session& s) {
+    console& con = s.con;
     print(con,
           "This program calculates the circuit requirements for a 460V, three phase motor.\r\n");
+    if (s.basis != nullptr) {
+        print(con, "%s", s.basis->menu_line);
+    }
     print(con, "1... Calculate for minimum requirements only.\r\n");
     print(con, "2... Calculate for minimum and future upgrade.\r\n");
     print(con, "3... Short form calculation (minimum).\r\n");
@@ -86,27 +92,52 @@ int loop(session& s, const option_slots& slots) {
 } // namespace
 
 int main_menu(session& s, const option_slots& slots) {
-    write_menu(s.con);
     try {
+        write_menu(s);
         return loop(s, slots);
     } catch (const stop& ended) {
-        s.con.write(ended.to_stderr ? channel::err : channel::out, ended.text);
-        return ended.status;
+        if (ended.to_stderr) {
+            s.con.write(channel::err, ended.text);
+            return ended.status;
+        }
+        if (s.con.write(channel::out, ended.text)) {
+            return ended.status;
+        }
+    } catch (const output_refused&) {
+        // Told below: the stop's own text may have been refused too.
     }
+    // The keystroke mode has been left on the way here, so the terminal is
+    // as it was found.
+    const std::array reason{make_arg(s.con.write_failure())};
+    write_formatted(s.con, channel::err, "motor460: standard output: %s\n", reason);
+    return output_refused_status;
 }
 
 } // namespace motor460
 
 namespace motor460 {
 
-int run_program(console& con, const option_slots& slots) {
+namespace {
+
+template <class... Basis>
+int run_session(console& con, const option_slots& slots, const Basis&... basis) {
     try {
-        session s(con);
+        session s(con, basis...);
         return main_menu(s, slots);
     } catch (const std::bad_alloc&) {
         con.write(channel::err, "Abnormal program termination\r\n");
         return 3;
     }
+}
+
+} // namespace
+
+int run_program(console& con, const option_slots& slots) {
+    return run_session(con, slots);
+}
+
+int run_program(console& con, const option_slots& slots, const sizing_basis& basis) {
+    return run_session(con, slots, basis);
 }
 
 } // namespace motor460

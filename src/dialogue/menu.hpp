@@ -16,4 +16,7 @@ namespace motor460 {
 // start-up failure when memory cannot be had. Returns the exit status.
 int run_program(console& con, const option_slots& slots);
 
+// The same on another basis of sizing, which `slots` size by.
+int run_program(console& con, const option_slots& slots, const sizing_basis& basis);
+
 } // namespace motor460

@@ -19,7 +19,7 @@ public:
     assembler& operator=(const assembler&) = delete;
     assembler(assembler&&) = delete;
     assembler& operator=(assembler&&) = delete;
-    ~assembler() { flush(); }
+    ~assembler() = default;
 
     void add(std::string_view bytes) {
         while (!bytes.empty()) {
@@ -35,8 +35,11 @@ public:
 
     void flush() {
         if (used_ > 0) {
-            con_.write(where_, {buffer_.data(), used_});
+            const bool written = con_.write(where_, {buffer_.data(), used_});
             used_ = 0;
+            if (!written && where_ == channel::out) {
+                throw output_refused{};
+            }
         }
     }
 
@@ -87,6 +90,7 @@ void write_formatted(console& con, channel where, std::string_view fmt,
         }
         i = c.end;
     }
+    out.flush();
 }
 
 } // namespace motor460

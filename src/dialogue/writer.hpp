@@ -121,6 +121,12 @@ template <class... Args> struct format_text {
     }
 };
 
+// Standard output refused the program's bytes: thrown by the writer, up to
+// the menu loop, which tells why and ends the program.
+struct output_refused {};
+
+// A failed write to standard output throws output_refused; one to standard
+// error is lost, there being nowhere left to tell of it.
 void write_formatted(console& con, channel where, std::string_view fmt,
                      std::span<const format_arg> args);
 

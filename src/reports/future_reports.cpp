@@ -1,22 +1,26 @@
 #include "dialogue/writer.hpp"
+#include "reports/long_results.hpp"
 #include "reports/reports.hpp"
 #include "reports/sizing_runs.hpp"
 
 namespace motor460 {
 
-void future_report(session& s) {
-    circuit& c = s.rec;
-    size_future(c);
-    print(s.con, "Using a %s starter you could install a motor of upto %.g h.p.\r\n",
+void write_future_results(console& con, const circuit& c) {
+    print(con, "Using a %s starter you could install a motor of upto %.g h.p.\r\n",
           c.starter_text.data(), static_cast<double>(c.motor_hp));
-    print(s.con, "This motor would require %s copper conductors for this application.\r\n",
+    print(con, "This motor would require %s copper conductors for this application.\r\n",
           c.wire_text.data());
-    print(s.con, "You would need at least %s\" rigid conduit.\r\n", c.conduit_text.data());
-    print(s.con, "The approximate FLA would be:%.2gA.\r\n", static_cast<double>(c.motor_fla));
-    print(s.con, "The approximate FLVD would be %.2gV,which is %.2g%.\r\n",
+    print(con, "You would need at least %s\" rigid conduit.\r\n", c.conduit_text.data());
+    print(con, "The approximate FLA would be:%.2gA.\r\n", static_cast<double>(c.motor_fla));
+    print(con, "The approximate FLVD would be %.2gV,which is %.2g%.\r\n",
           static_cast<double>(c.flvd_volts), static_cast<double>(c.flvd_percent));
-    print(s.con, "You may want to install this over size equipment,\r\nto allow for future "
-                 "upgrade capacity!\r\n");
+    print(con, "You may want to install this over size equipment,\r\nto allow for future "
+               "upgrade capacity!\r\n");
+}
+
+void future_report(session& s) {
+    size_future(s.rec);
+    write_future_results(s.con, s.rec);
 }
 
 void short_future_report(session& s) {

@@ -1,5 +1,6 @@
 #include "dialogue/motor_entry.hpp"
 #include "dialogue/writer.hpp"
+#include "reports/long_results.hpp"
 #include "reports/reports.hpp"
 #include "reports/sizing_runs.hpp"
 
@@ -16,17 +17,20 @@ void ask_and_size(session& s) {
 
 } // namespace
 
+void write_minimum_results(console& con, const circuit& c) {
+    print(con, "You will need to use at least %s copper conductors for this installation.\r\n",
+          c.wire_text.data());
+    print(con, "You will need to use a %s combination starter for this motor.\r\n",
+          c.starter_text.data());
+    print(con, "You will need at least %s\" rigid conduit.\r\n", c.conduit_text.data());
+    print(con, "The approximate FLA will be:%.2gA.\r\n", static_cast<double>(c.motor_fla));
+    print(con, "The approximate FLVD will be %.2gV,which is %.2g%.\r\n",
+          static_cast<double>(c.flvd_volts), static_cast<double>(c.flvd_percent));
+}
+
 void min_report(session& s) {
     ask_and_size(s);
-    const circuit& c = s.rec;
-    print(s.con, "You will need to use at least %s copper conductors for this installation.\r\n",
-          c.wire_text.data());
-    print(s.con, "You will need to use a %s combination starter for this motor.\r\n",
-          c.starter_text.data());
-    print(s.con, "You will need at least %s\" rigid conduit.\r\n", c.conduit_text.data());
-    print(s.con, "The approximate FLA will be:%.2gA.\r\n", static_cast<double>(c.motor_fla));
-    print(s.con, "The approximate FLVD will be %.2gV,which is %.2g%.\r\n",
-          static_cast<double>(c.flvd_volts), static_cast<double>(c.flvd_percent));
+    write_minimum_results(s.con, s.rec);
 }
 
 void short_report(session& s) {

@@ -99,6 +99,11 @@ csv_reader::outcome csv_reader::next() {
         if (got < 0) {
             return outcome::read_failed;
         }
+        // Also at the end of the input: a last record without a line end
+        // has no more room than any other.
+        if (used_ + ends_.size() > most_record_bytes) {
+            return outcome::record_too_long;
+        }
         if (got == 0) {
             if (st == state::quoted) {
                 record_line_ = quote_line;
@@ -113,9 +118,6 @@ csv_reader::outcome csv_reader::next() {
             end_field();
             crlf_ = false;
             break;
-        }
-        if (used_ + ends_.size() > most_record_bytes) {
-            return outcome::record_too_long;
         }
         if (st == state::unquoted || st == state::field_start) {
             // The bulk of a schedule: plain bytes up to the next special one.

@@ -1,5 +1,6 @@
 #include "schedule/runner.hpp"
 
+#include "nec_schedule/nec_results.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/csv_writer.hpp"
 #include "schedule/results.hpp"
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,9 +85,10 @@ struct replacement {
     std::optional<std::size_t> conflict; // the first column named like a result
 };
 
-replacement result_columns_of(const csv_reader& header, std::size_t fields) {
+replacement result_columns_of(const csv_reader& header, std::size_t fields,
+                              std::span<const std::string_view> result_columns) {
     replacement r{std::vector<bool>(fields, false), std::nullopt};
-    std::array<std::size_t, result_columns.size()> seen{};
+    std::vector<std::size_t> seen(result_columns.size(), 0);
     for (std::size_t i = 0; i < fields; ++i) {
         for (std::size_t k = 0; k < result_columns.size(); ++k) {
             if (names(header.field(i), result_columns[k])) {
@@ -145,7 +148,7 @@ private:
 } // namespace
 
 int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
-                 const schedule_columns& columns) {
+                 const schedule_columns& columns, const nec2023::options* nec) {
     messages say(err, name);
     csv_reader reader(in);
 
@@ -189,7 +192,29 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
             return say.ended_at(1, choice.problem());
         }
     }
-    const replacement results = result_columns_of(reader, header_fields);
+    // The NEC basis reads the nameplate currents and service factors too,
+    // where the schedule has them.
+    std::array<column_choice, 2> nameplate{{
+        {"nameplate current", "nameplate_a", {"nameplate_a", "", ""}, "", {}},
+        {"service factor", "service_factor", {"service_factor", "", ""}, "", {}},
+    }};
+    for (std::size_t i = 0; nec != nullptr && i < header_fields; ++i) {
+        for (column_choice& choice : nameplate) {
+            if (choice.takes(reader.field(i))) {
+                choice.index = i;
+                ++choice.found;
+            }
+        }
+    }
+    for (const column_choice& choice : nameplate) {
+        if (choice.found > 1) {
+            return say.ended_at(1, choice.problem());
+        }
+    }
+    const bool has_nameplate = nameplate[0].found == 1;
+    const std::span<const std::string_view> added =
+        nec != nullptr ? nec_columns(has_nameplate) : std::span(result_columns);
+    const replacement results = result_columns_of(reader, header_fields, added);
     if (results.conflict) {
         return say.ended_at(1, "column '" + std::string(trimmed(reader.field(*results.conflict))) +
                                    "' would be overwritten by a result column; rename it");
@@ -206,7 +231,7 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
             writer.header_field(reader.field(i));
         }
     }
-    for (const std::string_view column : result_columns) {
+    for (const std::string_view column : added) {
         writer.header_field(column);
     }
     writer.end_record();
@@ -217,6 +242,8 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
     const std::size_t feet_column = wanted[1].index;
     int status = status_ok;
     row_results row;
+    nec_row_results nec_row;
+    const std::array<std::string_view, nec_result_columns.size()> blank{};
     while (!writer.failed()) {
         const csv_reader::outcome outcome = reader.next();
         if (outcome == csv_reader::outcome::end) {
@@ -241,20 +268,37 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
             return i < fields ? reader.field(i) : std::string_view{};
         };
         // A spreadsheet's blank row stays blank and is no error.
+        std::span<const std::string_view> values = std::span(blank).first(added.size());
+        bool unusable = false;
         if (all_empty(reader)) {
-            row.columns.fill({});
+            // Nothing to size.
+        } else if (nec != nullptr) {
+            const auto optional_field = [&](const column_choice& choice) {
+                return choice.found == 1 ? field(choice.index) : std::string_view{};
+            };
+            const nec_record record{field(hp_column),
+                                    field(feet_column),
+                                    has_nameplate,
+                                    optional_field(nameplate[0]),
+                                    optional_field(nameplate[1]),
+                                    decimal_comma};
+            nec_size_row(record, *nec, nec_row);
+            values = std::span(nec_row.columns).first(nec_row.count);
+            unusable = nec_row.error;
         } else {
             size_row(field(hp_column), field(feet_column), decimal_comma, row);
-            if (row.error) {
-                status = status_record_error;
-            }
+            values = row.columns;
+            unusable = row.error;
+        }
+        if (unusable) {
+            status = status_record_error;
         }
         for (std::size_t i = 0; i < header_fields; ++i) {
             if (!replaced[i]) {
                 writer.field(field(i));
             }
         }
-        for (const std::string_view column : row.columns) {
+        for (const std::string_view column : values) {
             writer.field(column);
         }
         writer.end_record();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nec2023/nec.hpp"
 #include "schedule/streams.hpp"
 
 #include <string_view>
@@ -17,7 +18,8 @@ struct schedule_columns {
 // the input's delimiter and line end. `name` names the input in messages,
 // which go to `err`. Returns 0 when every record could be used, 1 when some
 // record has an error, 2 when the run ended early or the output failed.
+// With `nec` the records are sized by the NEC tables on those options.
 int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
-                 const schedule_columns& columns = {});
+                 const schedule_columns& columns = {}, const nec2023::options* nec = nullptr);
 
 } // namespace motor460

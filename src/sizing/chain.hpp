@@ -2,6 +2,7 @@
 
 #include "sizing/circuit.hpp"
 
+#include <cstddef>
 #include <string_view>
 
 namespace motor460 {
@@ -29,6 +30,9 @@ void wire_size(circuit& c);
 
 // NEMA starter size from the rating.
 void starter_size(circuit& c);
+
+// The starter_table row a rating takes; the table's size above its last bound.
+std::size_t starter_band(double hp);
 
 // Conduit trade size from the chosen conductor.
 void cond_size(circuit& c);

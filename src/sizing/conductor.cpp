@@ -1,5 +1,6 @@
 #include "sizing/chain.hpp"
 #include "sizing/checked.hpp"
+#include "sizing/drop.hpp"
 #include "sizing/stop.hpp"
 #include "sizing/tables.hpp"
 #include "sizing/text_copy.hpp"
@@ -53,7 +54,7 @@ void min_size(circuit& c) {
 }
 
 void vd_size(circuit& c) {
-    const float kft = store_f32(static_cast<double>(c.run_feet) / feet_per_kft);
+    const float kft = run_kft(c);
     // Same for every pass: the drop's first product, formed in the same order.
     const double amp_kft = static_cast<double>(c.motor_fla) * kft;
     // On the first pass this is the drop the previous calculation left,
@@ -69,17 +70,8 @@ void vd_size(circuit& c) {
             c.flvd_volts = volts;
             throw stop{0, false, conductor_too_large};
         }
-        const wire_row& row = wire_at(index);
-        double drop = amp_kft * row.ohms_per_kft * three_phase_factor;
-        // Halving by a product is the same correctly rounded value as by a
-        // division, and much cheaper; three sets need the division.
-        if (row.sets == 2) {
-            drop = drop * 0.5;
-        } else if (row.sets != 1) {
-            drop = drop / row.sets;
-        }
         // The limit is compared with the stored 32-bit drop, not the exact one.
-        volts = store_f32(drop);
+        volts = store_f32(row_drop(amp_kft, wire_at(index)));
         if (static_cast<double>(volts) < drop_limit_volts) {
             break;
         }

@@ -29,10 +29,6 @@ constexpr auto current_by_key = [] {
     return by_key;
 }();
 
-bool holds(const fla_band& band, double hp) {
-    return hp > band.above && (band.upper_included ? hp <= band.upper : hp < band.upper);
-}
-
 } // namespace
 
 void fla_calc(circuit& c) {
@@ -47,7 +43,7 @@ void fla_calc(circuit& c) {
         }
     }
     for (const fla_band& band : fla_bands) {
-        if (holds(band, hp)) {
+        if (band_holds(band, hp)) {
             c.motor_fla = store_f32(hp * band.factor);
             return;
         }

@@ -48,6 +48,10 @@ struct fla_band {
     double factor;
 };
 
+constexpr bool band_holds(const fla_band& band, double hp) {
+    return hp > band.above && (band.upper_included ? hp <= band.upper : hp < band.upper);
+}
+
 inline constexpr double no_bound = std::numeric_limits<double>::infinity();
 
 inline constexpr std::array<fla_band, 6> fla_bands{{

@@ -3,6 +3,7 @@
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "nec2023/nec.hpp"
+#include "nec_reports/nec_reports.hpp"
 #include "reports/reports.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
@@ -151,19 +152,20 @@ namespace {
 struct session_result {
     int status;
     std::size_t allocations;
-    std::string out;
+    std::string out; // standard output, then standard error
 };
 
 // One whole program run on a console whose output room is taken before the
 // count starts, as a terminal's would be outside the program.
-session_result counted_session(std::string_view input) {
+session_result counted_session(std::string_view input, std::size_t out_room = std::string::npos) {
     motor460::memory_console con(input);
     con.reserve(1U << 16U);
+    con.refuse_output_after(out_room, "No space left on device");
     allocations() = {true, 0};
     const int status = motor460::run_program(con, motor460::report_slots);
     const std::size_t seen = allocations().seen;
     allocations() = {};
-    return {status, seen, con.out()};
+    return {status, seen, con.out() + con.err()};
 }
 
 TEST(NoAllocation, WholeSessionsOfEveryOption) {
@@ -185,9 +187,11 @@ TEST(NoAllocation, WholeSessionsOfEveryOption) {
         {"the end of the input at a prompt", "2\n25\n300\n1\n40\n", 1, "upgrade capacity"},
         {"the end of the input at the menu", "1\n25\n300\n", 0, "The approximate FLVD"},
         {"the conductor-too-large stop", "1\n500\n5000\n", 0, "too large!"},
+        {"output refused in the middle of a report", "1\n25\n300\nq\n", 2,
+         "standard output: No space left on device"},
     };
     for (const auto& c : cases) {
-        const session_result r = counted_session(c.input);
+        const session_result r = counted_session(c.input, c.status == 2 ? 400 : std::string::npos);
         EXPECT_EQ(r.allocations, 0U) << c.name;
         EXPECT_EQ(r.status, c.status) << c.name;
         EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.name;
@@ -238,6 +242,45 @@ std::size_t schedule_allocations(int records) {
 
 TEST(NoAllocation, ScheduleAllocatesNothingPerRecord) {
     EXPECT_EQ(schedule_allocations(7000), schedule_allocations(7));
+}
+
+// The NEC basis: sessions of every option and schedules with overloads.
+TEST(NoAllocation, NecSessionsAndSchedules) {
+    const motor460::nec2023::options defaults;
+    for (const std::string_view input : {std::string_view("2\n7\n100\n4\n450\n10\n1\n500\n5000\n"),
+                                         std::string_view("3\n25\n300\n4\n0\n10\nq\n")}) {
+        motor460::memory_console con(input);
+        con.reserve(1U << 16U);
+        allocations() = {true, 0};
+        const int status = motor460::run_nec_program(con, defaults);
+        const std::size_t seen = allocations().seen;
+        allocations() = {};
+        EXPECT_EQ(seen, 0U) << input;
+        EXPECT_EQ(status, 0) << input;
+        EXPECT_NE(con.out().find("A breaker"), std::string::npos) << input;
+    }
+
+    const auto nec_schedule_allocations = [&](int records) {
+        std::string input = "tag,hp,feet,nameplate_a,service_factor\n";
+        const std::string_view mix[] = {
+            "P1,25,300,32.5,1.15\n",  "P2,7,100,10.4,\n",  "P3,450,10,500,1\n",
+            "P4,500,5000,580,1.15\n", "P5,10,50,0,1.15\n", "\n",
+        };
+        for (int i = 0; i < records; ++i) {
+            input += mix[static_cast<std::size_t>(i) % std::size(mix)];
+        }
+        motor460::memory_input in(input);
+        counting_output out;
+        counting_output err;
+        allocations() = {true, 0};
+        const int status = motor460::run_schedule(in, "list.csv", out, err, {}, &defaults);
+        const std::size_t seen = allocations().seen;
+        allocations() = {};
+        EXPECT_EQ(status, 1);
+        EXPECT_GT(out.bytes(), static_cast<std::size_t>(records) * 20U);
+        return seen;
+    };
+    EXPECT_EQ(nec_schedule_allocations(6000), nec_schedule_allocations(6));
 }
 
 // The NEC engine returns values in fixed arrays: no call allocates, the

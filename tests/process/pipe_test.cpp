@@ -40,4 +40,29 @@ TEST(Pipe, LargeScriptOfWrongKeysEnds) {
     EXPECT_EQ(r.out.size(), menu.size() + 1 + (keys.size() - 1) * hint.size() + sign_off.size());
 }
 
+// Every report lost is no success: the first refused write ends the program
+// with the system's reason, whatever the input still holds.
+TEST(Pipe, RefusedOutputEndsWithStatusTwo) {
+    struct {
+        motor460_test::stdout_to where;
+        const char* posix_reason;
+    } const outputs[] = {
+        {motor460_test::stdout_to::refusing, "No space left on device"},
+        {motor460_test::stdout_to::reader_gone, "Broken pipe"},
+    };
+    for (const auto& o : outputs) {
+        const auto r = run_binary("1\n25\n300\nq\n", {}, o.where);
+        EXPECT_EQ(r.status, 2) << o.posix_reason;
+        EXPECT_EQ(r.out, "");
+#ifdef _WIN32
+        const std::string prefix = "motor460: standard output: ";
+        EXPECT_TRUE(r.err.starts_with(prefix) && r.err.size() > prefix.size() + 1 &&
+                    r.err.find('\n') == r.err.size() - 1)
+            << r.err;
+#else
+        EXPECT_EQ(r.err, "motor460: standard output: " + std::string(o.posix_reason) + "\n");
+#endif
+    }
+}
+
 } // namespace

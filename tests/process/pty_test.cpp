@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -279,36 +280,80 @@ TEST(Terminal, MenuLineKeepsItsRestWhileThePromptsWaitForNewKeys) {
     EXPECT_EQ(run.now(), run.found());
 }
 
-TEST(Terminal, EchoGoesToTheTerminalWhenOutputIsRedirected) {
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    on_terminal run([&out] {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        exec_program();
-    });
-    ::close(out[1]);
-    arrivals screen(run.master());
-    arrivals log(out[0]);
+std::array<int, 2> new_pipe() {
+    std::array<int, 2> ends{-1, -1};
+    EXPECT_EQ(::pipe(ends.data()), 0);
+    return ends;
+}
 
-    log.until(menu_end);
-    run.type("1\r");
-    log.until(hp_prompt);
-    run.type("25 ");
-    EXPECT_EQ(log.until(length_prompt), length_prompt);
-    run.type("300 ");
-    EXPECT_EQ(log.until("starter.\r\n"),
+// The program on a terminal with its standard output on a pipe that the test
+// reads as `log`, brought to the first prompt of option 1.
+struct output_piped {
+    explicit output_piped(bool sigpipe_ignored)
+        : ends(new_pipe()), run([this, sigpipe_ignored] {
+              if (sigpipe_ignored) {
+                  static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+              }
+              ::dup2(ends[1], STDOUT_FILENO);
+              ::close(ends[0]);
+              ::close(ends[1]);
+              exec_program();
+          }),
+          screen(run.master()), log(ends[0]) {
+        ::close(ends[1]);
+        log.until(menu_end);
+        run.type("1\r");
+        log.until(hp_prompt);
+    }
+    output_piped(const output_piped&) = delete;
+    output_piped& operator=(const output_piped&) = delete;
+    output_piped(output_piped&&) = delete;
+    output_piped& operator=(output_piped&&) = delete;
+    ~output_piped() { close_log(); }
+
+    void close_log() {
+        if (ends[0] >= 0) {
+            ::close(ends[0]);
+            ends[0] = -1;
+        }
+    }
+
+    std::array<int, 2> ends;
+    on_terminal run;
+    arrivals screen;
+    arrivals log;
+};
+
+TEST(Terminal, EchoGoesToTheTerminalWhenOutputIsRedirected) {
+    output_piped p(false);
+    p.run.type("25 ");
+    EXPECT_EQ(p.log.until(length_prompt), length_prompt);
+    p.run.type("300 ");
+    EXPECT_EQ(p.log.until("starter.\r\n"),
               "\r\n\nCalculating for a 25 h.p. motor, 300 feet (maximum) from starter.\r\n");
-    log.until("\a");
-    run.type("q\r");
-    const int status = run.wait_end(screen);
+    p.log.until("\a");
+    p.run.type("q\r");
+    const int status = p.run.wait_end(p.screen);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     // The terminal shows the menu line as it echoes it, then the digits as
     // the prompts echo them, then the exit line; none of the program's texts.
-    EXPECT_EQ(screen.rest(), "1\r\n25 300 q\r\n");
-    ::close(out[0]);
+    EXPECT_EQ(p.screen.rest(), "1\r\n25 300 q\r\n");
+}
+
+// The pipe's reader goes away while a prompt waits, with SIGPIPE ignored: the
+// next text is refused, and the program ends with the reason, the terminal
+// given back.
+TEST(Terminal, OutputRefusedAtAPromptGivesTheTerminalBack) {
+    output_piped p(true);
+    p.close_log();
+    ASSERT_TRUE(await_keystroke_mode(p.run));
+    p.run.type("600 "); // over 500: its refusal is the next text
+    const int status = p.run.wait_end(p.screen);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(p.run.now(), p.run.found());
+    EXPECT_EQ(p.screen.rest(), "1\r\n600 motor460: standard output: Broken pipe\r\n");
 }
 
 TEST(Terminal, IgnoredInterruptStaysIgnored) {

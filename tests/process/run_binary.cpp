@@ -42,7 +42,9 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
     }
     const pid_t pid = fork();
     if (pid == 0) {
-        sigaction(SIGPIPE, &before, nullptr);
+        if (where != stdout_to::reader_gone) {
+            sigaction(SIGPIPE, &before, nullptr);
+        }
         dup2(in[0], 0);
         dup2(out[1], 1);
         dup2(err[1], 2);
@@ -55,6 +57,14 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
                 _exit(126);
             }
             close(fd);
+        }
+        if (where == stdout_to::reader_gone) {
+            std::array<int, 2> gone{};
+            if (pipe(gone.data()) != 0 || dup2(gone[1], 1) < 0) {
+                _exit(126);
+            }
+            close(gone[0]);
+            close(gone[1]);
         }
         execv(MOTOR460_BINARY, argv.data());
         _exit(127);

@@ -17,8 +17,10 @@ process_result run_binary(std::string_view input);
 
 // Where the program's standard output goes: a pipe the runner reads, or an
 // output that refuses every write (/dev/full on POSIX, a pipe whose reading
-// end is closed on Windows), and `out` stays empty.
-enum class stdout_to { pipe, refusing };
+// end is closed on Windows), or a pipe whose reading end is closed with
+// SIGPIPE ignored, as many job runners start programs (on Windows the same
+// as refusing); `out` then stays empty.
+enum class stdout_to { pipe, refusing, reader_gone };
 
 // The same with arguments.
 process_result run_binary(std::string_view input, const std::vector<std::string>& args,

@@ -76,6 +76,14 @@ void append_argument(std::string& line, const std::string& arg) {
     line += '"';
 }
 
+std::wstring wide(const std::string& utf8) {
+    const int units =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(units), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), units);
+    return text;
+}
+
 } // namespace
 
 process_result run_binary(std::string_view input) {
@@ -94,10 +102,10 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
         }
         return result;
     }
-    if (where == stdout_to::refusing) {
+    if (where != stdout_to::pipe) {
         close(out.read); // every write to the pipe now fails
     }
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = in.read;
@@ -108,8 +116,11 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
     for (const std::string& arg : args) {
         append_argument(command_line, arg);
     }
-    const BOOL started = CreateProcessA(MOTOR460_BINARY, command_line.data(), nullptr, nullptr,
-                                        TRUE, 0, nullptr, nullptr, &startup, &child);
+    // UTF-16, as a shell passes it: arguments in any language arrive whole.
+    std::wstring program = wide(MOTOR460_BINARY);
+    std::wstring wide_line = wide(command_line);
+    const BOOL started = CreateProcessW(program.c_str(), wide_line.data(), nullptr, nullptr, TRUE,
+                                        0, nullptr, nullptr, &startup, &child);
     // The child's ends are the child's now: its output pipes end when it does.
     close(in.read);
     close(out.write);

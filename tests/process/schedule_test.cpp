@@ -147,6 +147,32 @@ TEST(Schedule, FilesThatCannotBeReadNameTheFileAndTheReason) {
     expect_system_message(directory.err, "/", "Is a directory");
 }
 
+// Names beyond ASCII, in UTF-8 on the command line (on Windows passed in
+// UTF-16, as a shell passes them): opened, sized, and named byte for byte in
+// the messages.
+TEST(Schedule, FilesNamedInAnyLanguage) {
+    const std::string cyrillic = "\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80"; // мотор
+    for (const std::string& base : {cyrillic, std::string("moteur_\xC3\xA9")}) {
+        const motor460_test::stored_file file(testing::TempDir() + base + ".csv", spreadsheet);
+        const auto sized = run_binary("", {"--schedule", file.name()});
+        EXPECT_EQ(sized.status, 0) << base;
+        EXPECT_EQ(sized.out, spreadsheet_sized) << base;
+        EXPECT_EQ(sized.err, "") << base;
+
+        const motor460_test::stored_file headless(testing::TempDir() + base + "_2.csv", "a,b\n");
+        const auto wrong = run_binary("", {"--schedule", headless.name()});
+        EXPECT_EQ(wrong.status, 2) << base;
+        EXPECT_TRUE(wrong.err.starts_with(headless.name() + ":1: no horsepower column"))
+            << wrong.err;
+
+        std::string missing = testing::TempDir();
+        missing.append(cyrillic).append("_").append(base).append(".csv");
+        const auto absent = run_binary("", {"--schedule", missing});
+        EXPECT_EQ(absent.status, 2) << base;
+        expect_system_message(absent.err, missing, "No such file or directory");
+    }
+}
+
 TEST(Schedule, FullOutputDeviceIsNoSuccess) {
     const auto file = schedule_file(spreadsheet);
     const auto r = run_binary("", {"--schedule", file.name()}, motor460_test::stdout_to::refusing);

@@ -63,6 +63,12 @@ TEST(LineReader, LongLineArrivesIn512ByteChunks) {
     const std::string line = std::string(600, 'a') + "\x1a" + "bb\n";
     // 512 bytes of 'a', then the next chunk is 88 'a' up to the mark.
     EXPECT_EQ(read_all(line), chars(std::string(600, 'a')) + std::vector<int>{eoi});
+    // A mark discards the rest of its own chunk only. Bytes 0 to 511 are 64
+    // 'a', the mark and 447 'b'; the next chunk, 53 'b' and the line feed, is
+    // read whole. Chunks of 64 would give an indication at the mark and keep
+    // 437 'b'; one chunk for the line would keep no 'b'.
+    EXPECT_EQ(read_all(std::string(64, 'a') + "\x1a" + std::string(500, 'b') + "\n"),
+              chars(std::string(64, 'a') + std::string(53, 'b') + "\n") + std::vector<int>{eoi});
 }
 
 TEST(LineReader, EndOfDataIsForGood) {

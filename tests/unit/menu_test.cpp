@@ -72,6 +72,10 @@ TEST(Menu, ExitKeysSignOffAndReadNoFurther) {
         EXPECT_EQ(r.out, menu + sign_off) << input;
         EXPECT_EQ(r.status, 0);
     }
+    // Served a byte a read, the input keeps what follows the exit key's line.
+    memory_console con("q1\n2\nx\n", 1);
+    EXPECT_EQ(motor460::run_program(con, marked), 0);
+    EXPECT_EQ(con.unread(), 4U);
 }
 
 TEST(Menu, EndOfInputSignsOff) {
@@ -123,6 +127,48 @@ TEST(Menu, ErrorStopWritesItsTextAndEndsWithItsStatus) {
     EXPECT_EQ(b.out, menu);
     EXPECT_EQ(b.err, "Floating point error: Overflow.");
     EXPECT_EQ(b.status, 3);
+}
+
+// Standard output refusing its bytes from a point on: every way of leaving
+// becomes status 2 with the reason, the stop's own status included, and the
+// program writes nothing more to standard output after the refusal.
+TEST(Menu, RefusedOutputEndsWithStatusTwoAndTheReason) {
+    const option_slots stopping{{
+        {[](session& s) { motor460::print(s.con, "[1]"); },
+         [](session&) {
+             throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
+         }},
+        {},
+        {},
+        {},
+    }};
+    const std::string refused = "motor460: standard output: No space left on device\n";
+    struct {
+        const char* name;
+        std::string input;
+        std::size_t room; // bytes standard output still takes
+        std::string out;
+        std::string err;
+        int status;
+    } const cases[] = {
+        {"at the first byte of the menu", "q\n", 0, "", refused, 2},
+        {"inside the menu", "q\n", 10, menu.substr(0, 10), refused, 2},
+        {"at the bell", "x\nq\n", menu.size(), menu, refused, 2},
+        {"at the hint", "x\nx\nq\n", menu.size() + 1, menu + bell, refused, 2},
+        {"at the sign-off", "q\n", menu.size() + 5, menu + sign_off.substr(0, 5), refused, 2},
+        {"at the sign-off after the end of the input", "", menu.size(), menu, refused, 2},
+        {"at a stop's text on standard output", "1\n", menu.size() + 3, menu + "[1]", refused, 2},
+        {"room for exactly every byte", "q\n", menu.size() + sign_off.size(), menu + sign_off, "",
+         0},
+    };
+    for (const auto& c : cases) {
+        memory_console con(c.input);
+        con.refuse_output_after(c.room, "No space left on device");
+        const int status = motor460::run_program(con, stopping);
+        EXPECT_EQ(con.out(), c.out) << c.name;
+        EXPECT_EQ(con.err(), c.err) << c.name;
+        EXPECT_EQ(status, c.status) << c.name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/motor_entry.hpp"
+#include "dialogue/writer.hpp"
 #include "sizing/stop.hpp"
 
 #include "common/dialogue_texts.hpp"
@@ -39,7 +40,10 @@ class watched_console final : public motor460::console {
 public:
     explicit watched_console(std::string_view input) : inner_(input) {}
 
-    void write(channel where, std::string_view bytes) override { inner_.write(where, bytes); }
+    bool write(channel where, std::string_view bytes) override {
+        return inner_.write(where, bytes);
+    }
+    [[nodiscard]] std::string_view write_failure() const override { return inner_.write_failure(); }
     line_chunk read_line(std::span<char> buffer) override {
         EXPECT_EQ(depth_, 0) << "a menu line read in keystroke mode";
         return inner_.read_line(buffer);
@@ -55,6 +59,9 @@ public:
     [[nodiscard]] const std::string& err() const { return inner_.err(); }
     [[nodiscard]] std::size_t writes() const { return inner_.writes(); }
     [[nodiscard]] int depth() const { return depth_; }
+    void refuse_output_after(std::size_t bytes, std::string_view reason) {
+        inner_.refuse_output_after(bytes, reason);
+    }
 
 private:
     memory_console inner_;
@@ -226,6 +233,19 @@ TEST(MotorEntry, InputEndingAtAPromptStopsTheProgram) {
         // Nothing is stored until both values are accepted.
         EXPECT_EQ(s.rec.motor_hp, 3.0F);
         EXPECT_EQ(s.rec.run_feet, 40.0F);
+    }
+}
+
+TEST(MotorEntry, RefusedOutputAtAPromptLeavesKeystrokeMode) {
+    // Refused at the length prompt, and at the refusal text that a length
+    // too short brings.
+    for (const std::size_t room : {hp_prompt.size(), hp_prompt.size() + length_prompt.size()}) {
+        watched_console con("25\r9\r300\r");
+        con.refuse_output_after(room, "Broken pipe");
+        session s(con);
+        EXPECT_THROW(get_motor(s), motor460::output_refused) << room;
+        EXPECT_EQ(con.depth(), 0) << room;
+        EXPECT_EQ(con.out().size(), room);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -88,6 +89,142 @@ TEST(Options, ScheduleColumns) {
         EXPECT_EQ(cmd.hp_column, c.hp_column) << c.args[0];
         EXPECT_EQ(cmd.feet_column, c.feet_column) << c.args[0];
         EXPECT_EQ(cmd.problem, c.problem) << c.args[0];
+    }
+}
+
+} // namespace
+
+namespace {
+
+using motor460::code_basis;
+using motor460::nec2023::conduit_kind;
+using motor460::nec2023::terminal_rating;
+
+struct basis_case {
+    std::vector<std::string_view> args;
+    mode what;
+    code_basis code;
+    terminal_rating terminals;
+    conduit_kind conduit;
+    double pf;
+    double max_drop_pct;
+};
+
+TEST(Options, CodeAndItsSettings) {
+    constexpr auto rmc = conduit_kind::rmc;
+    constexpr auto c75 = terminal_rating::c75;
+    const std::vector<basis_case> cases{
+        {{"--code", "builtin"}, mode::interactive, code_basis::builtin, c75, rmc, 0.85, 3.0},
+        {{"--code=nec2023"}, mode::interactive, code_basis::nec2023, c75, rmc, 0.85, 3.0},
+        {{"--code", "nec2023", "--schedule", "m.csv"},
+         mode::schedule,
+         code_basis::nec2023,
+         c75,
+         rmc,
+         0.85,
+         3.0},
+        // The settings may come before the code they belong to.
+        {{"--terminals", "60", "--conduit=pvc", "--pf", "1", "--max-drop=10", "--code", "nec2023"},
+         mode::interactive,
+         code_basis::nec2023,
+         terminal_rating::c60,
+         conduit_kind::pvc,
+         1.0,
+         10.0},
+        {{"--code", "nec2023", "--conduit", "emt", "--pf", ".5", "--max-drop", "0.01",
+          "--terminals=75"},
+         mode::interactive,
+         code_basis::nec2023,
+         c75,
+         conduit_kind::emt,
+         0.5,
+         0.01},
+        {{"--code", "nec2023", "--pf", "0.9", "--max-drop", "2.5"},
+         mode::interactive,
+         code_basis::nec2023,
+         c75,
+         rmc,
+         0.9,
+         2.5},
+        {{"--code", "nec2023", "--help"}, mode::help, code_basis::nec2023, c75, rmc, 0.85, 3.0},
+    };
+    for (const basis_case& c : cases) {
+        const motor460::command cmd = motor460::parse_command(c.args);
+        const std::string_view first = c.args.front();
+        EXPECT_EQ(cmd.what, c.what) << first;
+        EXPECT_EQ(cmd.problem, "") << first;
+        EXPECT_EQ(cmd.code, c.code) << first;
+        EXPECT_EQ(cmd.nec.terminals, c.terminals) << first;
+        EXPECT_EQ(cmd.nec.conduit, c.conduit) << first;
+        EXPECT_EQ(cmd.nec.pf, c.pf) << first;
+        EXPECT_EQ(cmd.nec.max_drop_pct, c.max_drop_pct) << first;
+    }
+}
+
+struct refused_case {
+    std::vector<std::string_view> args;
+    std::string_view problem;
+};
+
+TEST(Options, CodeSettingsRefused) {
+    const std::vector<refused_case> cases{
+        {{"--code", "nec2020"}, "option '--code' takes builtin or nec2023, not 'nec2020'"},
+        {{"--code", "NEC2023"}, "option '--code' takes builtin or nec2023, not 'NEC2023'"},
+        {{"--code="}, "option '--code' takes builtin or nec2023, not ''"},
+        {{"--code"}, "option '--code' needs a value"},
+        {{"--code", "nec2023", "--code", "builtin"}, "option '--code' given twice"},
+        {{"--codes", "nec2023"}, "unknown option '--codes'"},
+        // Every NEC setting needs the NEC basis, also when it is valid.
+        {{"--terminals", "75"}, "option '--terminals' needs --code nec2023"},
+        {{"--conduit", "rmc", "--code", "builtin"}, "option '--conduit' needs --code nec2023"},
+        {{"--schedule", "m.csv", "--pf", "0.85"}, "option '--pf' needs --code nec2023"},
+        {{"--max-drop", "3", "--pf", "1"}, "option '--max-drop' needs --code nec2023"},
+        {{"--code", "nec2023", "--terminals", "90"},
+         "option '--terminals' takes 60 or 75, not '90'"},
+        {{"--code", "nec2023", "--terminals", "75.0"},
+         "option '--terminals' takes 60 or 75, not '75.0'"},
+        {{"--code", "nec2023", "--conduit", "imc"},
+         "option '--conduit' takes rmc, emt or pvc, not 'imc'"},
+        {{"--code", "nec2023", "--conduit", "RMC"},
+         "option '--conduit' takes rmc, emt or pvc, not 'RMC'"},
+        {{"--code", "nec2023", "--terminals"}, "option '--terminals' needs a value"},
+        {{"--code", "nec2023", "--pf", "1", "--pf=1"}, "option '--pf' given twice"},
+    };
+    for (const refused_case& c : cases) {
+        const motor460::command cmd = motor460::parse_command(c.args);
+        EXPECT_EQ(cmd.what, mode::usage_error) << c.problem;
+        EXPECT_EQ(cmd.problem, c.problem);
+    }
+}
+
+// The edges of the two number ranges, and the texts a library conversion
+// would take as numbers.
+TEST(Options, NumberSettingsInAndOutOfRange) {
+    struct number_case {
+        std::string_view option;
+        std::string_view value;
+        bool taken;
+    };
+    const std::vector<number_case> cases{
+        {"--pf", "0.5", true},          {"--pf", "1.0", true},       {"--pf", "1.", true},
+        {"--pf", "0.4999", false},      {"--pf", "1.0001", false},   {"--pf", "0", false},
+        {"--pf", "-0.9", false},        {"--pf", "+0.9", false},     {"--pf", "9e-1", false},
+        {"--pf", "0x1p-1", false},      {"--pf", "nan", false},      {"--pf", "inf", false},
+        {"--pf", "0.8.5", false},       {"--pf", ".", false},        {"--pf", "", false},
+        {"--pf", " 0.9", false},        {"--pf", "0,9", false},      {"--max-drop", "10", true},
+        {"--max-drop", "0.001", true},  {"--max-drop", "0", false},  {"--max-drop", "0.0", false},
+        {"--max-drop", "10.01", false}, {"--max-drop", "3%", false}, {"--max-drop", "-3", false},
+    };
+    for (const number_case& c : cases) {
+        const std::vector<std::string_view> args{"--code", "nec2023", c.option, c.value};
+        const motor460::command cmd = motor460::parse_command(args);
+        const std::string takes =
+            c.option == "--pf" ? "a number from 0.5 to 1" : "a number above 0 and at most 10";
+        EXPECT_EQ(cmd.what, c.taken ? mode::interactive : mode::usage_error)
+            << c.option << " " << c.value;
+        EXPECT_EQ(cmd.problem, c.taken ? std::string()
+                                       : "option '" + std::string(c.option) + "' takes " + takes +
+                                             ", not '" + std::string(c.value) + "'");
     }
 }
 

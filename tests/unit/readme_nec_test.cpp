@@ -2,6 +2,7 @@
 // program gives, and the comparison what the NEC figures give, so the
 // document cannot drift from the code.
 #include "dialogue/render.hpp"
+#include "nec2023/nec.hpp"
 #include "sizing/chain.hpp"
 #include "sizing/circuit.hpp"
 #include "sizing/tables.hpp"
@@ -276,6 +277,27 @@ TEST_F(ReadmeNec, RatingTableHoldsWhatTheChainGives) {
         EXPECT_EQ(r[*compared].starts_with("**"), *ours < *theirs);
     }
     EXPECT_EQ(listed, standard);
+}
+
+// The NEC basis' column is what the engine names for the same 10 ft run with
+// the default options.
+TEST_F(ReadmeNec, RatingTableHoldsWhatTheNecBasisNames) {
+    const auto t = table_with(tables_, "Rating (hp)");
+    ASSERT_TRUE(t) << "no table headed \"Rating (hp)\"";
+    const auto nec_basis = t->column("NEC basis conductor, 10 ft");
+    ASSERT_TRUE(nec_basis);
+    ASSERT_FALSE(t->rows.empty());
+    for (const row& r : t->rows) {
+        ASSERT_EQ(r.size(), t->header.size());
+        const auto hp = rating(r[0]);
+        ASSERT_TRUE(hp) << "rating \"" << r[0] << "\"";
+        const motor460::nec2023::motor_result sized =
+            motor460::nec2023::size_motor(static_cast<float>(*hp), 10, {});
+        ASSERT_EQ(sized.minimum.result, motor460::nec2023::outcome::ok) << r[0];
+        EXPECT_EQ(r[*nec_basis],
+                  motor460::nec2023::conductor_text(sized.minimum.chosen.wire).view())
+            << r[0] << " hp";
+    }
 }
 
 TEST_F(ReadmeNec, CatalogueTableHoldsTheWireTable) {

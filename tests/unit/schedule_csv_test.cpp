@@ -330,6 +330,56 @@ TEST(ScheduleCsv, OwnOutputGivesTheSameOutput) {
     }
 }
 
+// A record holds at most 1 MiB, 1048576 bytes of fields and delimiters, its
+// line end not counted. Over it, the run ends at that record, the records
+// before it written.
+TEST(ScheduleCsv, RecordsUpToOneMebibyte) {
+    const std::string before = "hp,feet,note\n5,100,ok\n";
+    const std::string written = "hp,feet,note," + header + "\n5,100,ok," + five + "\n";
+    // "5,100," is 6 bytes.
+    const std::size_t fits = std::size_t{1} << 20U;
+    const std::string too_long = "list.csv:3: record longer than 1048576 bytes\n";
+    struct {
+        const char* name;
+        std::size_t record_bytes;
+        std::string line_end;
+        bool read;
+    } const cases[] = {
+        {"exactly 1 MiB", fits, "\n", true},
+        {"exactly 1 MiB before CR LF", fits, "\r\n", true},
+        {"exactly 1 MiB at the end of the input", fits, "", true},
+        {"one byte over", fits + 1, "\n", false},
+        {"one byte over before CR LF", fits + 1, "\r\n", false},
+        {"one byte over at the end of the input", fits + 1, "", false},
+        {"a block over at the end of the input", fits + 65536, "", false},
+    };
+    for (const auto& c : cases) {
+        const std::string note(c.record_bytes - 6, 'n');
+        std::string input = before;
+        input.append("5,100,").append(note).append(c.line_end);
+        if (!c.line_end.empty()) {
+            input += "5,100,ok\n";
+        }
+        const run r = schedule(input);
+        if (c.read) {
+            // The output's line ends are the header's; without a line end the
+            // long record is the last.
+            std::string out = written;
+            out.append("5,100,").append(note).append(",").append(five).append("\n");
+            if (!c.line_end.empty()) {
+                out.append("5,100,ok,").append(five).append("\n");
+            }
+            EXPECT_EQ(r.status, 0) << c.name;
+            EXPECT_EQ(r.err, "") << c.name;
+            EXPECT_TRUE(r.out == out) << c.name;
+        } else {
+            EXPECT_EQ(r.status, 2) << c.name;
+            EXPECT_EQ(r.err, too_long) << c.name;
+            EXPECT_TRUE(r.out == written) << c.name;
+        }
+    }
+}
+
 TEST(ScheduleCsv, FailedReadEndsTheRunNamingTheFile) {
     memory_input in("hp,feet\n5,100\n", 65536, true);
     memory_output out;

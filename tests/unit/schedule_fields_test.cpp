@@ -52,6 +52,10 @@ TEST(ScheduleFields, Horsepower) {
         {"1/3", 0.3333333432674407958984375F, ""},
         {"2/3", 0.666666686534881591796875F, ""},
         {"0001/0003", 0.3333333432674407958984375F, ""},
+        // 19999999/9999999 is 2 + 1.0e-7, under half the float step at 2
+        // (2^-23, 1.19e-7): 2 itself. The odd 19999999 has no float of its
+        // own, so a division in floats would land on the next float up.
+        {"2 1/9999999", 2.0F, ""},
         {"10hp", 10.0F, ""},
         {"10 HP", 10.0F, ""},
         {"3/4 Hp", 0.75F, ""},

@@ -153,6 +153,19 @@ if screen | grep -qE "Input ended|Calculating"; then
 fi
 line_mode_again
 
+echo "== a message naming a file in Cyrillic, with an accent, on the console"
+# The terminal under wine takes UTF-8; the name must arrive whole, not as the
+# console's code page shows UTF-8 bytes.
+name="мотор_é.csv"
+tmux -S "$socket" kill-session -t console 2>/dev/null || true
+LANG=C.UTF-8 tmux -f /dev/null -S "$socket" new-session -d -x 220 -y 40 -s console \
+    "LANG=C.UTF-8 \"\$WINE\" \"$program\" --schedule '$name'; echo \"[status \$?]\"; sleep 600"
+wait_for "[status 2]"
+case $(row 1) in
+"$name: "?*) ;;
+*) fail "the message does not name $name" ;;
+esac
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
     exit 1

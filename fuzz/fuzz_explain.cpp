@@ -1,0 +1,95 @@
+// Any bytes as --explain's HP and FEET (split at the first line end), in-process,
+// on the built-in basis or, by the first byte, the NEC one with options picked
+// from its bits: the working ends with status 0 and no message, in LF lines
+// without bells, every line before the results naming its source, and the
+// results end in the stop when the schedule finds the conductor too large;
+// or status 1, nothing on standard output, and the schedule's refusal for
+// the same fields.
+#include "explain/mode.hpp"
+#include "nec_schedule/nec_results.hpp"
+#include "schedule/memory_streams.hpp"
+#include "schedule/results.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+bool tagged(std::string_view line) {
+    return line.size() > 3 && line.back() == ']' && line.rfind(" [") != std::string_view::npos;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::uint8_t pick = data[0];
+    const std::size_t split = std::min(input.find('\n'), input.size());
+    const std::string_view hp = input.substr(0, split);
+    const std::string_view feet = input.substr(std::min(split + 1, input.size()));
+
+    std::optional<motor460::nec2023::options> nec;
+    if ((pick & 0x80U) != 0) {
+        motor460::nec2023::options opts;
+        opts.terminals = (pick & 1U) != 0 ? motor460::nec2023::terminal_rating::c60
+                                          : motor460::nec2023::terminal_rating::c75;
+        opts.conduit = static_cast<motor460::nec2023::conduit_kind>((pick >> 1U) % 3U);
+        opts.pf = 0.5 + 0.1 * static_cast<double>((pick >> 3U) % 6U);
+        opts.max_drop_pct = (pick & 0x40U) != 0 ? 0.5 : 3.0;
+        nec = opts;
+    }
+    motor460::memory_output out;
+    motor460::memory_output err;
+    const int status = motor460::run_explain(hp, feet, nec, out, err);
+
+    // The schedule's verdict on the same fields and options.
+    std::string result;
+    if (nec) {
+        motor460::nec_record record;
+        record.hp = hp;
+        record.feet = feet;
+        motor460::nec_row_results row;
+        motor460::nec_size_row(record, *nec, row);
+        result = row.columns.back();
+    } else {
+        motor460::row_results row;
+        motor460::size_row(hp, feet, false, row);
+        result = row.columns.back();
+    }
+
+    if (status == 1) {
+        check(out.text().empty() && err.text() == result + "\n" && result.starts_with("error: "));
+        return 0;
+    }
+    check(status == 0 && err.text().empty());
+    const std::string& text = out.text();
+    check(text.starts_with("Working for ") && text.ends_with("\n"));
+    check(text.find_first_of("\r\a") == std::string::npos);
+    const std::string_view results_line = nec ? "Results [NEC report]\n" : "Results [option 2]\n";
+    const std::size_t results = text.find(results_line);
+    check(results != std::string::npos);
+    for (std::size_t at = 0; at < results;) {
+        const std::size_t end = text.find('\n', at);
+        check(tagged(std::string_view(text).substr(at, end - at)));
+        at = end + 1;
+    }
+    check(text.size() > results + results_line.size());
+    check((result == "conductor too large" || result == "future conductor too large") ==
+          text.ends_with("Error! Required conductor size too large!\n"));
+    return 0;
+}

@@ -1,0 +1,105 @@
+// Any bytes as a schedule on the NEC basis, in-process: the run always ends,
+// with status 0 or 1 and no message, or status 2 and a one-line message.
+// When it does not end early, every record of the output is as wide as its
+// header, whose last column is result; status 1 exactly when some record has
+// an error; the same input in small reads gives the same bytes; and the
+// output run again gives itself.
+#include "nec2023/nec.hpp"
+#include "schedule/csv_reader.hpp"
+#include "schedule/memory_streams.hpp"
+#include "schedule/runner.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+struct run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+run schedule(std::string_view input, std::size_t block_size,
+             const motor460::nec2023::options& opts) {
+    motor460::memory_input in(input, block_size);
+    motor460::memory_output out;
+    motor460::memory_output err;
+    const int status = motor460::run_schedule(in, "fuzz.csv", out, err, {}, &opts);
+    return {status, out.text(), err.text()};
+}
+
+// Whether every record of a CSV text that reads through is as wide as its
+// header ending in result, and whether some record has an error.
+struct shape {
+    bool same_width = true;
+    bool result_last = false;
+    bool errors = false;
+};
+
+shape shape_of(std::string_view text) {
+    motor460::memory_input in(text);
+    motor460::csv_reader reader(in);
+    shape s;
+    check(reader.next() == motor460::csv_reader::outcome::record);
+    const std::size_t header_fields = reader.fields();
+    s.result_last = reader.field(header_fields - 1) == "result";
+    for (;;) {
+        const auto outcome = reader.next();
+        if (outcome == motor460::csv_reader::outcome::end) {
+            return s;
+        }
+        check(outcome == motor460::csv_reader::outcome::record);
+        if (reader.empty_line()) {
+            continue;
+        }
+        s.same_width = s.same_width && reader.fields() == header_fields;
+        s.errors = s.errors || reader.field(reader.fields() - 1).starts_with("error: ");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // The first byte also picks the options, so that all of them are run.
+    const std::uint8_t pick = size == 0 ? 0 : data[0];
+    motor460::nec2023::options opts;
+    opts.terminals = (pick & 1U) != 0 ? motor460::nec2023::terminal_rating::c60
+                                      : motor460::nec2023::terminal_rating::c75;
+    opts.conduit = static_cast<motor460::nec2023::conduit_kind>((pick >> 1U) % 3U);
+    opts.pf = 0.5 + 0.05 * static_cast<double>((pick >> 3U) % 11U);
+    opts.max_drop_pct = 0.5 + static_cast<double>(pick >> 6U) * 3.0;
+
+    const run whole = schedule(input, 65536, opts);
+    check(whole.status >= 0 && whole.status <= 2);
+
+    const std::size_t small_reads = 1 + pick % 7U;
+    const run pieces = schedule(input, small_reads, opts);
+    check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
+
+    if (whole.status == 2) {
+        check(!whole.err.empty() && whole.err.back() == '\n' &&
+              std::count(whole.err.begin(), whole.err.end(), '\n') == 1);
+        return 0;
+    }
+    check(whole.err.empty());
+    const shape out = shape_of(whole.out);
+    check(out.same_width && out.result_last);
+    check((whole.status == 1) == out.errors);
+
+    const run again = schedule(whole.out, 65536, opts);
+    check(again.status == whole.status && again.out == whole.out && again.err.empty());
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "explain/text_lines.hpp"
+
+#include "dialogue/convert.hpp"
+#include "dialogue/render.hpp"
+
+#include <cmath>
+
+namespace motor460::explain {
+
+std::string num(double value) {
+    constexpr int working_digits = 6;
+    render_buffer buffer{};
+    return std::string(render_g(value, working_digits, buffer));
+}
+
+std::string exact(float value) {
+    constexpr int float_digits = 9; // always enough
+    render_buffer buffer{};
+    for (int digits = 1; digits < float_digits; ++digits) {
+        std::string text(render_g(static_cast<double>(value), digits, buffer));
+        const bool whole_digits_lost =
+            text.find('e') != std::string::npos && std::fabs(value) >= 1.0F;
+        text_keys keys(text);
+        float back = 0.0F;
+        if (!whole_digits_lost && convert_float(keys, back) == scan_result::stored &&
+            back == value) {
+            return text;
+        }
+    }
+    return std::string(render_g(static_cast<double>(value), float_digits, buffer));
+}
+
+void lines::add(std::string_view text, std::string_view source) {
+    text_ += text;
+    text_ += " [";
+    text_ += source;
+    text_ += "]\n";
+}
+
+void lines::add_report(std::string_view bytes) {
+    for (const char c : bytes) {
+        const bool at_line_start = text_.empty() || text_.back() == '\n';
+        if (c == '\r' || c == '\a' || (c == '\n' && at_line_start)) {
+            continue;
+        }
+        text_ += c;
+    }
+    if (!text_.empty() && text_.back() != '\n') {
+        text_ += '\n';
+    }
+}
+
+} // namespace motor460::explain

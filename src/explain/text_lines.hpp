@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace motor460::explain {
+
+// The pieces every working is written with, whatever its basis.
+
+// A table figure, or an exact product of them, in six significant digits.
+std::string num(double value);
+
+// A stored 32-bit figure in the fewest digits that name it alone, so that
+// rounding what is shown gives what the reports show.
+std::string exact(float value);
+
+// The lines of a working: a step and, in brackets at its end, its source.
+class lines {
+public:
+    void add(std::string_view text, std::string_view source);
+    // Report output, which ends its lines in CR LF, rings bells and leaves
+    // blank lines: its sentences alone, one a line.
+    void add_report(std::string_view bytes);
+    [[nodiscard]] std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
+
+} // namespace motor460::explain

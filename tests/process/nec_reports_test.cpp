@@ -1,0 +1,236 @@
+// The interactive program on the NEC basis through the built program: the
+// basis line under the menu's first line, the NEC figures in the built-in
+// sentences, and the protection and grounding sentences after them.
+#include "run_binary.hpp"
+
+#include "common/dialogue_texts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using motor460_test::bell;
+using motor460_test::sign_off;
+
+using motor460_test::run_binary;
+
+const std::string prompts = motor460_test::hp_prompt + motor460_test::length_prompt;
+const std::string too_large = "\r\n\aError! Required conductor size too large!";
+
+std::string menu_with(const std::string& basis_line) {
+    const std::string& menu = motor460_test::menu;
+    const std::size_t first_line_end = menu.find("\r\n") + 2;
+    return menu.substr(0, first_line_end) + basis_line + "\r\n" + menu.substr(first_line_end);
+}
+
+const std::string default_basis = "Sizing by NEC 2023: 75C terminals, rigid conduit, pf 0.85, "
+                                  "drop under 3%.";
+
+std::string echo(const std::string& hp, const std::string& feet) {
+    return "\r\n\nCalculating for a " + hp + " h.p. motor, " + feet +
+           " feet (maximum) from starter.\r\n";
+}
+
+std::string row_used(const std::string& hp, const std::string& row) {
+    return "There is no " + hp + " h.p. row in Table 430.250, so the " + row +
+           " h.p. row is used.\r\n";
+}
+
+struct circuit_texts {
+    std::string wire;
+    std::string starter;
+    std::string conduit; // with the inch mark and the raceway's name
+    std::string current;
+    std::string volts;
+    std::string percent;
+    std::string egc;
+    std::string breaker;
+    std::string fuse;
+    std::string disconnect;
+};
+
+// From the conduit on, the minimum's "will" and "can" are the future's
+// "would" and "could".
+std::string long_tail(const circuit_texts& c, const std::string& will, const std::string& can) {
+    return "You " + will + " need at least " + c.conduit + ".\r\nThe approximate FLA " + will +
+           " be:" + c.current + "A.\r\nThe approximate FLVD " + will + " be " + c.volts +
+           "V,which is " + c.percent + "%.\r\nYou " + will + " need at least a " + c.egc +
+           " copper equipment grounding conductor in each conduit.\r\nYou " + can +
+           " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can +
+           " use dual element fuses of up to " + c.fuse + "A.\r\nYou " + will +
+           " need a disconnect rated at least " + c.disconnect + "A.\r\n";
+}
+
+std::string long_min(const circuit_texts& c) {
+    return "You will need to use at least " + c.wire +
+           " copper conductors for this installation.\r\nYou will need to use a " + c.starter +
+           " combination starter for this motor.\r\n" + long_tail(c, "will", "can");
+}
+
+std::string long_future(const circuit_texts& c, const std::string& hp) {
+    return "Using a " + c.starter + " starter you could install a motor of upto " + hp +
+           " h.p.\r\nThis motor would require " + c.wire +
+           " copper conductors for this application.\r\n" + long_tail(c, "would", "could") +
+           "You may want to install this over size equipment,\r\nto allow for future upgrade "
+           "capacity!\r\n";
+}
+
+std::string short_min(const circuit_texts& c) {
+    return "Use " + c.wire + " conductors, a " + c.egc + " ground, " + c.conduit + "(s), a " +
+           c.breaker + "A breaker, and a " + c.starter + " starter.\r\n";
+}
+
+std::string short_future(const circuit_texts& c, const std::string& hp) {
+    return "Installing a " + c.starter + " starter, " + c.wire + " conductors, a " + c.egc +
+           " ground, a " + c.breaker + "A breaker,\r\nand " + c.conduit +
+           "(s) would provide capacity for upto " + hp + " h.p.\r\n";
+}
+
+// 25 hp: 34 A, 125 % = 42.5 A; 75 C column: 10 AWG 35 A no, 8 AWG 50 A.
+// Steel conduit 8 AWG: R 0.78, X 0.065; Ze = 0.78 x 0.85 + 0.065 x sqrt(0.2775)
+// = 0.69724; drop = 1.7321 x 34 x 0.69724 x 300 / 1000 = 12.318 V < 13.8,
+// 2.678 %. Breaker 34 x 2.5 = 85 -> 90; fuses 34 x 1.75 = 59.5 -> 60;
+// EGC for 90 A (up to 100) 8 AWG; disconnect 34 x 1.15 = 39.1. Conduit:
+// 4 x 0.0366 = 0.1464 in2 > 0.125 (1/2), <= 0.220 (3/4).
+const circuit_texts twenty_five_hp{
+    "8awg", "Nema 2", "3/4\" rigid conduit", "34", "12.3", "2.68", "8awg", "90", "60", "39.1"};
+// Its future, 50 hp: 65 A, 81.25 A needs 4 AWG (85 A); Ze = 0.31 x 0.85 +
+// 0.060 x 0.52678 = 0.29511; drop = 1.7321 x 65 x 0.29511 x 0.3 = 9.967 V,
+// 2.167 %. Breaker 162.5 -> 175, fuses 113.75 -> 125, EGC for 175 A (up to
+// 200) 6 AWG; disconnect 74.75. Conduit 3 x 0.0824 + 0.0507 = 0.2979 in2:
+// over 0.220 (3/4), within 0.355 (1).
+const circuit_texts fifty_hp{
+    "4awg", "Nema 3", "1\" rigid conduit", "65", "9.97", "2.17", "6awg", "175", "125", "74.75"};
+// 7 hp is sized as 7-1/2 hp: 11 A, 13.75 A needs 14 AWG (20 A); Ze = 3.1 x
+// 0.85 + 0.073 x 0.52678 = 2.67346; at 100 ft 1.7321 x 11 x 2.67346 x 0.1 =
+// 5.094 V. Breaker 27.5 -> 30, fuses 19.25 -> 20, disconnect 12.65; the EGC (up to 60 A) is 10 AWG,
+// capped at the 14 AWG phase conductors. Conduit 4 x 0.0097 = 0.0388 in2: 1/2.
+const circuit_texts seven_and_a_half_hp{
+    "14awg", "Nema 1", "1/2\" rigid conduit", "11", "5.09", "1.11", "14awg", "30", "20", "12.65"};
+// Its future, 10 hp: 14 A, 17.5 A needs 14 AWG; 1.7321 x 14 x 2.67346 x 0.1
+// = 6.483 V. Breaker 14 x 2.5 = 35, a standard rating itself; EGC 14 AWG
+// (capped); fuses 24.5 -> 25; disconnect 16.1.
+const circuit_texts ten_hp{
+    "14awg", "Nema 1", "1/2\" rigid conduit", "14", "6.48", "1.41", "14awg", "35", "25", "16.1"};
+// 450 hp: 515 A, 643.75 A: one 500 kcmil carries 380 A; 2 sets of 350 kcmil
+// 620 A, of 400 kcmil 670 A. Ze = 0.035 x 0.85 + 0.049 x 0.52678 = 0.05556;
+// at 10 ft 1.7321 x 515 x 0.05556 x 0.01 / 2 = 0.2478 V, 0.05387 %. Breaker
+// 1287.5 -> 1600, fuses 901.25 -> 1000, EGC for 1600 A 4/0; disconnect
+// 592.25. Conduit per set 3 x 0.5863 + 0.3237 = 2.0826 in2: over 1.946
+// (2-1/2), within 3.000 (3).
+const circuit_texts four_fifty_hp{
+    "2x400MCM", "Nema 7", "2x3\" rigid conduit", "515", "0.248", "0.0539", "4/0awg", "1600",
+    "1000",     "592.25"};
+
+struct transcript {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string output; // after the menu
+};
+
+TEST(NecReports, EndToEndThroughAPipe) {
+    const std::vector<std::string> nec{"--code", "nec2023"};
+    const std::vector<transcript> cases{
+        {"option 1, 25 hp at 300 ft", nec, "1\n25\n300\nq\n",
+         prompts + echo("25", "300") + long_min(twenty_five_hp) + bell + sign_off},
+        {"option 2, 25 hp at 300 ft", nec, "2\n25\n300\nq\n",
+         prompts + echo("25", "300") + long_min(twenty_five_hp) + long_future(fifty_hp, "50") +
+             bell + sign_off},
+        {"option 3, 7 hp at 100 ft", nec, "3\n7\n100\nq\n",
+         prompts + echo("7", "100") + row_used("7", "7-1/2") + short_min(seven_and_a_half_hp) +
+             bell + sign_off},
+        {"option 4, 7 hp at 100 ft", nec, "4\n7\n100\nq\n",
+         prompts + echo("7", "100") + row_used("7", "7-1/2") + short_min(seven_and_a_half_hp) +
+             short_future(ten_hp, "10") + bell + sign_off},
+        {"option 1, 7 hp at 100 ft", nec, "1\n7\n100\nq\n",
+         prompts + echo("7", "100") + row_used("7", "7-1/2") + long_min(seven_and_a_half_hp) +
+             bell + sign_off},
+        // The raised rating of 450 hp, 600 hp, is beyond the table.
+        {"option 2, 450 hp at 10 ft", nec, "2\n450\n10\nq\n",
+         prompts + echo("450", "10") + long_min(four_fifty_hp) +
+             "A 600 h.p. motor is beyond Table 430.250, so the future upgrade is not sized.\r\n" +
+             bell + sign_off},
+        {"option 4, 450 hp at 10 ft", nec, "4\n450\n10\nq\n",
+         prompts + echo("450", "10") + short_min(four_fifty_hp) +
+             "A 600 h.p. motor is beyond Table 430.250, so the future upgrade is not sized.\r\n" +
+             bell + sign_off},
+        // 590 A on 8 sets of 500 kcmil at 5000 ft: Ze = 0.029 x 0.85 + 0.048 x
+        // 0.52678 = 0.04994; 1.7321 x 590 x 0.04994 x 5 / 8 = 31.9 V.
+        {"option 1, 500 hp at 5000 ft", nec, "1\n500\n5000\nq\n",
+         prompts + echo("500", "5000") + too_large},
+    };
+    for (const transcript& c : cases) {
+        const auto r = run_binary(c.input, c.args);
+        EXPECT_EQ(r.out, menu_with(default_basis) + c.output) << c.name;
+        EXPECT_EQ(r.err, "") << c.name;
+        EXPECT_EQ(r.status, 0) << c.name;
+    }
+}
+
+// The options reach the reports. 25 hp at 300 ft, 60 C, PVC, pf 1, 5 %:
+// 42.5 A needs 6 AWG at 60 C (55 A; 8 AWG has 40 A); Ze = R = 0.49 (PVC);
+// 1.7321 x 34 x 0.49 x 0.3 = 8.657 V < 23 V, 1.882 %. EGC for 90 A 8 AWG.
+// Conduit 3 x 0.0507 + 0.0366 = 0.1887 in2: over 0.114 (1/2 PVC), within
+// 0.203 (3/4).
+TEST(NecReports, OptionsReachTheReports) {
+    const auto r = run_binary("1\n25\n300\nq\n", {"--conduit=pvc", "--code", "nec2023", "--pf", "1",
+                                                  "--terminals", "60", "--max-drop", "5"});
+    const circuit_texts pvc{
+        "6awg", "Nema 2", "3/4\" PVC conduit", "34", "8.66", "1.88", "8awg", "90", "60", "39.1"};
+    EXPECT_EQ(r.out, menu_with("Sizing by NEC 2023: 60C terminals, PVC conduit, pf 1, drop "
+                               "under 5%.") +
+                         prompts + echo("25", "300") + long_min(pvc) + bell + sign_off);
+    EXPECT_EQ(r.status, 0);
+
+    const auto emt = run_binary(
+        "q\n", {"--code", "nec2023", "--conduit", "emt", "--pf", "0.9", "--max-drop", "2.5"});
+    EXPECT_EQ(emt.out, menu_with("Sizing by NEC 2023: 75C terminals, EMT, pf 0.9, drop under "
+                                 "2.5%.") +
+                           sign_off);
+}
+
+TEST(NecReports, UsageErrorsOfTheBasis) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--code", "nec2020"}, std::vector<std::string>{"--pf", "0.9"}}) {
+        const auto r = run_binary("1\n5\n100\nq\n", args);
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(r.out, "") << args[0];
+        EXPECT_TRUE(r.err.starts_with("motor460: option '" + args[0] + "' ")) << r.err;
+        EXPECT_TRUE(r.err.ends_with("\nTry 'motor460 --help'.\n")) << r.err;
+    }
+}
+
+// The command line's options reach the schedule. 25 hp at 300 ft, 60 C:
+// 42.5 A needs 6 AWG (55 A); Ze = 0.49 x 0.85 + 0.064 x 0.52678 = 0.45021;
+// 1.7321 x 34 x 0.45021 x 0.3 = 7.954 V, 1.729 %; EGC 8 AWG (90 A breaker);
+// conduit 3 x 0.0507 + 0.0366 = 0.1887 in2: 3/4. Future 50 hp: 81.25 A needs
+// 3 AWG (85 A); Ze = 0.25 x 0.85 + 0.059 x 0.52678 = 0.24358; 8.227 V,
+// 1.788 %; EGC 6 AWG (175 A); conduit 3 x 0.0973 + 0.0507 = 0.3426 in2: 1.
+TEST(NecReports, ScheduleOnTheNecBasis) {
+    const auto r =
+        run_binary("hp,feet\n25,300\n", {"--schedule", "-", "--terminals=60", "--code", "nec2023"});
+    EXPECT_EQ(r.out, "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
+                     "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
+                     "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,future_egc,"
+                     "future_breaker_a,future_fuse_a,future_disconnect_a,result\n"
+                     "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
+                     "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,ok\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+// The built-in basis by name is the program without arguments.
+TEST(NecReports, BuiltinCodeIsTheDefault) {
+    const std::string input = "2\n25\n300\n4\n100\n500\nq\n";
+    const auto plain = run_binary(input);
+    const auto named = run_binary(input, {"--code", "builtin"});
+    EXPECT_EQ(named.out, plain.out);
+    EXPECT_EQ(named.status, plain.status);
+    EXPECT_EQ(plain.out.substr(0, motor460_test::menu.size()), motor460_test::menu);
+}
+
+} // namespace
