@@ -7,7 +7,7 @@ file(READ ${SOURCE_DIR}/LICENSE license)
 
 file(STRINGS ${SOURCE_DIR}/README.md lines)
 # Sections for those who build, measure or package the program.
-set(builders_sections "Installing" "Windows" "Performance" "Licence")
+set(builders_sections "Installing" "Windows" "Performance" "Testing" "Licence")
 set(builders_subsections "Building the page")
 set(section_kept TRUE)
 set(text "motor460 for Windows\n\n")
