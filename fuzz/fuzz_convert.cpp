@@ -9,6 +9,7 @@
 #include "console/memory_console.hpp"
 #include "dialogue/convert.hpp"
 #include "dialogue/key_source.hpp"
+#include "fuzz_support.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -24,11 +24,7 @@
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
+using motor460::fuzz::check;
 
 constexpr int end_of_input = -1;
 

@@ -9,6 +9,7 @@
 // bytes.
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
+#include "fuzz_support.hpp"
 #include "reports/reports.hpp"
 #include "sizing/tables.hpp"
 
@@ -17,18 +18,14 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
+using motor460::fuzz::check;
+using motor460::fuzz::run;
 
 constexpr std::string_view menu =
     "This program calculates the circuit requirements for a 460V, three phase motor.\r\n"
@@ -247,12 +244,6 @@ void check_output(std::string_view out, std::string_view err, int status) {
     // Status 0 is the sign-off or the chain's stop; status 1 ends at a prompt.
     check(ended == (status == 0));
 }
-
-struct run {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 run run_program(std::string_view input, std::size_t block_size) {
     motor460::memory_console con(input, block_size);

@@ -6,6 +6,7 @@
 // or status 1, nothing on standard output, and the schedule's refusal for
 // the same fields.
 #include "explain/mode.hpp"
+#include "fuzz_support.hpp"
 #include "nec_schedule/nec_results.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/results.hpp"
@@ -13,18 +14,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
+using motor460::fuzz::check;
 
 bool tagged(std::string_view line) {
     return line.size() > 3 && line.back() == ']' && line.rfind(" [") != std::string_view::npos;

@@ -6,6 +6,7 @@
 // Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals and conduit;
 // 7-14 and 15-22: the bits of pf and max_drop_pct; the rest, split at the
 // first comma, the nameplate and service factor texts.
+#include "fuzz_support.hpp"
 #include "nec2023/nec.hpp"
 
 #include <bit>
@@ -19,13 +20,9 @@
 
 namespace {
 
-namespace nec = motor460::nec2023;
+using motor460::fuzz::check;
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
+namespace nec = motor460::nec2023;
 
 template <typename T> T take(const std::uint8_t*& data, std::size_t& size) {
     T value{};

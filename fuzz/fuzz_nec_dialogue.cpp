@@ -5,28 +5,19 @@
 // (status 1) the end-of-input message, and gives the same bytes when the
 // input arrives in small reads.
 #include "console/memory_console.hpp"
+#include "fuzz_support.hpp"
 #include "nec2023/nec.hpp"
 #include "nec_reports/nec_reports.hpp"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
-
-struct run {
-    int status;
-    std::string out;
-    std::string err;
-};
+using motor460::fuzz::check;
+using motor460::fuzz::run;
 
 run nec_program(std::string_view input, std::size_t block_size,
                 const motor460::nec2023::options& opts) {
@@ -41,12 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::uint8_t pick = size == 0 ? 0 : data[0];
-    motor460::nec2023::options opts;
-    opts.terminals = (pick & 1U) != 0 ? motor460::nec2023::terminal_rating::c60
-                                      : motor460::nec2023::terminal_rating::c75;
-    opts.conduit = static_cast<motor460::nec2023::conduit_kind>((pick >> 1U) % 3U);
-    opts.pf = 0.5 + 0.05 * static_cast<double>((pick >> 3U) % 11U);
-    opts.max_drop_pct = 0.5 + static_cast<double>(pick >> 6U) * 3.0;
+    const motor460::nec2023::options opts = motor460::fuzz::nec_options(pick);
 
     const run whole = nec_program(input, 65536, opts);
     check(whole.status == 0 || whole.status == 1);

@@ -4,40 +4,22 @@
 // header, whose last column is result; status 1 exactly when some record has
 // an error; the same input in small reads gives the same bytes; and the
 // output run again gives itself.
+#include "fuzz_support.hpp"
 #include "nec2023/nec.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
-#include "schedule/runner.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
-
-struct run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-run schedule(std::string_view input, std::size_t block_size,
-             const motor460::nec2023::options& opts) {
-    motor460::memory_input in(input, block_size);
-    motor460::memory_output out;
-    motor460::memory_output err;
-    const int status = motor460::run_schedule(in, "fuzz.csv", out, err, {}, &opts);
-    return {status, out.text(), err.text()};
-}
+using motor460::fuzz::check;
+using motor460::fuzz::run;
+using motor460::fuzz::schedule;
 
 // Whether every record of a CSV text that reads through is as wide as its
 // header ending in result, and whether some record has an error.
@@ -75,18 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     // The first byte also picks the options, so that all of them are run.
     const std::uint8_t pick = size == 0 ? 0 : data[0];
-    motor460::nec2023::options opts;
-    opts.terminals = (pick & 1U) != 0 ? motor460::nec2023::terminal_rating::c60
-                                      : motor460::nec2023::terminal_rating::c75;
-    opts.conduit = static_cast<motor460::nec2023::conduit_kind>((pick >> 1U) % 3U);
-    opts.pf = 0.5 + 0.05 * static_cast<double>((pick >> 3U) % 11U);
-    opts.max_drop_pct = 0.5 + static_cast<double>(pick >> 6U) * 3.0;
+    const motor460::nec2023::options opts = motor460::fuzz::nec_options(pick);
 
-    const run whole = schedule(input, 65536, opts);
+    const run whole = schedule(input, 65536, &opts);
     check(whole.status >= 0 && whole.status <= 2);
 
     const std::size_t small_reads = 1 + pick % 7U;
-    const run pieces = schedule(input, small_reads, opts);
+    const run pieces = schedule(input, small_reads, &opts);
     check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
 
     if (whole.status == 2) {
@@ -99,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(out.same_width && out.result_last);
     check((whole.status == 1) == out.errors);
 
-    const run again = schedule(whole.out, 65536, opts);
+    const run again = schedule(whole.out, 65536, &opts);
     check(again.status == whole.status && again.out == whole.out && again.err.empty());
     return 0;
 }

@@ -1,22 +1,18 @@
 // Any double renders to a text that reads back as the value rounded to the
 // conversion's digits, in the layout the console rules give.
 #include "dialogue/render.hpp"
+#include "fuzz_support.hpp"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
+using motor460::fuzz::check;
 
 void check_rendering(double value, int digits) {
     motor460::render_buffer buffer{};

@@ -5,39 +5,22 @@
 // columns (all fourteen or none) plus the result columns; status 1 exactly when some record has an
 // error; the same input in small reads gives the same bytes; and the output
 // run again gives itself.
+#include "fuzz_support.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/results.hpp"
-#include "schedule/runner.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
 
-void check(bool ok) {
-    if (!ok) {
-        std::abort();
-    }
-}
-
-struct run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-run schedule(std::string_view input, std::size_t block_size) {
-    motor460::memory_input in(input, block_size);
-    motor460::memory_output out;
-    motor460::memory_output err;
-    const int status = motor460::run_schedule(in, "fuzz.csv", out, err);
-    return {status, out.text(), err.text()};
-}
+using motor460::fuzz::check;
+using motor460::fuzz::run;
+using motor460::fuzz::schedule;
 
 bool is_result_name(std::string_view field) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };

@@ -1,0 +1,53 @@
+// What the fuzzers share: the failure that libFuzzer reports, one run's
+// status and streams, a schedule run in memory, and the NEC options the
+// first byte picks.
+#pragma once
+
+#include "nec2023/nec.hpp"
+#include "schedule/memory_streams.hpp"
+#include "schedule/runner.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace motor460::fuzz {
+
+inline void check(bool ok) {
+    if (!ok) {
+        std::abort();
+    }
+}
+
+struct run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// A schedule read in blocks of `block_size`, on the built-in basis or,
+// given options, the NEC one.
+inline run schedule(std::string_view input, std::size_t block_size,
+                    const nec2023::options* nec = nullptr) {
+    memory_input in(input, block_size);
+    memory_output out;
+    memory_output err;
+    const int status = run_schedule(in, "fuzz.csv", out, err, {}, nec);
+    return {status, out.text(), err.text()};
+}
+
+// Every terminal rating, conduit kind, a spread of power factors from 0.5
+// and both ends of the drop limit, from one byte.
+inline nec2023::options nec_options(std::uint8_t pick) {
+    nec2023::options opts;
+    opts.terminals =
+        (pick & 1U) != 0 ? nec2023::terminal_rating::c60 : nec2023::terminal_rating::c75;
+    opts.conduit = static_cast<nec2023::conduit_kind>((pick >> 1U) % 3U);
+    opts.pf = 0.5 + 0.05 * static_cast<double>((pick >> 3U) % 11U);
+    opts.max_drop_pct = 0.5 + static_cast<double>(pick >> 6U) * 3.0;
+    return opts;
+}
+
+} // namespace motor460::fuzz
