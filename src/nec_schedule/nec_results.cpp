@@ -2,7 +2,9 @@
 
 #include "dialogue/writer.hpp"
 #include "schedule/fields.hpp"
+#include "schedule/results.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -10,24 +12,11 @@ namespace motor460 {
 
 namespace {
 
-// The reports' conversion of the raised rating, "%.g".
-constexpr int rating_digits = format_detail::parse_conversion("%.g", 0).digits;
+using namespace result_column;
 
-enum column : std::size_t {
-    fla_a,
-    conductor,
-    conduit,
-    starter,
-    vd_v,
-    vd_pct,
-    future_hp,
-    future_starter,
-    future_conductor,
-    future_conduit,
-    future_fla_a,
-    future_vd_v,
-    future_vd_pct,
-    table_hp,
+// The built-in sizing columns come first, under the same names.
+enum nec_column : std::size_t {
+    table_hp = future_vd_pct + 1,
     egc,
     breaker_a,
     fuse_a,
@@ -40,10 +29,12 @@ enum column : std::size_t {
     result,
 };
 static_assert(overload_a == nec_overload_column && result + 1 == nec_result_columns.size());
+static_assert(std::equal(result_columns.begin(), result_columns.begin() + table_hp,
+                         nec_result_columns.begin()));
 
 // The columns of one circuit: the minimum's, or from `future` on the future's.
 struct circuit_columns {
-    column fla, wire, raceway, nema, volts, percent, ground, breaker, fuse, disconnect;
+    std::size_t fla, wire, raceway, nema, volts, percent, ground, breaker, fuse, disconnect;
 };
 
 constexpr circuit_columns minimum_columns{fla_a,  conductor, conduit,   starter, vd_v,

@@ -13,26 +13,12 @@ namespace motor460 {
 
 namespace {
 
-// The reports' conversions: "%.2g" for every figure, "%.g" for the raised rating.
+// The reports' conversion of every figure, "%.2g".
 constexpr int figure_digits = format_detail::parse_conversion("%.2g", 0).digits;
-constexpr int rating_digits = format_detail::parse_conversion("%.g", 0).digits;
 
-enum column : std::size_t {
-    fla_a,
-    conductor,
-    conduit,
-    starter,
-    vd_v,
-    vd_pct,
-    future_hp,
-    future_starter,
-    future_conductor,
-    future_conduit,
-    future_fla_a,
-    future_vd_v,
-    future_vd_pct,
-    result,
-};
+using namespace result_column;
+constexpr std::size_t result = future_vd_pct + 1;
+static_assert(result + 1 == result_columns.size());
 
 template <std::size_t N>
 std::string_view kept(std::array<char, N>& into, const std::array<char, N>& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogue/render.hpp"
+#include "dialogue/writer.hpp"
 
 #include <array>
 #include <cstddef>
@@ -14,6 +15,30 @@ inline constexpr std::array<std::string_view, 14> result_columns{
     "vd_pct",       "future_hp",   "future_starter", "future_conductor", "future_conduit",
     "future_fla_a", "future_vd_v", "future_vd_pct",  "result",
 };
+
+// Where the sizing columns of result_columns stand: all of them but the
+// result, which follows. The NEC basis writes the same columns first and
+// goes on with its own before its result.
+namespace result_column {
+enum index : std::size_t {
+    fla_a,
+    conductor,
+    conduit,
+    starter,
+    vd_v,
+    vd_pct,
+    future_hp,
+    future_starter,
+    future_conductor,
+    future_conduit,
+    future_fla_a,
+    future_vd_v,
+    future_vd_pct,
+};
+} // namespace result_column
+
+// The reports' conversion of the raised rating, "%.g", on either basis.
+inline constexpr int rating_digits = format_detail::parse_conversion("%.g", 0).digits;
 
 // One record's results: the texts of the result columns, and whether the
 // record could not be used. The texts point into the row itself.
