@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #ifdef _WIN32
@@ -213,26 +214,19 @@ private:
 };
 
 // Allocations of a whole schedule run over `records` copies of a mix of
-// records: sized, too large, future too large, unusable, quoted, padded.
-std::size_t schedule_allocations(int records) {
-    std::string input = "tag,description,hp,feet\n";
-    const std::string_view mix[] = {
-        "M1,\"Pump, main\",25,300\n",
-        "M2,Fan,3/4 hp,50 ft\n",
-        "M3,,500,5000\n",
-        "M4,Kiln,450,900\n",
-        "M5,Spare,600,100\n",
-        "M6,Short,5\n",
-        "\n",
-    };
+// records after `header`, on the built-in basis or the NEC one.
+std::size_t schedule_allocations(int records, std::string_view header,
+                                 std::span<const std::string_view> mix,
+                                 const motor460::nec2023::options* nec = nullptr) {
+    std::string input(header);
     for (int i = 0; i < records; ++i) {
-        input += mix[static_cast<std::size_t>(i) % std::size(mix)];
+        input += mix[static_cast<std::size_t>(i) % mix.size()];
     }
     motor460::memory_input in(input);
     counting_output out;
     counting_output err;
     allocations() = {true, 0};
-    const int status = motor460::run_schedule(in, "list.csv", out, err);
+    const int status = motor460::run_schedule(in, "list.csv", out, err, {}, nec);
     const std::size_t seen = allocations().seen;
     allocations() = {};
     EXPECT_EQ(status, 1);
@@ -240,8 +234,21 @@ std::size_t schedule_allocations(int records) {
     return seen;
 }
 
+// Sized, too large, future too large, unusable, quoted, padded.
+constexpr std::string_view builtin_mix[] = {
+    "M1,\"Pump, main\",25,300\n",
+    "M2,Fan,3/4 hp,50 ft\n",
+    "M3,,500,5000\n",
+    "M4,Kiln,450,900\n",
+    "M5,Spare,600,100\n",
+    "M6,Short,5\n",
+    "\n",
+};
+constexpr std::string_view builtin_header = "tag,description,hp,feet\n";
+
 TEST(NoAllocation, ScheduleAllocatesNothingPerRecord) {
-    EXPECT_EQ(schedule_allocations(7000), schedule_allocations(7));
+    EXPECT_EQ(schedule_allocations(7000, builtin_header, builtin_mix),
+              schedule_allocations(7, builtin_header, builtin_mix));
 }
 
 // The NEC basis: sessions of every option and schedules with overloads.
@@ -260,27 +267,13 @@ TEST(NoAllocation, NecSessionsAndSchedules) {
         EXPECT_NE(con.out().find("A breaker"), std::string::npos) << input;
     }
 
-    const auto nec_schedule_allocations = [&](int records) {
-        std::string input = "tag,hp,feet,nameplate_a,service_factor\n";
-        const std::string_view mix[] = {
-            "P1,25,300,32.5,1.15\n",  "P2,7,100,10.4,\n",  "P3,450,10,500,1\n",
-            "P4,500,5000,580,1.15\n", "P5,10,50,0,1.15\n", "\n",
-        };
-        for (int i = 0; i < records; ++i) {
-            input += mix[static_cast<std::size_t>(i) % std::size(mix)];
-        }
-        motor460::memory_input in(input);
-        counting_output out;
-        counting_output err;
-        allocations() = {true, 0};
-        const int status = motor460::run_schedule(in, "list.csv", out, err, {}, &defaults);
-        const std::size_t seen = allocations().seen;
-        allocations() = {};
-        EXPECT_EQ(status, 1);
-        EXPECT_GT(out.bytes(), static_cast<std::size_t>(records) * 20U);
-        return seen;
+    constexpr std::string_view header = "tag,hp,feet,nameplate_a,service_factor\n";
+    constexpr std::string_view mix[] = {
+        "P1,25,300,32.5,1.15\n",  "P2,7,100,10.4,\n",  "P3,450,10,500,1\n",
+        "P4,500,5000,580,1.15\n", "P5,10,50,0,1.15\n", "\n",
     };
-    EXPECT_EQ(nec_schedule_allocations(6000), nec_schedule_allocations(6));
+    EXPECT_EQ(schedule_allocations(6000, header, mix, &defaults),
+              schedule_allocations(6, header, mix, &defaults));
 }
 
 // The NEC engine returns values in fixed arrays: no call allocates, the
