@@ -2,6 +2,7 @@
 
 #include "dialogue/convert.hpp"
 #include "dialogue/motor_limits.hpp"
+#include "schedule/field_text.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,26 +11,8 @@ namespace motor460 {
 
 namespace {
 
-bool is_blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && is_blank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && is_blank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Removes a unit written after the value, in any case, with or without a space.
@@ -39,11 +22,11 @@ bool strip_unit(std::string_view& text, std::string_view unit) {
     }
     const std::string_view tail = text.substr(text.size() - unit.size());
     for (std::size_t i = 0; i < unit.size(); ++i) {
-        if (lower(tail[i]) != unit[i]) {
+        if (ascii_lower(tail[i]) != unit[i]) {
             return false;
         }
     }
-    text = trimmed(text.substr(0, text.size() - unit.size()));
+    text = trim_blanks(text.substr(0, text.size() - unit.size()));
     return true;
 }
 
@@ -90,7 +73,7 @@ hp_field read_fraction(std::string_view text, bool negative) {
         if (text.front() == '-') {
             text.remove_prefix(1);
         } else {
-            const std::string_view rest = trimmed(text);
+            const std::string_view rest = trim_blanks(text);
             if (rest.size() == text.size()) {
                 return {0.0F, hp_not_a_number};
             }
@@ -120,7 +103,7 @@ hp_field read_fraction(std::string_view text, bool negative) {
 } // namespace
 
 hp_field read_horsepower(std::string_view text, bool decimal_comma) {
-    text = trimmed(text);
+    text = trim_blanks(text);
     if (text.empty()) {
         return {0.0F, "error: horsepower missing"};
     }
@@ -155,7 +138,7 @@ hp_field read_horsepower(std::string_view text, bool decimal_comma) {
 }
 
 feet_field read_length(std::string_view text) {
-    text = trimmed(text);
+    text = trim_blanks(text);
     if (text.empty()) {
         return {0, "error: length missing"};
     }

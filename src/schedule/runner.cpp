@@ -3,6 +3,7 @@
 #include "nec_schedule/nec_results.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/csv_writer.hpp"
+#include "schedule/field_text.hpp"
 #include "schedule/results.hpp"
 
 #include <algorithm>
@@ -23,26 +24,12 @@ constexpr int status_ended = 2;
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Compared without regard to case and surrounding spaces.
 bool names(std::string_view field, std::string_view name) {
-    field = trimmed(field);
-    name = trimmed(name);
+    field = trim_blanks(field);
+    name = trim_blanks(name);
     return std::equal(field.begin(), field.end(), name.begin(), name.end(),
-                      [](char a, char b) { return lower(a) == lower(b); });
+                      [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
 }
 
 struct column_choice {
@@ -216,7 +203,8 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
         nec != nullptr ? nec_columns(has_nameplate) : std::span(result_columns);
     const replacement results = result_columns_of(reader, header_fields, added);
     if (results.conflict) {
-        return say.ended_at(1, "column '" + std::string(trimmed(reader.field(*results.conflict))) +
+        return say.ended_at(1, "column '" +
+                                   std::string(trim_blanks(reader.field(*results.conflict))) +
                                    "' would be overwritten by a result column; rename it");
     }
     const std::vector<bool>& replaced = results.replaced;
