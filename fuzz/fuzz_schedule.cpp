@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
 
     if (whole.status == 2) {
-        check(!whole.err.empty() && whole.err.back() == '\n' &&
-              std::count(whole.err.begin(), whole.err.end(), '\n') == 1);
+        check(motor460::fuzz::one_line(whole.err));
         return 0;
     }
     check(whole.err.empty());

@@ -1,12 +1,13 @@
 // What the fuzzers share: the failure that libFuzzer reports, one run's
-// status and streams, a schedule run in memory, and the NEC options the
-// first byte picks.
+// status and streams, a schedule run in memory and the one line of a run
+// that ends early, and the NEC options the first byte picks.
 #pragma once
 
 #include "nec2023/nec.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,6 +37,11 @@ inline run schedule(std::string_view input, std::size_t block_size,
     memory_output err;
     const int status = run_schedule(in, "fuzz.csv", out, err, {}, nec);
     return {status, out.text(), err.text()};
+}
+
+// A run that ends early says why in one line.
+inline bool one_line(const std::string& text) {
+    return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
 }
 
 // Every terminal rating, conduit kind, a spread of power factors from 0.5
