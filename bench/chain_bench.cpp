@@ -1,9 +1,9 @@
 // One calculation's sizing chain, as every report runs it.
 
+#include "basis/builtin/chain.hpp"
+#include "basis/builtin/circuit.hpp"
+#include "basis/builtin/stop.hpp"
 #include "motor_mix.hpp"
-#include "sizing/chain.hpp"
-#include "sizing/circuit.hpp"
-#include "sizing/stop.hpp"
 
 #include <benchmark/benchmark.h>
 

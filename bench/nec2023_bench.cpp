@@ -1,8 +1,8 @@
 // One motor sized by the NEC basis, minimum and future circuits with the
 // whole working, over the same mix of ratings and lengths as the built-in.
 
+#include "basis/nec2023/nec.hpp"
 #include "motor_mix.hpp"
-#include "nec2023/nec.hpp"
 
 #include <benchmark/benchmark.h>
 

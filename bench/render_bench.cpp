@@ -1,10 +1,10 @@
 // "%.g" and "%.2g" as the console writer renders them, beside the C library's
 // "%.7g" and "%.3g" on the same values.
 
-#include "dialogue/render.hpp"
+#include "basis/builtin/chain.hpp"
+#include "basis/builtin/circuit.hpp"
 #include "motor_mix.hpp"
-#include "sizing/chain.hpp"
-#include "sizing/circuit.hpp"
+#include "text/render.hpp"
 
 #include <benchmark/benchmark.h>
 

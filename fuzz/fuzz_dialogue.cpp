@@ -7,11 +7,11 @@
 // their numbers and table texts, and at the end the sign-off or the sizing
 // chain's stop. The same input arriving in small reads must give the same
 // bytes.
+#include "basis/builtin/reports.hpp"
+#include "basis/builtin/tables.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "fuzz_support.hpp"
-#include "reports/reports.hpp"
-#include "sizing/tables.hpp"
 
 #include <algorithm>
 #include <array>

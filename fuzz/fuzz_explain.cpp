@@ -5,11 +5,11 @@
 // results end in the stop when the schedule finds the conductor too large;
 // or status 1, nothing on standard output, and the schedule's refusal for
 // the same fields.
+#include "basis/builtin/results.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "explain/mode.hpp"
 #include "fuzz_support.hpp"
-#include "nec_schedule/nec_results.hpp"
 #include "schedule/memory_streams.hpp"
-#include "schedule/results.hpp"
 
 #include <algorithm>
 #include <cstddef>

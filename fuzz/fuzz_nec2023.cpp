@@ -6,8 +6,8 @@
 // Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals and conduit;
 // 7-14 and 15-22: the bits of pf and max_drop_pct; the rest, split at the
 // first comma, the nameplate and service factor texts.
+#include "basis/nec2023/nec.hpp"
 #include "fuzz_support.hpp"
-#include "nec2023/nec.hpp"
 
 #include <bit>
 #include <cmath>

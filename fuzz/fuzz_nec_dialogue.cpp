@@ -4,10 +4,10 @@
 // the menu and its basis line, ends with the sign-off, the conductor stop or
 // (status 1) the end-of-input message, and gives the same bytes when the
 // input arrives in small reads.
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/nec_reports.hpp"
 #include "console/memory_console.hpp"
 #include "fuzz_support.hpp"
-#include "nec2023/nec.hpp"
-#include "nec_reports/nec_reports.hpp"
 
 #include <cstddef>
 #include <cstdint>

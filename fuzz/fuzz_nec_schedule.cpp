@@ -4,8 +4,8 @@
 // header, whose last column is result; status 1 exactly when some record has
 // an error; the same input in small reads gives the same bytes; and the
 // output run again gives itself.
+#include "basis/nec2023/nec.hpp"
 #include "fuzz_support.hpp"
-#include "nec2023/nec.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
 

@@ -1,7 +1,7 @@
 // Any double renders to a text that reads back as the value rounded to the
 // conversion's digits, in the layout the console rules give.
-#include "dialogue/render.hpp"
 #include "fuzz_support.hpp"
+#include "text/render.hpp"
 
 #include <array>
 #include <charconv>

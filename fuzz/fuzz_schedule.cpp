@@ -5,10 +5,10 @@
 // columns (all fourteen or none) plus the result columns; status 1 exactly when some record has an
 // error; the same input in small reads gives the same bytes; and the output
 // run again gives itself.
+#include "basis/builtin/results.hpp"
 #include "fuzz_support.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
-#include "schedule/results.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // that ends early, and the NEC options the first byte picks.
 #pragma once
 
-#include "nec2023/nec.hpp"
+#include "basis/nec2023/nec.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 

@@ -1,8 +1,8 @@
+#include "basis/builtin/reports.hpp"
+#include "basis/nec2023/nec_reports.hpp"
 #include "cli/dispatch.hpp"
 #include "console/platform_console.hpp"
 #include "dialogue/menu.hpp"
-#include "nec_reports/nec_reports.hpp"
-#include "reports/reports.hpp"
 
 #include <cfenv>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "cli/options.hpp"
 
-#include "dialogue/exact_numbers.hpp"
+#include "text/exact_numbers.hpp"
 
 #include <array>
 #include <cstddef>

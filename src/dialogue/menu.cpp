@@ -1,7 +1,7 @@
 #include "dialogue/menu.hpp"
 
-#include "dialogue/writer.hpp"
-#include "sizing/stop.hpp"
+#include "basis/builtin/stop.hpp"
+#include "text/writer.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "dialogue/motor_entry.hpp"
 
-#include "dialogue/convert.hpp"
+#include "basis/builtin/stop.hpp"
 #include "dialogue/motor_limits.hpp"
-#include "dialogue/writer.hpp"
-#include "sizing/stop.hpp"
+#include "text/convert.hpp"
+#include "text/writer.hpp"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "basis/builtin/circuit.hpp"
+#include "basis/nec2023/nec.hpp"
 #include "console/console.hpp"
 #include "dialogue/key_source.hpp"
 #include "dialogue/line_reader.hpp"
-#include "nec2023/nec.hpp"
-#include "sizing/circuit.hpp"
 
 #include <array>
 #include <string_view>

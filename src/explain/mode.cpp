@@ -1,9 +1,9 @@
 #include "explain/mode.hpp"
 
-#include "explain/nec_print.hpp"
-#include "explain/print.hpp"
-#include "explain/working.hpp"
-#include "schedule/fields.hpp"
+#include "basis/builtin/print.hpp"
+#include "basis/builtin/working.hpp"
+#include "basis/nec2023/nec_print.hpp"
+#include "text/fields.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "explain/text_lines.hpp"
 
-#include "dialogue/convert.hpp"
-#include "dialogue/render.hpp"
+#include "text/convert.hpp"
+#include "text/render.hpp"
 
 #include <cmath>
 

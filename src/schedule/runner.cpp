@@ -1,10 +1,10 @@
 #include "schedule/runner.hpp"
 
-#include "nec_schedule/nec_results.hpp"
+#include "basis/builtin/results.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/csv_writer.hpp"
-#include "schedule/field_text.hpp"
-#include "schedule/results.hpp"
+#include "text/field_text.hpp"
 
 #include <algorithm>
 #include <array>

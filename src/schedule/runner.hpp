@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nec2023/nec.hpp"
+#include "basis/nec2023/nec.hpp"
 #include "schedule/streams.hpp"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 // The page's calls into the program: values in, values out, nothing kept
 // between calls.
 
-#include "dialogue/render.hpp"
+#include "text/render.hpp"
 #include "web/basis.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"

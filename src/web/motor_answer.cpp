@@ -1,16 +1,16 @@
 #include "web/motor_answer.hpp"
 
+#include "basis/builtin/reports.hpp"
+#include "basis/builtin/results.hpp"
+#include "basis/builtin/stop.hpp"
+#include "basis/nec2023/nec_reports.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "console/console.hpp"
-#include "dialogue/render.hpp"
 #include "dialogue/session.hpp"
 #include "explain/mode.hpp"
-#include "nec_reports/nec_reports.hpp"
-#include "nec_schedule/nec_results.hpp"
-#include "reports/reports.hpp"
-#include "schedule/fields.hpp"
 #include "schedule/memory_streams.hpp"
-#include "schedule/results.hpp"
-#include "sizing/stop.hpp"
+#include "text/fields.hpp"
+#include "text/render.hpp"
 
 #include <algorithm>
 #include <cstddef>

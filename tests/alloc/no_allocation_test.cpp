@@ -1,10 +1,10 @@
 // Nothing is allocated after start: whole sessions of every option, counted
 // at the global operator new, which this test binary replaces.
+#include "basis/builtin/reports.hpp"
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/nec_reports.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
-#include "nec2023/nec.hpp"
-#include "nec_reports/nec_reports.hpp"
-#include "reports/reports.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 

@@ -1,5 +1,5 @@
 #include "console/memory_console.hpp"
-#include "dialogue/convert.hpp"
+#include "text/convert.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialogue/exact_numbers.hpp"
+#include "text/exact_numbers.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The working of --code nec2023 --explain against the NEC schedule's figures
 // for the same motor and options, with the candidates tried and the
 // protection and grounding of each motor worked by hand from the NEC tables.
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "common/working_lines.hpp"
-#include "nec2023/nec.hpp"
-#include "nec_schedule/nec_results.hpp"
 
 #include <gtest/gtest.h>
 

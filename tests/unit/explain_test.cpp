@@ -1,13 +1,13 @@
 // The working of --explain against the schedule's figures for the same motor
 // and against what option 2 itself writes. Figures are read out of the
 // working's lines by their bracketed tags, so the wording can change.
+#include "basis/builtin/reports.hpp"
+#include "basis/builtin/results.hpp"
+#include "basis/builtin/stop.hpp"
 #include "common/working_lines.hpp"
 #include "console/memory_console.hpp"
 #include "explain/mode.hpp"
-#include "reports/reports.hpp"
 #include "schedule/memory_streams.hpp"
-#include "schedule/results.hpp"
-#include "sizing/stop.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "basis/builtin/stop.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
-#include "dialogue/writer.hpp"
-#include "sizing/stop.hpp"
+#include "text/writer.hpp"
 
 #include "common/dialogue_texts.hpp"
 

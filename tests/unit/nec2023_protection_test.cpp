@@ -1,8 +1,8 @@
 // Protection, grounding and the overload by the NEC basis: exact rounding
 // to the standard ratings, 250.122(B) growth, and the nameplate arithmetic.
-#include "nec2023/nec.hpp"
-#include "nec2023/protection.hpp"
-#include "nec2023/standard_ratings.hpp"
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/protection.hpp"
+#include "basis/nec2023/standard_ratings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the tables: Table 430.250 (460 V), 310.16 (Cu), Chapter 9 Tables 4, 5, 8
 // and 9, 240.6(A), 250.122 and the NEMA sizes. sin = sqrt(1 - 0.85^2) =
 // 0.526783; k = sqrt(3) = 1.732051; the limit is 13.8 V unless stated.
-#include "nec2023/nec.hpp"
+#include "basis/nec2023/nec.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The NEC tables read back against rows of the reference notes, chosen where
 // circulating copies are known to be misprinted, so a slip in typing shows.
-#include "nec2023/ampacity.hpp"
-#include "nec2023/circular_mils.hpp"
-#include "nec2023/grounding.hpp"
-#include "nec2023/impedance.hpp"
-#include "nec2023/motor_current.hpp"
-#include "nec2023/raceway_fill.hpp"
-#include "nec2023/standard_ratings.hpp"
-#include "nec2023/starters.hpp"
+#include "basis/nec2023/ampacity.hpp"
+#include "basis/nec2023/circular_mils.hpp"
+#include "basis/nec2023/grounding.hpp"
+#include "basis/nec2023/impedance.hpp"
+#include "basis/nec2023/motor_current.hpp"
+#include "basis/nec2023/raceway_fill.hpp"
+#include "basis/nec2023/standard_ratings.hpp"
+#include "basis/nec2023/starters.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The NEC basis' figures as the program writes them.
-#include "nec2023/nec.hpp"
+#include "basis/nec2023/nec.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // figures: every whole rating, several lengths, two sets of options. The
 // long report of option 2 is built from the schedule's columns and must be
 // what the program writes.
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/nec_reports.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "console/memory_console.hpp"
-#include "nec2023/nec.hpp"
-#include "nec_reports/nec_reports.hpp"
-#include "nec_schedule/nec_results.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The schedule on the NEC basis in-process: the NEC column set, overloads
 // beside nameplate currents, the outcomes of its own, and the replacement of
 // an earlier run's columns with that set.
-#include "nec2023/nec.hpp"
+#include "basis/nec2023/nec.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 

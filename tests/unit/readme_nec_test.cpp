@@ -1,11 +1,11 @@
 // The README's tables beside the NEC: motor460's columns must be what the
 // program gives, and the comparison what the NEC figures give, so the
 // document cannot drift from the code.
-#include "dialogue/render.hpp"
-#include "nec2023/nec.hpp"
-#include "sizing/chain.hpp"
-#include "sizing/circuit.hpp"
-#include "sizing/tables.hpp"
+#include "basis/builtin/chain.hpp"
+#include "basis/builtin/circuit.hpp"
+#include "basis/builtin/tables.hpp"
+#include "basis/nec2023/nec.hpp"
+#include "text/render.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialogue/render.hpp"
+#include "text/render.hpp"
 
 #include <gtest/gtest.h>
 

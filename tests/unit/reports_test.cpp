@@ -1,6 +1,6 @@
+#include "basis/builtin/reports.hpp"
+#include "basis/builtin/step_up.hpp"
 #include "console/memory_console.hpp"
-#include "reports/reports.hpp"
-#include "reports/step_up.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "console/memory_console.hpp"
 #include "dialogue/motor_entry.hpp"
 #include "dialogue/session.hpp"
-#include "schedule/fields.hpp"
+#include "text/fields.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Every schedule row against the text that option 2's long report writes for
 // the same motor: every whole rating 0 to 500 hp at several lengths, and
 // fractional ratings. The report's text is parsed, not the chain's fields.
+#include "basis/builtin/reports.hpp"
+#include "basis/builtin/stop.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/session.hpp"
-#include "reports/reports.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
-#include "sizing/stop.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The sizing chain over every accepted whole rating and a sweep of run
 // lengths: what must hold for any input the prompts let through.
-#include "reports/step_up.hpp"
-#include "sizing/chain.hpp"
-#include "sizing/circuit.hpp"
-#include "sizing/stop.hpp"
+#include "basis/builtin/chain.hpp"
+#include "basis/builtin/circuit.hpp"
+#include "basis/builtin/step_up.hpp"
+#include "basis/builtin/stop.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "sizing/chain.hpp"
-#include "sizing/circuit.hpp"
+#include "basis/builtin/chain.hpp"
+#include "basis/builtin/circuit.hpp"
 #include "stop_capture.hpp"
 
 #include <gtest/gtest.h>

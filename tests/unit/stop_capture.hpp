@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sizing/stop.hpp"
+#include "basis/builtin/stop.hpp"
 
 #include <gtest/gtest.h>
 

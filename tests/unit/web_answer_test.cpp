@@ -1,4 +1,4 @@
-#include "schedule/results.hpp"
+#include "basis/builtin/results.hpp"
 #include "web/basis.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"

@@ -1,5 +1,5 @@
 #include "console/memory_console.hpp"
-#include "dialogue/writer.hpp"
+#include "text/writer.hpp"
 
 #include <gtest/gtest.h>
 

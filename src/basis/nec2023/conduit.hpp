@@ -1,0 +1,10 @@
+#pragma once
+
+#include "basis/nec2023/nec.hpp"
+
+namespace motor460::nec2023 {
+
+// One conduit per set holding the three phase conductors and the EGC.
+conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind kind);
+
+} // namespace motor460::nec2023

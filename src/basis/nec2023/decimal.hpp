@@ -1,0 +1,52 @@
+#pragma once
+
+#include "basis/nec2023/nec.hpp"
+
+#include <cstdint>
+#include <string_view>
+
+namespace motor460::nec2023 {
+
+// Exact decimal arithmetic for the ratings: integers scaled by powers of ten.
+
+inline constexpr std::uint8_t most_decimals = 19; // 10^19 still fits 64 bits
+
+constexpr std::uint64_t power_of_ten(std::uint8_t exponent) {
+    std::uint64_t value = 1;
+    for (std::uint8_t i = 0; i < exponent; ++i) {
+        value *= 10U;
+    }
+    return value;
+}
+
+// value x percent / 100, exact: two more decimals.
+constexpr decimal percent_of(const decimal& value, std::uint32_t percent) {
+    return {value.units * percent, static_cast<std::uint8_t>(value.scale + 2U)};
+}
+
+// whole >= value, exact.
+constexpr bool at_least(std::uint64_t whole, const decimal& value) {
+    return whole * power_of_ten(value.scale) >= value.units;
+}
+
+// a >= b, exact.
+constexpr bool at_least(const decimal& a, const decimal& b) {
+    if (a.scale >= b.scale) {
+        return a.units >= b.units * power_of_ten(static_cast<std::uint8_t>(a.scale - b.scale));
+    }
+    return a.units * power_of_ten(static_cast<std::uint8_t>(b.scale - a.scale)) >= b.units;
+}
+
+enum class parse_status : std::uint8_t { ok, not_a_number, out_of_range };
+
+struct parsed_decimal {
+    parse_status status = parse_status::not_a_number;
+    decimal value;
+};
+
+// Digits with at most one decimal point and a digit on at least one side of
+// it, spaces around allowed; no sign, no exponent. Out of range: more than
+// six digits before the point or six after it (trailing zeros not counted).
+parsed_decimal parse_decimal(std::string_view text);
+
+} // namespace motor460::nec2023

@@ -1,0 +1,69 @@
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/wire_sizes.hpp"
+
+#include <cstdio>
+#include <string_view>
+
+namespace motor460::nec2023 {
+
+namespace {
+
+void append(short_text& text, std::string_view part) {
+    for (const char c : part) {
+        if (text.length + 1U >= text.chars.size()) {
+            return;
+        }
+        text.chars[text.length++] = c;
+    }
+}
+
+void append_sets(short_text& text, std::uint8_t sets) {
+    if (sets > 1 && sets < 10) {
+        const char prefix[] = {static_cast<char>('0' + sets), 'x'};
+        append(text, {prefix, sizeof prefix});
+    }
+}
+
+} // namespace
+
+std::string_view size_text(wire_size size) {
+    return index_of(size) < wire_size_count ? wire_size_texts[index_of(size)] : std::string_view{};
+}
+
+short_text conductor_text(const conductor& wire) {
+    short_text text;
+    append_sets(text, wire.sets);
+    append(text, size_text(wire.size));
+    return text;
+}
+
+short_text conduit_text(const conduit_fill& fill) {
+    short_text text;
+    append_sets(text, fill.sets);
+    append(text, fill.trade_size);
+    append(text, "\"");
+    return text;
+}
+
+short_text drop_text(double value) {
+    short_text text;
+    const int written = std::snprintf(text.chars.data(), text.chars.size(), "%.3g", value);
+    if (written > 0 && static_cast<std::size_t>(written) < text.chars.size()) {
+        text.length = static_cast<std::uint8_t>(written);
+    }
+    return text;
+}
+
+std::string_view conduit_name(conduit_kind kind) {
+    switch (kind) {
+    case conduit_kind::emt:
+        return "EMT";
+    case conduit_kind::pvc:
+        return "PVC conduit";
+    case conduit_kind::rmc:
+        break;
+    }
+    return "rigid conduit";
+}
+
+} // namespace motor460::nec2023

@@ -1,0 +1,185 @@
+#include "text/fields.hpp"
+
+#include "dialogue/motor_limits.hpp"
+#include "text/convert.hpp"
+#include "text/field_text.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace motor460 {
+
+namespace {
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Removes a unit written after the value, in any case, with or without a space.
+bool strip_unit(std::string_view& text, std::string_view unit) {
+    if (text.size() < unit.size()) {
+        return false;
+    }
+    const std::string_view tail = text.substr(text.size() - unit.size());
+    for (std::size_t i = 0; i < unit.size(); ++i) {
+        if (ascii_lower(tail[i]) != unit[i]) {
+            return false;
+        }
+    }
+    text = trim_blanks(text.substr(0, text.size() - unit.size()));
+    return true;
+}
+
+// Each number of a fraction is held to seven significant digits: the whole
+// value then is exact in a double, and its one rounded division cannot fall
+// on the middle between two floats, so rounding that to a float gives the
+// float nearest the fraction.
+constexpr int most_fraction_digits = 7;
+
+// Digits at the start of `text`, taken off it; false when there are none or
+// too many.
+bool take_whole(std::string_view& text, std::int64_t& value, bool& too_long) {
+    std::size_t i = 0;
+    int significant = 0;
+    value = 0;
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+        if (value > 0 || text[i] != '0') {
+            ++significant;
+        }
+        if (significant > most_fraction_digits) {
+            too_long = true;
+            return false;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    text.remove_prefix(i);
+    return i > 0;
+}
+
+constexpr std::string_view hp_not_a_number = "error: horsepower not a number";
+
+hp_field read_fraction(std::string_view text, bool negative) {
+    bool too_long = false;
+    std::int64_t whole = 0;
+    std::int64_t numerator = 0;
+    std::int64_t denominator = 0;
+    if (!take_whole(text, numerator, too_long)) {
+        return {0.0F,
+                too_long ? "error: horsepower fraction has too many digits" : hp_not_a_number};
+    }
+    if (!text.empty() && text.front() != '/') {
+        // A whole number, then a dash or spaces before the fraction.
+        whole = numerator;
+        if (text.front() == '-') {
+            text.remove_prefix(1);
+        } else {
+            const std::string_view rest = trim_blanks(text);
+            if (rest.size() == text.size()) {
+                return {0.0F, hp_not_a_number};
+            }
+            text = rest;
+        }
+        if (!take_whole(text, numerator, too_long)) {
+            return {0.0F,
+                    too_long ? "error: horsepower fraction has too many digits" : hp_not_a_number};
+        }
+    }
+    if (text.empty() || text.front() != '/') {
+        return {0.0F, hp_not_a_number};
+    }
+    text.remove_prefix(1);
+    if (!take_whole(text, denominator, too_long) || !text.empty()) {
+        return {0.0F,
+                too_long ? "error: horsepower fraction has too many digits" : hp_not_a_number};
+    }
+    if (denominator == 0) {
+        return {0.0F, "error: horsepower fraction over zero"};
+    }
+    const double exact = static_cast<double>(whole * denominator + numerator);
+    const auto hp = static_cast<float>(exact / static_cast<double>(denominator));
+    return {negative ? -hp : hp, {}};
+}
+
+} // namespace
+
+hp_field read_horsepower(std::string_view text, bool decimal_comma) {
+    text = trim_blanks(text);
+    if (text.empty()) {
+        return {0.0F, "error: horsepower missing"};
+    }
+    strip_unit(text, "hp");
+    hp_field read{0.0F, {}};
+    if (text.find('/') != std::string_view::npos) {
+        bool negative = false;
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+            negative = text.front() == '-';
+            text.remove_prefix(1);
+        }
+        read = read_fraction(text, negative);
+    } else {
+        text_keys keys(text, decimal_comma);
+        if (text.empty() || convert_float(keys, read.hp) != scan_result::stored ||
+            keys.used() != text.size()) {
+            read.error = hp_not_a_number;
+        }
+    }
+    if (!read.error.empty()) {
+        return read;
+    }
+    switch (check_hp(read.hp)) {
+    case hp_verdict::over:
+        return {0.0F, "error: horsepower over 500", hp_verdict::over};
+    case hp_verdict::negative:
+        return {0.0F, "error: horsepower negative", hp_verdict::negative};
+    case hp_verdict::ok:
+        break;
+    }
+    return read;
+}
+
+feet_field read_length(std::string_view text) {
+    text = trim_blanks(text);
+    if (text.empty()) {
+        return {0, "error: length missing"};
+    }
+    if (!strip_unit(text, "ft")) {
+        strip_unit(text, "'");
+    }
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // Far beyond the limits, so a long run of digits still compares as over.
+    constexpr std::int64_t cap = 1'000'000'000;
+    std::int64_t feet = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && is_digit(text[i]); ++i) {
+        feet = feet * 10 + (text[i] - '0');
+        feet = feet > cap ? cap : feet;
+    }
+    const bool any_digit = i > 0;
+    bool whole = true;
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && is_digit(text[i]); ++i) {
+            whole = whole && text[i] == '0';
+        }
+    }
+    if (!any_digit || i != text.size()) {
+        return {0, "error: length not a number"};
+    }
+    if (!whole) {
+        return {0, "error: length not a whole number of feet"};
+    }
+    switch (check_feet(negative ? -feet : feet)) {
+    case feet_verdict::under:
+        return {0, "error: length under 10 feet", feet_verdict::under};
+    case feet_verdict::over:
+        return {0, "error: length over 5000 feet", feet_verdict::over};
+    case feet_verdict::ok:
+        break;
+    }
+    return {static_cast<std::uint16_t>(feet), {}};
+}
+
+} // namespace motor460

@@ -1,0 +1,160 @@
+#include "text/render.hpp"
+
+#include "text/exact_numbers.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace motor460 {
+
+namespace {
+
+// Drops trailing zeros of a fraction, then a point left bare.
+char* trim_fraction(char* begin, char* end) {
+    if (std::find(begin, end, '.') == end) {
+        return end;
+    }
+    while (end[-1] == '0') {
+        --end;
+    }
+    if (end[-1] == '.') {
+        --end;
+    }
+    return end;
+}
+
+// Powers of ten, each exact in a double.
+constexpr std::array<double, 23> powers_of_ten = [] {
+    std::array<double, 23> p{};
+    double v = 1.0;
+    for (double& x : p) {
+        x = v;
+        v *= 10.0;
+    }
+    return p;
+}();
+
+// The digits of a value that a float holds, when they can be had exactly
+// without the library: the value times 10^k (k from 0 to 12) then needs at
+// most 24 + 28 significant bits, so the product is exact in a double and
+// rounding it to a whole number, ties to even, rounds as the library does.
+// The reports' figures all take this road.
+bool exact_digits(double value, int digits, std::array<char, 32>& mantissa, int& count,
+                  int& power) {
+    if (digits > 9 || value > static_cast<double>(std::numeric_limits<float>::max()) ||
+        static_cast<double>(static_cast<float>(value)) != value) {
+        return false;
+    }
+    // The power of ten of the leading digit.
+    int e = 0;
+    if (value >= 1.0) {
+        while (e + 1 < static_cast<int>(powers_of_ten.size()) &&
+               value >= powers_of_ten[static_cast<std::size_t>(e) + 1]) {
+            ++e;
+        }
+    } else {
+        while (e > -12 && value * powers_of_ten[static_cast<std::size_t>(-e)] < 1.0) {
+            --e;
+        }
+        // 10^-e times a float is exact for these e, so the test is too.
+    }
+    const int k = digits - 1 - e;
+    if (k < 0 || k > 12) {
+        return false;
+    }
+    const double scaled = value * powers_of_ten[static_cast<std::size_t>(k)];
+    if (scaled < powers_of_ten[static_cast<std::size_t>(digits - 1)]) {
+        return false; // below 10^-12 or so: left to the library
+    }
+    // Ties to even, as the library rounds an exact tie.
+    auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1)) {
+        ++whole;
+    }
+    if (static_cast<double>(whole) >= powers_of_ten[static_cast<std::size_t>(digits)]) {
+        whole /= 10; // the carry of 9.99... to 10.0
+        ++e;
+    }
+    for (int i = digits - 1; i >= 0; --i) {
+        mantissa[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    count = digits;
+    power = e;
+    return true;
+}
+
+} // namespace
+
+std::string_view render_g(double value, int digits, render_buffer& out) {
+    digits = std::clamp(digits, 1, 30);
+    char* p = out.data();
+    if (std::signbit(value)) {
+        *p++ = '-';
+        value = -value;
+    }
+    if (std::isnan(value) || std::isinf(value)) {
+        const std::string_view word = std::isnan(value) ? "nan" : "inf";
+        p = std::copy(word.begin(), word.end(), p);
+        return {out.data(), static_cast<std::size_t>(p - out.data())};
+    }
+    if (value == 0.0) {
+        *p++ = '0';
+        return {out.data(), static_cast<std::size_t>(p - out.data())};
+    }
+
+    std::array<char, 32> mantissa{};
+    int count = 0;
+    int power = 0;
+    if (!exact_digits(value, digits, mantissa, count, power)) {
+        // Scientific form gives the correctly rounded digits and the power
+        // of ten after any carry; the layout is then ours.
+        scientific_buffer sci{};
+        const std::string_view text = scientific(value, digits - 1, sci);
+        const char* q = text.data();
+        for (; *q != 'e'; ++q) {
+            if (*q != '.') {
+                mantissa[static_cast<std::size_t>(count++)] = *q;
+            }
+        }
+        std::from_chars(q + (q[1] == '+' ? 2 : 1), text.data() + text.size(), power);
+    }
+
+    char* const start = p;
+    if (power >= -4 && power <= digits - 1) {
+        if (power >= 0) {
+            p = std::copy_n(mantissa.data(), power + 1, p);
+            *p++ = '.';
+            p = std::copy(mantissa.data() + power + 1, mantissa.data() + count, p);
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            p = std::fill_n(p, -power - 1, '0');
+            p = std::copy_n(mantissa.data(), count, p);
+        }
+        p = trim_fraction(start, p);
+    } else {
+        *p++ = mantissa[0];
+        *p++ = '.';
+        p = std::copy(mantissa.data() + 1, mantissa.data() + count, p);
+        p = trim_fraction(start, p);
+        *p++ = 'e';
+        *p++ = power < 0 ? '-' : '+';
+        const int magnitude = std::min(power < 0 ? -power : power, 999);
+        *p++ = static_cast<char>('0' + magnitude / 100);
+        *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+        *p++ = static_cast<char>('0' + magnitude % 10);
+    }
+    return {out.data(), static_cast<std::size_t>(p - out.data())};
+}
+
+std::string_view render_u(std::uint16_t value, render_buffer& out) {
+    const auto result = std::to_chars(out.data(), out.data() + out.size(), value);
+    return {out.data(), static_cast<std::size_t>(result.ptr - out.data())};
+}
+
+} // namespace motor460
