@@ -1,5 +1,3 @@
-#include "basis/builtin/reports.hpp"
-#include "basis/nec2023/nec_reports.hpp"
 #include "cli/dispatch.hpp"
 #include "console/platform_console.hpp"
 #include "dialogue/menu.hpp"
@@ -16,14 +14,9 @@
 
 namespace {
 
-int interactive() {
+int interactive(motor460::sizing_basis& basis) {
     motor460::platform_console con;
-    return motor460::run_program(con, motor460::report_slots);
-}
-
-int nec_interactive(const motor460::nec2023::options& opts) {
-    motor460::platform_console con;
-    return motor460::run_nec_program(con, opts);
+    return motor460::run_program(con, basis);
 }
 
 } // namespace
@@ -35,7 +28,7 @@ int nec_interactive(const motor460::nec2023::options& opts) {
 int wmain(int argc, wchar_t** argv) {
     std::fesetround(FE_TONEAREST);
     if (argc <= 1) {
-        return motor460::dispatch({}, interactive, nec_interactive);
+        return motor460::dispatch({}, interactive);
     }
     std::vector<std::string> args =
         motor460::utf8_arguments(std::span<wchar_t* const>(argv, static_cast<std::size_t>(argc)));
@@ -44,7 +37,7 @@ int wmain(int argc, wchar_t** argv) {
     for (std::string& arg : args) {
         pointers.push_back(arg.data());
     }
-    return motor460::dispatch(pointers, interactive, nec_interactive);
+    return motor460::dispatch(pointers, interactive);
 }
 
 #else
@@ -52,7 +45,7 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST);
     return motor460::dispatch(std::span<char* const>(argv, static_cast<std::size_t>(argc)),
-                              interactive, nec_interactive);
+                              interactive);
 }
 
 #endif

@@ -5,7 +5,7 @@
 #include "explain/mode.hpp"
 #include "schedule/runner.hpp"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,22 +106,20 @@ int schedule(const command& cmd) {
         return status_failed;
     }
     file_input source(in);
-    return run_schedule(source, name, out, err, {cmd.hp_column, cmd.feet_column},
-                        cmd.code == code_basis::nec2023 ? &cmd.nec : nullptr);
+    const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
+    return run_schedule(source, name, out, err, *basis, {cmd.hp_column, cmd.feet_column});
 }
 
 } // namespace
 
-int dispatch(std::span<char* const> argv, interactive_program interactive,
-             nec_interactive_program nec_interactive) {
-    if (argv.size() <= 1) {
-        return interactive();
-    }
-    const std::vector<std::string_view> args(argv.begin() + 1, argv.end());
+int dispatch(std::span<char* const> argv, interactive_program interactive) {
+    const std::vector<std::string_view> args(argv.begin() + (argv.empty() ? 0 : 1), argv.end());
     const command cmd = parse_command(args);
     switch (cmd.what) {
-    case mode::interactive:
-        return cmd.code == code_basis::nec2023 ? nec_interactive(cmd.nec) : interactive();
+    case mode::interactive: {
+        const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
+        return interactive(*basis);
+    }
     case mode::help:
         return show(help_text);
     case mode::version:
@@ -131,9 +129,8 @@ int dispatch(std::span<char* const> argv, interactive_program interactive,
     case mode::explain: {
         channel_output out(channel::out);
         channel_output err(channel::err);
-        const std::optional<nec2023::options> nec =
-            cmd.code == code_basis::nec2023 ? std::optional(cmd.nec) : std::nullopt;
-        return run_explain(cmd.hp, cmd.feet, nec, out, err);
+        const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
+        return run_explain(cmd.hp, cmd.feet, *basis, out, err);
     }
     case mode::usage_error:
         break;

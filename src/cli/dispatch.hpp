@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/nec2023/nec.hpp"
+#include "basis/basis.hpp"
 
 #include <span>
 
@@ -8,10 +8,7 @@ namespace motor460 {
 
 // The program as started: the interactive program when there are no
 // arguments, otherwise the mode they select. Returns the exit status.
-using interactive_program = int (*)();
-// The same on the NEC basis, with its options.
-using nec_interactive_program = int (*)(const nec2023::options& opts);
-int dispatch(std::span<char* const> argv, interactive_program interactive,
-             nec_interactive_program nec_interactive);
+using interactive_program = int (*)(sizing_basis& basis);
+int dispatch(std::span<char* const> argv, interactive_program interactive);
 
 } // namespace motor460

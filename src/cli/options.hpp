@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/nec2023/nec.hpp"
+#include "basis/choice.hpp"
 
 #include <span>
 #include <string>
@@ -10,9 +10,6 @@ namespace motor460 {
 
 enum class mode { interactive, schedule, help, version, usage_error, explain };
 
-// The tables a motor is sized by.
-enum class code_basis { builtin, nec2023 };
-
 // What the command line asks for.
 struct command {
     mode what = mode::interactive;
@@ -21,9 +18,8 @@ struct command {
     // The schedule's horsepower and length columns; empty for the built-in names.
     std::string_view hp_column;
     std::string_view feet_column;
-    code_basis code = code_basis::builtin;
-    nec2023::options nec; // with code_basis::nec2023 only
-    std::string_view hp;  // --explain's motor, as the schedule's fields take it
+    basis_request basis; // the tables a motor is sized by, and their settings
+    std::string_view hp; // --explain's motor, as the schedule's fields take it
     std::string_view feet;
 };
 
@@ -31,8 +27,7 @@ struct command {
 // program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
 // `--explain HP FEET`, `--help` and `--version`; with `--schedule` also
 // `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
-// beside any of them `--code NAME` and, for `--code nec2023`, `--terminals`,
-// `--conduit`, `--pf` and `--max-drop`.
+// beside any of them `--code NAME` and the settings of that basis.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

@@ -1,11 +1,16 @@
 #include "dialogue/menu.hpp"
 
-#include "basis/builtin/stop.hpp"
+#include "basis/option_report.hpp"
+#include "basis/stop.hpp"
+#include "dialogue/motor_entry.hpp"
+#include "dialogue/session.hpp"
+#include "text/fp_fault.hpp"
 #include "text/writer.hpp"
 
 #include <array>
 #include <cstdint>
 #include <new>
+#include <optional>
 
 namespace motor460 {
 
@@ -27,8 +32,8 @@ void write_menu(const session& s) {
     console& con = s.con;
     print(con,
           "This program calculates the circuit requirements for a 460V, three phase motor.\r\n");
-    if (s.basis != nullptr) {
-        print(con, "%s", s.basis->menu_line);
+    if (const std::string_view line = s.basis.menu_line(); !line.empty()) {
+        print(con, "%s", line);
     }
     print(con, "1... Calculate for minimum requirements only.\r\n");
     print(con, "2... Calculate for minimum and future upgrade.\r\n");
@@ -38,17 +43,32 @@ void write_menu(const session& s) {
     print(con, "Please select function desired.");
 }
 
-void run_slot(session& s, const option_slot& slot) {
-    if (slot.first != nullptr) {
-        slot.first(s);
+// Options 1 to 4: minimum long, minimum and future long, and the short forms.
+struct option {
+    report_form form;
+    bool with_future;
+};
+
+constexpr std::array<option, 4> options{{
+    {report_form::long_form, false},
+    {report_form::long_form, true},
+    {report_form::short_form, false},
+    {report_form::short_form, true},
+}};
+
+// Every line is written after the sizing, so an error stop never leaves half
+// a report.
+void run_option(session& s, const option& o) {
+    const motor m = get_motor(s);
+    const sized_motor& sized = s.basis.size(m, s.carry);
+    if (const std::optional<stop> ended = write_option(s.con, sized, o.form, o.with_future)) {
+        throw *ended;
     }
-    if (slot.second != nullptr) {
-        slot.second(s);
-    }
+    s.carry = sized.carried_after(o.with_future);
 }
 
 // Returns the exit status once the program is to end.
-int loop(session& s, const option_slots& slots) {
+int loop(session& s) {
     std::int16_t wrong_keys = 0;
     for (;;) {
         const int read = s.lines.next();
@@ -67,7 +87,7 @@ int loop(session& s, const option_slots& slots) {
         case '2':
         case '3':
         case '4':
-            run_slot(s, slots.at(static_cast<std::size_t>(key - '1')));
+            run_option(s, options.at(static_cast<std::size_t>(key - '1')));
             wrong_keys = 0;
             break;
         case 'E':
@@ -89,12 +109,16 @@ int loop(session& s, const option_slots& slots) {
     }
 }
 
-} // namespace
-
-int main_menu(session& s, const option_slots& slots) {
+// The program's loop: menu, keys, options, sign-off. Returns the exit status,
+// also when an error stop ended an option.
+int main_menu(session& s) {
     try {
         write_menu(s);
-        return loop(s, slots);
+        return loop(s);
+    } catch (const fp_fault& fault) {
+        // A typed number beyond a float.
+        s.con.write(channel::err, fp_stop_text(fault.kind));
+        return fp_stop_status;
     } catch (const stop& ended) {
         if (ended.to_stderr) {
             s.con.write(channel::err, ended.text);
@@ -113,31 +137,16 @@ int main_menu(session& s, const option_slots& slots) {
     return output_refused_status;
 }
 
-} // namespace motor460
+} // namespace
 
-namespace motor460 {
-
-namespace {
-
-template <class... Basis>
-int run_session(console& con, const option_slots& slots, const Basis&... basis) {
+int run_program(console& con, sizing_basis& basis) {
     try {
-        session s(con, basis...);
-        return main_menu(s, slots);
+        session s(con, basis);
+        return main_menu(s);
     } catch (const std::bad_alloc&) {
         con.write(channel::err, "Abnormal program termination\r\n");
         return 3;
     }
-}
-
-} // namespace
-
-int run_program(console& con, const option_slots& slots) {
-    return run_session(con, slots);
-}
-
-int run_program(console& con, const option_slots& slots, const sizing_basis& basis) {
-    return run_session(con, slots, basis);
 }
 
 } // namespace motor460

@@ -1,8 +1,8 @@
 #include "dialogue/motor_entry.hpp"
 
-#include "basis/builtin/stop.hpp"
-#include "dialogue/motor_limits.hpp"
+#include "basis/stop.hpp"
 #include "text/convert.hpp"
+#include "text/motor_limits.hpp"
 #include "text/writer.hpp"
 
 #include <cstdint>
@@ -83,14 +83,18 @@ std::uint16_t length(session& s) {
 
 } // namespace
 
-void get_motor(session& s) {
+motor get_motor(session& s) {
     const keystroke_mode keys(s.con);
     const float hp = horsepower(s);
     const std::uint16_t feet = length(s);
-    s.rec.motor_hp = hp;
-    s.rec.run_feet = static_cast<float>(feet);
-    print(s.con, "\r\n\nCalculating for a %.g h.p. motor, %u feet (maximum) from starter.\r\n",
-          s.rec.motor_hp, feet);
+    const motor m{hp, feet};
+    write_echo(s.con, m);
+    return m;
+}
+
+void write_echo(console& con, const motor& m) {
+    print(con, "\r\n\nCalculating for a %.g h.p. motor, %u feet (maximum) from starter.\r\n", m.hp,
+          m.feet);
 }
 
 } // namespace motor460

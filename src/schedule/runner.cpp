@@ -1,7 +1,6 @@
 #include "schedule/runner.hpp"
 
-#include "basis/builtin/results.hpp"
-#include "basis/nec2023/nec_results.hpp"
+#include "basis/record.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/csv_writer.hpp"
 #include "text/field_text.hpp"
@@ -135,7 +134,7 @@ private:
 } // namespace
 
 int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
-                 const schedule_columns& columns, const nec2023::options* nec) {
+                 sizing_basis& basis, const schedule_columns& columns) {
     messages say(err, name);
     csv_reader reader(in);
 
@@ -179,28 +178,33 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
             return say.ended_at(1, choice.problem());
         }
     }
-    // The NEC basis reads the nameplate currents and service factors too,
-    // where the schedule has them.
-    std::array<column_choice, 2> nameplate{{
-        {"nameplate current", "nameplate_a", {"nameplate_a", "", ""}, "", {}},
-        {"service factor", "service_factor", {"service_factor", "", ""}, "", {}},
-    }};
-    for (std::size_t i = 0; nec != nullptr && i < header_fields; ++i) {
-        for (column_choice& choice : nameplate) {
+    // The basis' own input columns, where the schedule has them.
+    const std::span<const input_column> inputs = basis.input_columns();
+    std::vector<column_choice> optional;
+    for (const input_column& input : inputs) {
+        optional.push_back({input.what, input.name, {input.name, "", ""}, "", {}});
+    }
+    for (std::size_t i = 0; i < header_fields; ++i) {
+        for (column_choice& choice : optional) {
             if (choice.takes(reader.field(i))) {
                 choice.index = i;
                 ++choice.found;
             }
         }
     }
-    for (const column_choice& choice : nameplate) {
+    for (const column_choice& choice : optional) {
         if (choice.found > 1) {
             return say.ended_at(1, choice.problem());
         }
     }
-    const bool has_nameplate = nameplate[0].found == 1;
-    const std::span<const std::string_view> added =
-        nec != nullptr ? nec_columns(has_nameplate) : std::span(result_columns);
+    // A vector of bool gives no span; a basis reads only a few columns.
+    std::array<bool, row_cells::most_columns> present{};
+    const std::size_t input_count = std::min(optional.size(), present.size());
+    for (std::size_t k = 0; k < input_count; ++k) {
+        present.at(k) = optional[k].found == 1;
+    }
+    const std::span<const bool> present_view = std::span(present).first(input_count);
+    const std::span<const std::string_view> added = basis.result_columns(present_view);
     const replacement results = result_columns_of(reader, header_fields, added);
     if (results.conflict) {
         return say.ended_at(1, "column '" +
@@ -229,9 +233,9 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
     const std::size_t hp_column = wanted[0].index;
     const std::size_t feet_column = wanted[1].index;
     int status = status_ok;
-    row_results row;
-    nec_row_results nec_row;
-    const std::array<std::string_view, nec_result_columns.size()> blank{};
+    row_cells cells;
+    std::vector<std::string_view> values_of_inputs(optional.size());
+    const std::array<std::string_view, row_cells::most_columns> blank{};
     while (!writer.failed()) {
         const csv_reader::outcome outcome = reader.next();
         if (outcome == csv_reader::outcome::end) {
@@ -258,25 +262,18 @@ int run_schedule(input_source& in, std::string_view name, output_sink& out, outp
         // A spreadsheet's blank row stays blank and is no error.
         std::span<const std::string_view> values = std::span(blank).first(added.size());
         bool unusable = false;
-        if (all_empty(reader)) {
-            // Nothing to size.
-        } else if (nec != nullptr) {
-            const auto optional_field = [&](const column_choice& choice) {
-                return choice.found == 1 ? field(choice.index) : std::string_view{};
-            };
-            const nec_record record{field(hp_column),
-                                    field(feet_column),
-                                    has_nameplate,
-                                    optional_field(nameplate[0]),
-                                    optional_field(nameplate[1]),
-                                    decimal_comma};
-            nec_size_row(record, *nec, nec_row);
-            values = std::span(nec_row.columns).first(nec_row.count);
-            unusable = nec_row.error;
-        } else {
-            size_row(field(hp_column), field(feet_column), decimal_comma, row);
-            values = row.columns;
-            unusable = row.error;
+        if (!all_empty(reader)) {
+            for (std::size_t k = 0; k < optional.size(); ++k) {
+                values_of_inputs[k] =
+                    optional[k].found == 1 ? field(optional[k].index) : std::string_view{};
+            }
+            const record_fields record{field(hp_column),
+                                       field(feet_column),
+                                       decimal_comma,
+                                       {present_view, values_of_inputs}};
+            size_record(basis, record, cells);
+            values = cells.written();
+            unusable = cells.error();
         }
         if (unusable) {
             status = status_record_error;

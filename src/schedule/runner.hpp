@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/nec2023/nec.hpp"
+#include "basis/basis.hpp"
 #include "schedule/streams.hpp"
 
 #include <string_view>
@@ -14,12 +14,12 @@ struct schedule_columns {
     std::string_view feet;
 };
 
-// The schedule: every record of `in` written to `out` with its results, in
-// the input's delimiter and line end. `name` names the input in messages,
-// which go to `err`. Returns 0 when every record could be used, 1 when some
-// record has an error, 2 when the run ended early or the output failed.
-// With `nec` the records are sized by the NEC tables on those options.
+// The schedule: every record of `in` written to `out` with its results on
+// `basis`, in the input's delimiter and line end. `name` names the input in
+// messages, which go to `err`. Returns 0 when every record could be used, 1
+// when some record has an error, 2 when the run ended early or the output
+// failed.
 int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
-                 const schedule_columns& columns = {}, const nec2023::options* nec = nullptr);
+                 sizing_basis& basis, const schedule_columns& columns = {});
 
 } // namespace motor460

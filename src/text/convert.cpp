@@ -1,6 +1,6 @@
 #include "text/convert.hpp"
 
-#include "basis/builtin/checked.hpp"
+#include "text/checked.hpp"
 #include "text/exact_numbers.hpp"
 
 #include <algorithm>

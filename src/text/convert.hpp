@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.hpp"
-#include "dialogue/key_source.hpp"
+#include "text/key_source.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "text/exact_numbers.hpp"
 
-#include "basis/builtin/checked.hpp"
+#include "text/checked.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "text/fields.hpp"
 
-#include "dialogue/motor_limits.hpp"
 #include "text/convert.hpp"
 #include "text/field_text.hpp"
+#include "text/motor_limits.hpp"
 
 #include <cstddef>
 #include <cstdint>

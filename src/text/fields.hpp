@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/motor_limits.hpp"
+#include "text/motor_limits.hpp"
 
 #include <cstdint>
 #include <string_view>

@@ -1,25 +1,35 @@
 #include "web/basis.hpp"
 
-#include "cli/options.hpp"
+#include "basis/choice.hpp"
 
-#include <vector>
+#include <array>
+#include <utility>
 
 namespace motor460 {
 
 page_basis read_basis(std::string_view code, std::string_view terminals, std::string_view conduit,
                       std::string_view pf, std::string_view max_drop) {
-    std::vector<std::string_view> args{"--code", code};
-    if (code == "nec2023") {
-        args.insert(args.end(), {"--terminals", terminals, "--conduit", conduit, "--pf", pf,
-                                 "--max-drop", max_drop});
-    }
-    const command cmd = parse_command(args);
+    // The page's fields, in the command line's order.
+    const std::array<std::pair<std::string_view, std::string_view>, 5> choices{{
+        {"--code", code},
+        {"--terminals", terminals},
+        {"--conduit", conduit},
+        {"--pf", pf},
+        {"--max-drop", max_drop},
+    }};
+    basis_request request;
     page_basis basis;
-    if (cmd.what == mode::usage_error) {
-        basis.problem = cmd.problem;
-    } else if (cmd.code == code_basis::nec2023) {
-        basis.nec = cmd.nec;
+    for (const auto& [option, value] : choices) {
+        if (option != "--code" && code != "nec2023") {
+            break;
+        }
+        const std::optional<std::size_t> setting = basis_request::setting_named(option);
+        if (setting && request.take(*setting, value) == basis_request::taken::refused) {
+            basis.problem = basis_request::refusal(*setting, value);
+            return basis;
+        }
     }
+    basis.basis = request.make();
     return basis;
 }
 

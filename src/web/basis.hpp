@@ -1,18 +1,17 @@
 #pragma once
 
-#include "basis/nec2023/nec.hpp"
+#include "basis/basis.hpp"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace motor460 {
 
-// The sizing basis the page's choices name: the built-in tables (no NEC
-// options) or the NEC 2023 tables with their options; or why the choices
-// cannot be used.
+// The sizing basis the page's choices name, or why the choices cannot be
+// used.
 struct page_basis {
-    std::optional<nec2023::options> nec;
+    std::unique_ptr<sizing_basis> basis;
     std::string problem;
 };
 

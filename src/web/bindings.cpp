@@ -37,16 +37,12 @@ val refused_basis(const motor460::page_basis& basis) {
     return result;
 }
 
-const motor460::nec2023::options* nec_of(const motor460::page_basis& basis) {
-    return basis.nec ? &*basis.nec : nullptr;
-}
-
 val size_motor(const std::string& hp, const std::string& feet, const val& choices) {
     const motor460::page_basis basis = basis_of(choices);
     if (!basis.problem.empty()) {
         return refused_basis(basis);
     }
-    const motor460::motor_answer answer = motor460::answer_motor(hp, feet, nec_of(basis));
+    const motor460::motor_answer answer = motor460::answer_motor(hp, feet, *basis.basis);
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("hpRefusal", answer.hp_refusal);
@@ -76,7 +72,7 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
     const motor460::schedule_answer answer = motor460::answer_schedule(
         std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), name,
-        preview_records, nec_of(basis));
+        preview_records, *basis.basis);
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("status", answer.status);

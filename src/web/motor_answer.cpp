@@ -1,16 +1,9 @@
 #include "web/motor_answer.hpp"
 
-#include "basis/builtin/reports.hpp"
-#include "basis/builtin/results.hpp"
-#include "basis/builtin/stop.hpp"
-#include "basis/nec2023/nec_reports.hpp"
-#include "basis/nec2023/nec_results.hpp"
-#include "console/console.hpp"
-#include "dialogue/session.hpp"
-#include "explain/mode.hpp"
-#include "schedule/memory_streams.hpp"
+#include "basis/option_report.hpp"
+#include "console/memory_console.hpp"
+#include "dialogue/motor_entry.hpp"
 #include "text/fields.hpp"
-#include "text/render.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,39 +13,6 @@
 namespace motor460 {
 
 namespace {
-
-// Types the motor's data at the prompts and keeps what is written after the
-// last key is taken: the report, the prompts left behind.
-class typed_console final : public console {
-public:
-    explicit typed_console(std::string_view keys) : keys_(keys) {}
-
-    bool write(channel /*where*/, std::string_view bytes) override {
-        text_.append(bytes);
-        return true;
-    }
-    [[nodiscard]] std::string_view write_failure() const override { return {}; }
-    line_chunk read_line(std::span<char> /*buffer*/) override { return {0, true}; }
-    void keys_begin() override {}
-    int read_key() override {
-        after_input_ = text_.size();
-        if (taken_ == keys_.size()) {
-            return key_ended;
-        }
-        return static_cast<unsigned char>(keys_[taken_++]);
-    }
-    void keys_end() override {}
-
-    [[nodiscard]] std::string_view written_after_input() const {
-        return std::string_view(text_).substr(after_input_);
-    }
-
-private:
-    std::string_view keys_;
-    std::size_t taken_ = 0;
-    std::string text_;
-    std::size_t after_input_ = 0;
-};
 
 // Without the schedule's "error: ", as a note beside the field.
 std::string refusal_text(std::string_view error, std::string_view range_refusal) {
@@ -86,52 +46,20 @@ std::vector<std::string> report_lines(std::string_view text) {
     return lines;
 }
 
-// Option 2 as the menu runs it, the stop written as the menu writes it.
-std::string option_2_output(float hp, std::uint16_t feet, const nec2023::options* nec) {
-    // Nine digits give back the very float, whatever form the field had.
-    render_buffer hp_text{};
-    render_buffer feet_text{};
-    const std::string keys = std::string(render_g(static_cast<double>(hp), 9, hp_text)) + "\n" +
-                             std::string(render_u(feet, feet_text)) + "\n";
-    typed_console con(keys);
-    const menu_line line = nec != nullptr ? nec_menu_line(*nec) : menu_line{};
-    const sizing_basis basis{line.view(), nec != nullptr ? *nec : nec2023::options{}};
-    session s = nec != nullptr ? session(con, basis) : session(con);
-    const option_slot& slot = (nec != nullptr ? nec_report_slots : report_slots).at(1);
-    try {
-        slot.first(s);
-        slot.second(s);
-    } catch (const stop& ended) {
-        static_cast<void>(con.write(ended.to_stderr ? channel::err : channel::out, ended.text));
+// Option 2 as the menu writes it once the length is entered: the echo, the
+// reports, and the stop written as the menu writes it.
+std::string option_2_output(const motor& m, const sized_motor& sized) {
+    memory_console con("");
+    write_echo(con, m);
+    if (const std::optional<stop> ended = write_option(con, sized, report_form::long_form, true)) {
+        return con.out() + std::string(ended->text);
     }
-    return std::string(con.written_after_input());
-}
-
-// The figures as the schedule writes them for one motor, by column name.
-void add_figures(motor_answer& answer, std::string_view hp, std::string_view feet,
-                 const nec2023::options* nec) {
-    if (nec != nullptr) {
-        nec_record record;
-        record.hp = hp;
-        record.feet = feet;
-        nec_row_results row;
-        nec_size_row(record, *nec, row);
-        const auto names = nec_columns(false);
-        for (std::size_t i = 0; i < row.count; ++i) {
-            answer.figures.emplace_back(names[i], row.columns.at(i));
-        }
-        return;
-    }
-    row_results row;
-    size_row(hp, feet, false, row);
-    for (std::size_t i = 0; i < result_columns.size(); ++i) {
-        answer.figures.emplace_back(result_columns.at(i), row.columns.at(i));
-    }
+    return con.out();
 }
 
 } // namespace
 
-motor_answer answer_motor(std::string_view hp, std::string_view feet, const nec2023::options* nec) {
+motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_basis& basis) {
     motor_answer answer;
     const hp_field hp_read = read_horsepower(hp);
     const feet_field feet_read = read_length(feet);
@@ -142,14 +70,21 @@ motor_answer answer_motor(std::string_view hp, std::string_view feet, const nec2
     if (!answer.hp_refusal.empty() || !answer.feet_refusal.empty()) {
         return answer;
     }
-    answer.lines = report_lines(option_2_output(hp_read.hp, feet_read.feet, nec));
-    add_figures(answer, hp, feet, nec);
-    memory_output working;
-    memory_output refused;
-    const std::optional<nec2023::options> basis =
-        nec != nullptr ? std::optional<nec2023::options>(*nec) : std::nullopt;
-    static_cast<void>(run_explain(hp, feet, basis, working, refused));
-    answer.working = working.text();
+    const motor m{hp_read.hp, feet_read.feet};
+    const sized_motor& sized = basis.size(m, {});
+    answer.lines = report_lines(option_2_output(m, sized));
+    // The figures as the schedule writes them for the motor, by column name.
+    const std::span<const std::string_view> names = basis.result_columns({});
+    row_cells cells;
+    cells.reset(names.size());
+    sized.fill(cells);
+    for (std::size_t i = 0; i < cells.count(); ++i) {
+        answer.figures.emplace_back(names[i], cells.written()[i]);
+    }
+    const working_text working = sized.working();
+    if (working.error.empty()) {
+        answer.working = working.text;
+    }
     return answer;
 }
 

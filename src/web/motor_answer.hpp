@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/nec2023/nec.hpp"
+#include "basis/basis.hpp"
 
 #include <string>
 #include <string_view>
@@ -22,8 +22,7 @@ struct motor_answer {
 };
 
 // `hp` in any form a schedule takes (7.5, 3/4, 1-1/2, 5 hp), `feet` whole;
-// on the built-in tables, or with `nec` on the NEC 2023 tables.
-motor_answer answer_motor(std::string_view hp, std::string_view feet,
-                          const nec2023::options* nec = nullptr);
+// the motor sized once on `basis`.
+motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_basis& basis);
 
 } // namespace motor460

@@ -35,12 +35,12 @@ void read_back(schedule_answer& answer, std::size_t preview_records) {
 } // namespace
 
 schedule_answer answer_schedule(std::string_view input, std::string_view name,
-                                std::size_t preview_records, const nec2023::options* nec) {
+                                std::size_t preview_records, sizing_basis& basis) {
     schedule_answer answer;
     memory_input in(input);
     memory_output out;
     memory_output err;
-    answer.status = run_schedule(in, name, out, err, {}, nec);
+    answer.status = run_schedule(in, name, out, err, basis);
     answer.output = out.text();
     answer.messages = err.text();
     if (answer.status != status_ended) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/nec2023/nec.hpp"
+#include "basis/basis.hpp"
 
 #include <cstddef>
 #include <string>
@@ -29,8 +29,8 @@ struct schedule_answer {
 };
 
 // `name` names the input in the messages, as the file's name does on the
-// command line; with `nec` the records are sized on the NEC 2023 tables.
+// command line; the records are sized on `basis`.
 schedule_answer answer_schedule(std::string_view input, std::string_view name,
-                                std::size_t preview_records, const nec2023::options* nec = nullptr);
+                                std::size_t preview_records, sizing_basis& basis);
 
 } // namespace motor460

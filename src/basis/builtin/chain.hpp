@@ -1,32 +1,61 @@
 #pragma once
 
 #include "basis/builtin/circuit.hpp"
+#include "basis/stop.hpp"
 
+#include <array>
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
 
 namespace motor460 {
 
-// The sizing chain, run in this order by every report. Each step reads what
-// the earlier ones left in the record and writes its own fields; the range
-// errors end the program by throwing a stop.
+// The sizing chain, run in this order on a circuit record that holds the
+// motor. Each step reads what the earlier ones left in the record and writes
+// its own fields; a range error comes back as the step's end. A
+// floating-point failure throws fp_fault.
+
+enum class chain_end : std::uint8_t {
+    ok,
+    no_bound,   // min_size: no ampacity bound covers the current
+    too_large,  // vd_size: no conductor brings the drop under the limit
+    wire_error, // wire_size: the index is outside the catalogue
+    cond_error, // cond_size: the index is outside the conduit table
+    fp_invalid,
+    fp_overflow,
+};
+
+// The program's stop for a chain that did not end ok.
+stop stop_for(chain_end end);
 
 // Full-load current of the motor from its rating.
 void fla_calc(circuit& c);
 
-// Smallest conductor whose ampacity covers 125 % of the current.
-void min_size(circuit& c);
+// Smallest conductor whose ampacity covers 125 % of the current; `required`
+// is that 125 % in whole amperes, as the catalogue is read.
+chain_end min_size(circuit& c, std::uint16_t& required);
+chain_end min_size(circuit& c);
 
-// Larger conductors until the full-load voltage drop is under the limit.
-void vd_size(circuit& c);
+// One conductor the voltage drop was formed for, in the order tried.
+struct drop_step {
+    std::uint16_t wire_index = 0;
+    float volts = 0.0F; // as stored: the limit is compared with this
+};
 
-// The text of vd_size's stop when no conductor brings the drop under the
-// limit: the one stop a motor in range can meet.
-inline constexpr std::string_view conductor_too_large =
-    "\r\n\aError! Required conductor size too large!";
+// The drops vd_size forms, for a working that shows them.
+struct drop_steps {
+    float kft = 0.0F;     // the run in thousands of feet
+    double amp_kft = 0.0; // current x kft, the drop's first product
+    std::array<drop_step, 21> tried{};
+    std::size_t count = 0;
+};
+
+// Larger conductors until the full-load voltage drop is under the limit. The
+// first pass judges the drop already in the record (flvd_volts).
+chain_end vd_size(circuit& c, drop_steps& steps);
+chain_end vd_size(circuit& c);
 
 // The chosen conductor's designation.
-void wire_size(circuit& c);
+chain_end wire_size(circuit& c);
 
 // NEMA starter size from the rating.
 void starter_size(circuit& c);
@@ -35,6 +64,9 @@ void starter_size(circuit& c);
 std::size_t starter_band(double hp);
 
 // Conduit trade size from the chosen conductor.
-void cond_size(circuit& c);
+chain_end cond_size(circuit& c);
+
+// Raises motor_hp to the next NEMA step rating strictly above it.
+void future_hp(circuit& c);
 
 } // namespace motor460

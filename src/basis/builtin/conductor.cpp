@@ -1,9 +1,8 @@
 #include "basis/builtin/chain.hpp"
-#include "basis/builtin/checked.hpp"
 #include "basis/builtin/drop.hpp"
-#include "basis/builtin/stop.hpp"
 #include "basis/builtin/tables.hpp"
 #include "basis/builtin/text_copy.hpp"
+#include "text/checked.hpp"
 
 #include <array>
 #include <cstddef>
@@ -37,10 +36,14 @@ constexpr auto ampacity_bounds = [] {
 
 } // namespace
 
-void min_size(circuit& c) {
+chain_end min_size(circuit& c) {
+    std::uint16_t required = 0;
+    return min_size(c, required);
+}
+
+chain_end min_size(circuit& c, std::uint16_t& required) {
     // A negative current wraps to a large requirement here and stops below.
-    const std::uint16_t required =
-        low16(trunc_i64(static_cast<double>(c.motor_fla) * ampacity_factor));
+    required = low16(trunc_i64(static_cast<double>(c.motor_fla) * ampacity_factor));
     // The bounds rise, so the first row that covers the requirement comes
     // right after those that fall short of it.
     std::uint16_t short_rows = 0;
@@ -48,15 +51,24 @@ void min_size(circuit& c) {
         short_rows = static_cast<std::uint16_t>(short_rows + (bound < required ? 1U : 0U));
     }
     if (short_rows == bounded_rows) {
-        throw stop{0, false, "\aError in min_size function\r\n"};
+        return chain_end::no_bound;
     }
     c.wire_index = static_cast<std::uint16_t>(first_wire_index + short_rows);
+    return chain_end::ok;
 }
 
-void vd_size(circuit& c) {
+chain_end vd_size(circuit& c) {
+    drop_steps steps;
+    return vd_size(c, steps);
+}
+
+chain_end vd_size(circuit& c, drop_steps& steps) {
     const float kft = run_kft(c);
     // Same for every pass: the drop's first product, formed in the same order.
     const double amp_kft = static_cast<double>(c.motor_fla) * kft;
+    steps.kft = kft;
+    steps.amp_kft = amp_kft;
+    steps.count = 0;
     // On the first pass this is the drop the previous calculation left,
     // always under the limit once a calculation has completed.
     float volts = c.flvd_volts;
@@ -68,10 +80,12 @@ void vd_size(circuit& c) {
         if (!in_catalogue(index)) {
             c.wire_index = index;
             c.flvd_volts = volts;
-            throw stop{0, false, conductor_too_large};
+            return chain_end::too_large;
         }
         // The limit is compared with the stored 32-bit drop, not the exact one.
         volts = store_f32(row_drop(amp_kft, wire_at(index)));
+        // Every pass moves to a larger row, so the catalogue holds them all.
+        steps.tried.at(steps.count++) = {index, volts};
         if (static_cast<double>(volts) < drop_limit_volts) {
             break;
         }
@@ -79,13 +93,15 @@ void vd_size(circuit& c) {
     c.wire_index = index;
     c.flvd_volts = volts;
     c.flvd_percent = store_f32(static_cast<double>(volts) / volts_per_percent);
+    return chain_end::ok;
 }
 
-void wire_size(circuit& c) {
+chain_end wire_size(circuit& c) {
     if (!in_catalogue(c.wire_index)) {
-        throw stop{0, false, "\aError in wire_size function!\r\n"};
+        return chain_end::wire_error;
     }
     copy_text(c.wire_text, wire_at(c.wire_index).designation);
+    return chain_end::ok;
 }
 
 } // namespace motor460

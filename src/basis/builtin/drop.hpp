@@ -1,8 +1,8 @@
 #pragma once
 
-#include "basis/builtin/checked.hpp"
 #include "basis/builtin/circuit.hpp"
 #include "basis/builtin/tables.hpp"
+#include "text/checked.hpp"
 
 namespace motor460 {
 

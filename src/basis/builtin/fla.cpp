@@ -1,6 +1,6 @@
 #include "basis/builtin/chain.hpp"
-#include "basis/builtin/checked.hpp"
 #include "basis/builtin/tables.hpp"
+#include "text/checked.hpp"
 
 #include <array>
 #include <cstddef>

@@ -1,16 +1,61 @@
 #include "basis/builtin/print.hpp"
 
-#include "basis/builtin/long_results.hpp"
+#include "basis/builtin/reports.hpp"
 #include "basis/builtin/tables.hpp"
+#include "basis/working_lines.hpp"
 #include "console/memory_console.hpp"
-#include "explain/text_lines.hpp"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
-namespace motor460::explain {
+namespace motor460 {
 
 namespace {
+
+using explain::exact;
+using explain::lines;
+using explain::num;
+
+enum class current_basis : std::uint8_t {
+    table_row,     // the rating's whole part has a row of fla_table
+    band,          // rating x the factor of its band
+    between_bands, // no band holds: the current of fla_table's first row
+};
+
+struct current_step {
+    current_basis basis = current_basis::table_row;
+    std::size_t index = 0; // fla_table row, or fla_bands band
+    float amperes = 0.0F;  // as the chain stored it
+};
+
+// Which row or band fla_calc took for the circuit's rating.
+current_step current_of(const circuit_steps& s) {
+    current_step step;
+    if (!s.fla_done) {
+        return step;
+    }
+    const circuit& c = s.record;
+    const double hp = c.motor_hp;
+    step.amperes = c.motor_fla;
+    const double whole = std::trunc(hp);
+    for (std::size_t i = 0; i < fla_table.size(); ++i) {
+        if (static_cast<double>(fla_table[i].hp) == whole) {
+            step.index = i;
+            return step;
+        }
+    }
+    for (std::size_t i = 0; i < fla_bands.size(); ++i) {
+        if (band_holds(fla_bands[i], hp)) {
+            step.basis = current_basis::band;
+            step.index = i;
+            return step;
+        }
+    }
+    step.basis = current_basis::between_bands;
+    return step;
+}
 
 std::string hp_text(float hp) {
     return exact(hp) + " hp";
@@ -32,17 +77,19 @@ std::string band_range(const fla_band& band) {
 }
 
 void current_lines(lines& out, const circuit_steps& s) {
-    const float amperes = s.current.amperes;
-    switch (s.current.basis) {
+    const current_step current = current_of(s);
+    const float hp = s.record.motor_hp;
+    const float amperes = current.amperes;
+    switch (current.basis) {
     case current_basis::table_row: {
-        const fla_row& row = fla_table.at(s.current.index);
-        out.add(hp_text(s.hp) + ": the " + num(row.hp) + " hp row, " + amps(amperes),
+        const fla_row& row = fla_table.at(current.index);
+        out.add(hp_text(hp) + ": the " + num(row.hp) + " hp row, " + amps(amperes),
                 "full-load current table");
         return;
     }
     case current_basis::band: {
-        const fla_band& band = fla_bands.at(s.current.index);
-        out.add(hp_text(s.hp) + ", " + band_range(band) + ": " + exact(s.hp) + " x " +
+        const fla_band& band = fla_bands.at(current.index);
+        out.add(hp_text(hp) + ", " + band_range(band) + ": " + exact(hp) + " x " +
                     num(band.factor) + " = " + amps(amperes),
                 "current bands");
         return;
@@ -50,14 +97,14 @@ void current_lines(lines& out, const circuit_steps& s) {
     case current_basis::between_bands:
         break;
     }
-    out.add(hp_text(s.hp) + ", between " + num(fla_bands[1].upper) + " and " +
+    out.add(hp_text(hp) + ", between " + num(fla_bands[1].upper) + " and " +
                 num(fla_bands[2].above) + " hp: the " + num(fla_table[0].hp) + " hp row, " +
                 amps(amperes),
             "full-load current table");
 }
 
 void conductor_lines(lines& out, const circuit_steps& s) {
-    out.add(num(ampacity_factor * 100) + " % of " + amps(s.current.amperes) + " = " +
+    out.add(num(ampacity_factor * 100) + " % of " + amps(current_of(s).amperes) + " = " +
                 num(s.ampacity) + " A, " + std::to_string(s.required) + " A whole",
             "ampacity rule");
     if (s.first_wire == 0) {
@@ -80,12 +127,13 @@ void drop_lines(lines& out, const circuit_steps& s) {
     const std::string factor = num(three_phase_factor);
     const std::string limit = num(drop_limit_volts);
     out.add("Drop: A x ft/1000 x ohms per 1000 ft x " + factor + " / sets", "drop rule");
-    for (std::size_t i = 0; i < s.tried_count; ++i) {
-        const drop_step& step = s.tried.at(i);
+    const float amperes = current_of(s).amperes;
+    for (std::size_t i = 0; i < s.drops.count; ++i) {
+        const drop_step& step = s.drops.tried.at(i);
         const wire_row& row = wire_at(step.wire_index);
         const bool under = static_cast<double>(step.volts) < drop_limit_volts;
-        std::string text = std::string(row.designation) + ": " + exact(s.current.amperes) + " x " +
-                           exact(s.kft) + " x " + num(row.ohms_per_kft) + " x " + factor;
+        std::string text = std::string(row.designation) + ": " + exact(amperes) + " x " +
+                           exact(s.drops.kft) + " x " + num(row.ohms_per_kft) + " x " + factor;
         if (row.sets != 1) {
             text += " / " + std::to_string(row.sets);
         }
@@ -105,7 +153,8 @@ void result_lines(lines& out, const circuit_steps& s) {
         s.starter_row == 0
             ? "up to "
             : "above " + num(starter_table.at(s.starter_row - 1).upper_hp) + ", up to ";
-    out.add(hp_text(s.hp) + ", " + range + num(row.upper_hp) + " hp: " + std::string(row.text),
+    out.add(hp_text(c.motor_hp) + ", " + range + num(row.upper_hp) +
+                " hp: " + std::string(row.text),
             "starter table");
     out.add(std::string(c.wire_text.data()) + ", row " + std::to_string(c.wire_index) + ": " +
                 std::string(c.conduit_text.data()) + "\" conduit",
@@ -119,7 +168,7 @@ void circuit_lines(lines& out, const circuit_steps& s) {
         return;
     }
     drop_lines(out, s);
-    if (s.stopped) {
+    if (s.end != chain_end::ok) {
         out.add("No larger conductor", "conductor catalogue");
         return;
     }
@@ -128,34 +177,34 @@ void circuit_lines(lines& out, const circuit_steps& s) {
 
 } // namespace
 
-std::string working_text(const working& w) {
+std::string builtin_working(const motor_sizing& w) {
     lines out;
     const std::string run = " at " + std::to_string(w.feet) + " ft";
     out.add("Working for " + hp_text(w.hp) + run, "built-in basis");
-    out.add("Minimum: " + hp_text(w.minimum.hp) + run, "motor");
+    out.add("Minimum: " + hp_text(w.minimum.record.motor_hp) + run, "motor");
     circuit_lines(out, w.minimum);
     if (w.has_future) {
         const starter_row& step = starter_table.at(w.future_row);
         out.add("Future: the step above " + hp_text(w.hp) + " is " + num(step.upper_hp) +
                     " hp, the " + std::string(step.text) + " bound",
                 "step-up rule");
-        out.add("Future: " + hp_text(w.future.hp) + run, "motor");
+        out.add("Future: " + hp_text(w.future.record.motor_hp) + run, "motor");
         circuit_lines(out, w.future);
     }
     out.add("Results", "option 2");
     memory_console report("");
-    if (!w.minimum.stopped) {
-        write_minimum_results(report, w.minimum.record);
+    if (w.minimum.end == chain_end::ok) {
+        write_builtin_report(report, w.minimum.record, report_form::long_form, false);
     }
-    if (w.has_future && !w.future.stopped) {
-        write_future_results(report, w.future.record);
+    if (w.has_future && w.future.end == chain_end::ok) {
+        write_builtin_report(report, w.future.record, report_form::long_form, true);
     }
     out.add_report(report.out());
-    const std::optional<stop>& stopped = w.has_future ? w.future.stopped : w.minimum.stopped;
-    if (stopped) {
-        out.add_report(stopped->text);
+    const chain_end end = w.has_future ? w.future.end : w.minimum.end;
+    if (end != chain_end::ok) {
+        out.add_report(stop_for(end).text);
     }
     return out.take();
 }
 
-} // namespace motor460::explain
+} // namespace motor460

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "basis/builtin/working.hpp"
+#include "basis/builtin/sizing.hpp"
 
 #include <string>
 
-namespace motor460::explain {
+namespace motor460 {
 
 // The working as plain text, one short line a step, LF line ends, each line
 // naming its table or rule in brackets at its end; the last lines are the
 // sentences of option 2's long report (or the stop that ended it), without
 // its bells and carriage returns.
-std::string working_text(const working& w);
+std::string builtin_working(const motor_sizing& w);
 
-} // namespace motor460::explain
+} // namespace motor460

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "dialogue/session.hpp"
+#include "basis/basis.hpp"
+#include "basis/builtin/circuit.hpp"
 
 namespace motor460 {
 
-// The calculations behind the menu's option keys.
-void min_report(session& s);
-void short_report(session& s);
-void future_report(session& s);
-void short_future_report(session& s);
-
-// Options 1 to 4: minimum long, minimum and future long, and the short forms.
-inline constexpr option_slots report_slots{{
-    {min_report, nullptr},
-    {min_report, future_report},
-    {short_report, nullptr},
-    {short_report, short_future_report},
-}};
+// The built-in basis' report of one sized circuit: options 1 and 2 write
+// the long form, 3 and 4 the short one.
+void write_builtin_report(console& con, const circuit& c, report_form form, bool future);
 
 } // namespace motor460

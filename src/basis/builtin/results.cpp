@@ -1,123 +1,53 @@
 #include "basis/builtin/results.hpp"
 
-#include "basis/builtin/chain.hpp"
-#include "basis/builtin/circuit.hpp"
-#include "basis/builtin/sizing_runs.hpp"
-#include "basis/builtin/stop.hpp"
-#include "text/fields.hpp"
-#include "text/writer.hpp"
+#include "basis/builtin/record_texts.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace motor460 {
 
 namespace {
 
-// The reports' conversion of every figure, "%.2g".
-constexpr int figure_digits = format_detail::parse_conversion("%.2g", 0).digits;
-
-using namespace result_column;
-constexpr std::size_t result = future_vd_pct + 1;
-static_assert(result + 1 == result_columns.size());
-
-template <std::size_t N>
-std::string_view kept(std::array<char, N>& into, const std::array<char, N>& text) {
-    into = text;
-    return {into.data(),
-            static_cast<std::size_t>(std::find(into.begin(), into.end(), '\0') - into.begin())};
-}
-
-// A trade size with the inch mark, as the reports print it: a spreadsheet
-// keeps 3/4" as text, where it reads 3/4 as a date.
-template <std::size_t N, std::size_t M>
-requires(N > M) std::string_view
-    in_inches(std::array<char, N>& into, const std::array<char, M>& text) {
-    const auto end = std::find(text.begin(), text.end(), '\0');
-    auto out = std::copy(text.begin(), end, into.begin());
-    *out++ = '"';
-    return {into.data(), static_cast<std::size_t>(out - into.begin())};
-}
-
-// The sizing texts of a record, copied so the record can go on.
-void fill(row_results& row, const circuit& c, bool future) {
-    auto& n = row.numbers;
-    const std::size_t at = future ? 3 : 0;
-    row.columns[future ? future_fla_a : fla_a] =
-        render_g(static_cast<double>(c.motor_fla), figure_digits, n[at]);
-    row.columns[future ? future_vd_v : vd_v] =
-        render_g(static_cast<double>(c.flvd_volts), figure_digits, n[at + 1]);
-    row.columns[future ? future_vd_pct : vd_pct] =
-        render_g(static_cast<double>(c.flvd_percent), figure_digits, n[at + 2]);
-    if (future) {
-        row.columns[future_conductor] = kept(row.future_wire, c.wire_text);
-        row.columns[future_starter] = kept(row.future_starter, c.starter_text);
-        row.columns[future_conduit] = in_inches(row.future_conduit, c.conduit_text);
-    } else {
-        row.columns[conductor] = kept(row.wire, c.wire_text);
-        row.columns[starter] = kept(row.starter, c.starter_text);
-        row.columns[conduit] = in_inches(row.conduit, c.conduit_text);
-    }
-}
-
-// Any other stop of the chain, which no motor in range meets, as a reason:
-// its text without the bell, line ends and surrounding blanks.
-std::string_view stop_reason(row_results& row, std::string_view text) {
+// A stop that no motor in range meets, as a reason: its text without the
+// bell, line ends and surrounding blanks.
+void refuse_with(row_cells& cells, chain_end end) {
     constexpr std::string_view prefix = "error: ";
-    char* out = std::copy(prefix.begin(), prefix.end(), row.message.begin());
-    char* const end = row.message.data() + row.message.size();
-    for (const char c : text) {
+    std::array<char, 64> message{};
+    char* out = std::copy(prefix.begin(), prefix.end(), message.begin());
+    char* const last = message.data() + message.size();
+    for (const char c : stop_for(end).text) {
         const bool printable = c >= ' ' && c != '\x7f';
-        const bool leading = out == row.message.data() + prefix.size() && c == ' ';
-        if (printable && !leading && out != end) {
+        const bool leading = out == message.data() + prefix.size() && c == ' ';
+        if (printable && !leading && out != last) {
             *out++ = c;
         }
     }
-    return {row.message.data(), static_cast<std::size_t>(out - row.message.data())};
+    cells.refuse({});
+    cells.keep(cells.count() - 1, {message.data(), static_cast<std::size_t>(out - message.data())});
 }
 
 } // namespace
 
-void size_row(std::string_view hp_text, std::string_view feet_text, bool decimal_comma,
-              row_results& row) {
-    row.columns.fill({});
-    row.error = false;
-    const hp_field hp = read_horsepower(hp_text, decimal_comma);
-    const feet_field feet = read_length(feet_text);
-    const std::string_view unusable = hp.error.empty() ? feet.error : hp.error;
-    if (!unusable.empty()) {
-        row.columns[result] = unusable;
-        row.error = true;
+void fill_builtin_row(const motor_sizing& sized, row_cells& cells) {
+    const chain_end minimum = sized.minimum.end;
+    const chain_end future = sized.has_future ? sized.future.end : chain_end::ok;
+    if (minimum == chain_end::too_large) {
+        cells.result("conductor too large");
         return;
     }
-    // Fresh for every record: one that stopped leaves its drop behind.
-    circuit c;
-    c.motor_hp = hp.hp;
-    c.run_feet = static_cast<float>(feet.feet);
-    bool minimum_done = false;
-    try {
-        size_minimum(c);
-        fill(row, c, false);
-        minimum_done = true;
-        size_future(c);
-        fill(row, c, true);
-        row.columns[future_hp] =
-            render_g(static_cast<double>(c.motor_hp), rating_digits, row.numbers[6]);
-        row.columns[result] = "ok";
-    } catch (const stop& stopped) {
-        if (stopped.text == conductor_too_large) {
-            if (minimum_done) {
-                row.columns[future_hp] =
-                    render_g(static_cast<double>(c.motor_hp), rating_digits, row.numbers[6]);
-                row.columns[result] = "future conductor too large";
-            } else {
-                row.columns[result] = "conductor too large";
-            }
-            return;
-        }
-        row.columns.fill({});
-        row.columns[result] = stop_reason(row, stopped.text);
-        row.error = true;
+    if (minimum != chain_end::ok || (future != chain_end::ok && future != chain_end::too_large)) {
+        refuse_with(cells, minimum != chain_end::ok ? minimum : future);
+        return;
     }
+    fill_shared(cells, record_texts(sized.minimum.record).view(), false);
+    fill_future_hp(cells, static_cast<double>(sized.future.record.motor_hp));
+    if (future == chain_end::too_large) {
+        cells.result("future conductor too large");
+        return;
+    }
+    fill_shared(cells, record_texts(sized.future.record).view(), true);
+    cells.result("ok");
 }
 
 } // namespace motor460

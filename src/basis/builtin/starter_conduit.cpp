@@ -1,7 +1,7 @@
 #include "basis/builtin/chain.hpp"
-#include "basis/builtin/stop.hpp"
 #include "basis/builtin/tables.hpp"
 #include "basis/builtin/text_copy.hpp"
+#include "text/checked.hpp"
 
 #include <cstddef>
 
@@ -27,11 +27,24 @@ void starter_size(circuit& c) {
     }
 }
 
-void cond_size(circuit& c) {
+chain_end cond_size(circuit& c) {
     if (c.wire_index >= conduit_table.size()) {
-        throw stop{0, false, "\aError in cond_size function!\r\n"};
+        return chain_end::cond_error;
     }
     copy_text(c.conduit_text, conduit_table[c.wire_index]);
+    return chain_end::ok;
+}
+
+void future_hp(circuit& c) {
+    // Closed at the lower end, open at the upper: a rating on a starter
+    // band's top moves on to the next band. A rating that compares as no
+    // step at all (NaN) takes the first.
+    for (const auto& row : starter_table) {
+        if (!(c.motor_hp >= row.upper_hp)) {
+            c.motor_hp = store_f32(row.upper_hp);
+            return;
+        }
+    }
 }
 
 } // namespace motor460

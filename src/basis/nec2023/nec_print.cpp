@@ -1,22 +1,24 @@
 #include "basis/nec2023/nec_print.hpp"
 
-#include "basis/builtin/stop.hpp"
 #include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/conductor_search.hpp"
-#include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/starters.hpp"
+#include "basis/option_report.hpp"
+#include "basis/working_lines.hpp"
 #include "console/memory_console.hpp"
-#include "dialogue/session.hpp"
-#include "explain/text_lines.hpp"
 
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 
-namespace motor460::explain {
+namespace motor460 {
 
 namespace {
+
+using explain::exact;
+using explain::lines;
+using explain::num;
 
 using nec2023::circuit_result;
 using nec2023::conductor;
@@ -198,31 +200,23 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
 }
 
 // Option 2's NEC report for the motor, from its first sentence on.
-std::string nec_report(float hp, std::uint16_t feet, const options& opts) {
-    // The motor typed at the prompts: the rating in digits that give back
-    // the same float.
-    const std::string answers = exact(hp) + "\n" + std::to_string(feet) + "\n";
-    memory_console con(answers);
-    const sizing_basis basis{{}, opts};
-    session s(con, basis);
-    std::string stopped;
-    try {
-        nec_min_report(s);
-        nec_future_report(s);
-    } catch (const stop& ended) {
-        stopped = ended.text;
-    }
-    constexpr std::string_view echo_end = "from starter.";
+std::string nec_report(const nec_sized& sized) {
+    memory_console con("");
+    const std::optional<stop> ended = write_option(con, sized, report_form::long_form, true);
     std::string written = con.out();
-    const std::size_t at = written.find(echo_end);
-    written.erase(0, at == std::string::npos ? 0 : at + echo_end.size());
-    return written + stopped;
+    if (ended) {
+        written += ended->text;
+    }
+    return written;
 }
 
 } // namespace
 
-std::string nec_working_text(float hp, std::uint16_t feet, const options& opts,
-                             const nec2023::motor_result& r) {
+std::string nec_working_text(const nec_sized& sized) {
+    const float hp = sized.sized_motor_in.hp;
+    const std::uint16_t feet = sized.sized_motor_in.feet;
+    const options& opts = sized.opts;
+    const nec2023::motor_result& r = sized.result;
     lines out;
     const std::string run = " at " + std::to_string(feet) + " ft";
     out.add("Working for " + exact(hp) + " hp" + run, "NEC 2023");
@@ -242,8 +236,8 @@ std::string nec_working_text(float hp, std::uint16_t feet, const options& opts,
         }
     }
     out.add("Results", "NEC report");
-    out.add_report(nec_report(hp, feet, opts));
+    out.add_report(nec_report(sized));
     return out.take();
 }
 
-} // namespace motor460::explain
+} // namespace motor460

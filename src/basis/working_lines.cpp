@@ -1,4 +1,4 @@
-#include "explain/text_lines.hpp"
+#include "basis/working_lines.hpp"
 
 #include "text/convert.hpp"
 #include "text/render.hpp"

@@ -12,10 +12,9 @@ struct stop {
     std::string_view text;
 };
 
-// Every divisor of the program is a nonzero constant, so division by zero
-// has no stop of its own.
-enum class fp_kind { invalid, overflow };
-
-[[noreturn]] void fp_error_stop(fp_kind kind);
+// The message of a circuit that no conductor of the catalogue can carry, on
+// every basis: the one stop a motor in range can meet.
+inline constexpr std::string_view conductor_too_large =
+    "\r\n\aError! Required conductor size too large!";
 
 } // namespace motor460

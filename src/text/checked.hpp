@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/builtin/stop.hpp"
+#include "text/fp_fault.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,0 +1,102 @@
+#pragma once
+
+// What a sizing basis is, for every front end: a basis sizes one motor once
+// into a value that holds both circuits, and the front end prints from that
+// value. The front ends know no basis but through this.
+
+#include "basis/row_cells.hpp"
+#include "basis/stop.hpp"
+#include "console/console.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace motor460 {
+
+// The motor as the prompts or the field readers give it.
+struct motor {
+    float hp = 0.0F;
+    std::uint16_t feet = 0;
+};
+
+// What one sizing leaves for the next in a dialogue: the built-in basis
+// starts its drop search from the drop the last calculation ended on.
+struct carried {
+    float drop = 0.0F;
+};
+
+enum class report_form : std::uint8_t { long_form, short_form };
+
+// --explain's text for a sized motor, or why the motor has none.
+struct working_text {
+    std::string text;
+    int status = 0;
+    std::string_view error; // when not empty, written instead of the text
+};
+
+// One motor as one basis sized it: the motor's own circuit and the future
+// upgrade's, with every step of the working.
+class sized_motor {
+public:
+    sized_motor() = default;
+    sized_motor(const sized_motor&) = delete;
+    sized_motor& operator=(const sized_motor&) = delete;
+    sized_motor(sized_motor&&) = delete;
+    sized_motor& operator=(sized_motor&&) = delete;
+    virtual ~sized_motor() = default;
+
+    // The stop that takes the place of a circuit's report, when the circuit
+    // cannot be reported.
+    [[nodiscard]] virtual std::optional<stop> stop_of(bool future) const = 0;
+    // A circuit's report lines; only when stop_of(future) has none.
+    virtual void write_report(console& con, report_form form, bool future) const = 0;
+    // What a dialogue carries on once the circuit has been reported.
+    [[nodiscard]] virtual carried carried_after(bool future) const = 0;
+    // The basis's result cells of the motor, the record's own cells (see
+    // sizing_basis::read_record) left as they are.
+    virtual void fill(row_cells& cells) const = 0;
+    [[nodiscard]] virtual working_text working() const = 0;
+};
+
+// A column a schedule may carry for a basis beyond the motor's.
+struct input_column {
+    std::string_view name; // as a header names it
+    std::string_view what; // for the messages: "nameplate current"
+};
+
+// One record's values of a basis' input columns, in their order.
+struct record_inputs {
+    std::span<const bool> present;            // which the header has
+    std::span<const std::string_view> values; // this record's, empty where absent
+};
+
+class sizing_basis {
+public:
+    sizing_basis() = default;
+    sizing_basis(const sizing_basis&) = delete;
+    sizing_basis& operator=(const sizing_basis&) = delete;
+    sizing_basis(sizing_basis&&) = delete;
+    sizing_basis& operator=(sizing_basis&&) = delete;
+    virtual ~sizing_basis() = default;
+
+    // The line the menu writes under its first, with its line end; empty for
+    // none.
+    [[nodiscard]] virtual std::string_view menu_line() const = 0;
+
+    // Sizes the motor, both circuits. The value lives until the next call.
+    virtual const sized_motor& size(const motor& m, const carried& from) = 0;
+
+    // The schedule's part: the other input columns the basis reads, the
+    // result columns it adds given which of those the header has, and the
+    // record's own cells from those inputs, or why the record cannot be used.
+    [[nodiscard]] virtual std::span<const input_column> input_columns() const = 0;
+    [[nodiscard]] virtual std::span<const std::string_view>
+    result_columns(std::span<const bool> present) const = 0;
+    [[nodiscard]] virtual std::string_view read_record(const record_inputs& inputs,
+                                                       row_cells& cells) const = 0;
+};
+
+} // namespace motor460

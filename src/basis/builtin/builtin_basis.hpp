@@ -1,0 +1,34 @@
+#pragma once
+
+#include "basis/basis.hpp"
+#include "basis/builtin/sizing.hpp"
+
+namespace motor460 {
+
+// The program's own tables and factors.
+class builtin_sized final : public sized_motor {
+public:
+    [[nodiscard]] std::optional<stop> stop_of(bool future) const override;
+    void write_report(console& con, report_form form, bool future) const override;
+    [[nodiscard]] carried carried_after(bool future) const override;
+    void fill(row_cells& cells) const override;
+    [[nodiscard]] working_text working() const override;
+
+    motor_sizing sizing;
+};
+
+class builtin_basis final : public sizing_basis {
+public:
+    [[nodiscard]] std::string_view menu_line() const override { return {}; }
+    const sized_motor& size(const motor& m, const carried& from) override;
+    [[nodiscard]] std::span<const input_column> input_columns() const override { return {}; }
+    [[nodiscard]] std::span<const std::string_view>
+    result_columns(std::span<const bool> present) const override;
+    [[nodiscard]] std::string_view read_record(const record_inputs& inputs,
+                                               row_cells& cells) const override;
+
+private:
+    builtin_sized sized_;
+};
+
+} // namespace motor460

@@ -1,0 +1,79 @@
+#include "basis/builtin/sizing.hpp"
+
+#include "basis/builtin/tables.hpp"
+#include "text/checked.hpp"
+
+namespace motor460 {
+
+namespace {
+
+// The chain in the order the reports run it; the future sizes its conduit
+// before its starter.
+chain_end run_chain(circuit& c, circuit_steps& steps, bool future) {
+    fla_calc(c);
+    steps.fla_done = true;
+    steps.ampacity = static_cast<double>(c.motor_fla) * ampacity_factor;
+    if (const chain_end end = min_size(c, steps.required); end != chain_end::ok) {
+        return end;
+    }
+    steps.first_wire = c.wire_index;
+    if (const chain_end end = vd_size(c, steps.drops); end != chain_end::ok) {
+        return end;
+    }
+    if (const chain_end end = wire_size(c); end != chain_end::ok) {
+        return end;
+    }
+    if (!future) {
+        starter_size(c);
+    }
+    if (const chain_end end = cond_size(c); end != chain_end::ok) {
+        return end;
+    }
+    if (future) {
+        starter_size(c);
+    }
+    steps.starter_row = starter_band(c.motor_hp);
+    return chain_end::ok;
+}
+
+// One circuit from `from`: the motor's record, or for the future the
+// minimum's, which the step-up raises.
+void size_circuit(const circuit& from, bool future, circuit_steps& steps) {
+    steps.record = from;
+    circuit& c = steps.record;
+    try {
+        if (future) {
+            future_hp(c);
+        }
+        steps.end = run_chain(c, steps, future);
+    } catch (const fp_fault& fault) {
+        steps.end = fault.kind == fp_kind::invalid ? chain_end::fp_invalid : chain_end::fp_overflow;
+    }
+}
+
+} // namespace
+
+void size_builtin(float hp, std::uint16_t feet, float carried_drop, motor_sizing& into) {
+    into.hp = hp;
+    into.feet = feet;
+    into.minimum = {};
+    into.future = {};
+    into.has_future = false;
+    circuit c;
+    c.motor_hp = hp;
+    c.run_feet = static_cast<float>(feet);
+    c.flvd_volts = carried_drop;
+    size_circuit(c, false, into.minimum);
+    if (into.minimum.end != chain_end::ok) {
+        return;
+    }
+    into.has_future = true;
+    size_circuit(into.minimum.record, true, into.future);
+    for (std::size_t i = 0; i < starter_table.size(); ++i) {
+        if (static_cast<float>(starter_table[i].upper_hp) == into.future.record.motor_hp) {
+            into.future_row = i;
+        }
+    }
+}
+
+} // namespace motor460

@@ -1,0 +1,141 @@
+#include "basis/choice.hpp"
+
+#include "basis/basis_entry.hpp"
+#include "basis/builtin/builtin_basis.hpp"
+#include "basis/nec2023/settings.hpp"
+
+#include <span>
+#include <vector>
+
+namespace motor460 {
+
+namespace {
+
+// The bases, the default first.
+const std::array<basis_entry, 2>& bases() {
+    static const std::array<basis_entry, 2> list{{
+        {"builtin",
+         {},
+         [](std::span<const std::string_view> /*values*/) {
+             return std::unique_ptr<sizing_basis>(std::make_unique<builtin_basis>());
+         }},
+        {"nec2023", nec_settings(), make_nec_basis},
+    }};
+    return list;
+}
+
+constexpr std::string_view code_option = "--code";
+
+// Setting 0 is --code; then every basis' settings in the bases' order.
+struct located {
+    std::size_t basis;
+    std::size_t row;
+};
+
+std::optional<located> locate(std::size_t setting) {
+    std::size_t at = 1;
+    for (std::size_t b = 0; b < bases().size(); ++b) {
+        const std::size_t n = bases()[b].settings.size();
+        if (setting >= at && setting < at + n) {
+            return located{b, setting - at};
+        }
+        at += n;
+    }
+    return std::nullopt;
+}
+
+std::string quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+std::string codes_text() {
+    std::string text;
+    for (std::size_t b = 0; b < bases().size(); ++b) {
+        if (b > 0) {
+            text += b + 1 == bases().size() ? " or " : ", ";
+        }
+        text += bases()[b].code;
+    }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::size_t> basis_request::setting_named(std::string_view option) {
+    if (option == code_option) {
+        return 0;
+    }
+    std::size_t at = 1;
+    for (const basis_entry& entry : bases()) {
+        for (const setting_row& row : entry.settings) {
+            if (row.name == option) {
+                return at;
+            }
+            ++at;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view basis_request::setting_name(std::size_t setting) {
+    const std::optional<located> at = locate(setting);
+    return at ? bases()[at->basis].settings[at->row].name : code_option;
+}
+
+basis_request::taken basis_request::take(std::size_t setting, std::string_view value) {
+    if (setting >= most_settings) {
+        return taken::refused;
+    }
+    if (given_.at(setting)) {
+        return taken::twice;
+    }
+    given_.at(setting) = true;
+    if (setting == 0) {
+        for (std::size_t b = 0; b < bases().size(); ++b) {
+            if (bases()[b].code == value) {
+                code_ = b;
+                return taken::ok;
+            }
+        }
+        return taken::refused;
+    }
+    const std::optional<located> at = locate(setting);
+    if (!at || !bases()[at->basis].settings[at->row].valid(value)) {
+        return taken::refused;
+    }
+    values_.at(setting) = value;
+    if (!first_basis_setting_) {
+        first_basis_setting_ = setting;
+    }
+    return taken::ok;
+}
+
+std::string basis_request::refusal(std::size_t setting, std::string_view value) {
+    const std::optional<located> at = locate(setting);
+    const std::string takes =
+        at ? std::string(bases()[at->basis].settings[at->row].takes) : codes_text();
+    return "option " + quoted(setting_name(setting)) + " takes " + takes + ", not " + quoted(value);
+}
+
+std::string basis_request::stray() const {
+    if (!first_basis_setting_) {
+        return {};
+    }
+    const std::optional<located> at = locate(*first_basis_setting_);
+    if (!at || at->basis == code_) {
+        return {};
+    }
+    return "option " + quoted(setting_name(*first_basis_setting_)) + " needs --code " +
+           std::string(bases()[at->basis].code);
+}
+
+std::unique_ptr<sizing_basis> basis_request::make() const {
+    std::size_t at = 1;
+    for (std::size_t b = 0; b < code_; ++b) {
+        at += bases()[b].settings.size();
+    }
+    const basis_entry& entry = bases()[code_];
+    return entry.make(std::span(values_).subspan(at, entry.settings.size()));
+}
+
+} // namespace motor460

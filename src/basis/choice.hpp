@@ -1,0 +1,44 @@
+#pragma once
+
+#include "basis/basis.hpp"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace motor460 {
+
+// The basis a command line (or the web page's choices, in the same words)
+// asks for: --code and each basis' own settings, read one at a time.
+class basis_request {
+public:
+    static constexpr std::size_t most_settings = 16;
+
+    // The setting an option names ("--code", "--pf"), or none.
+    [[nodiscard]] static std::optional<std::size_t> setting_named(std::string_view option);
+    [[nodiscard]] static std::string_view setting_name(std::size_t setting);
+
+    enum class taken : std::uint8_t { ok, twice, refused };
+    // Takes a setting's value, at most once.
+    taken take(std::size_t setting, std::string_view value);
+    // "option '--pf' takes a number from 0.5 to 1, not 'x'" for a refused value.
+    [[nodiscard]] static std::string refusal(std::size_t setting, std::string_view value);
+
+    // The first setting given that the chosen basis does not have, as
+    // "option '--pf' needs --code nec2023"; empty when there is none.
+    [[nodiscard]] std::string stray() const;
+
+    // The basis, with its settings; only when stray() is empty.
+    [[nodiscard]] std::unique_ptr<sizing_basis> make() const;
+
+private:
+    std::size_t code_ = 0; // of the bases, the first by default
+    std::array<std::string_view, most_settings> values_{};
+    std::array<bool, most_settings> given_{};
+    std::optional<std::size_t> first_basis_setting_;
+};
+
+} // namespace motor460

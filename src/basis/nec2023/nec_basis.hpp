@@ -1,0 +1,51 @@
+#pragma once
+
+#include "basis/basis.hpp"
+#include "basis/nec2023/nec.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace motor460 {
+
+// The line under the menu's first one: the basis and its options, held by
+// value so that a session allocates nothing.
+struct menu_line {
+    std::array<char, 128> chars{};
+    std::size_t length = 0;
+    [[nodiscard]] std::string_view view() const { return {chars.data(), length}; }
+};
+menu_line nec_menu_line(const nec2023::options& opts);
+
+// A motor sized by the NEC 2023 tables on one set of options.
+class nec_sized final : public sized_motor {
+public:
+    [[nodiscard]] std::optional<stop> stop_of(bool future) const override;
+    void write_report(console& con, report_form form, bool future) const override;
+    [[nodiscard]] carried carried_after(bool future) const override;
+    void fill(row_cells& cells) const override;
+    [[nodiscard]] working_text working() const override;
+
+    nec2023::options opts;
+    motor sized_motor_in;
+    carried from;
+    nec2023::motor_result result; // large: sized in place
+};
+
+class nec_basis final : public sizing_basis {
+public:
+    explicit nec_basis(const nec2023::options& opts);
+    [[nodiscard]] std::string_view menu_line() const override { return line_.view(); }
+    const sized_motor& size(const motor& m, const carried& from) override;
+    [[nodiscard]] std::span<const input_column> input_columns() const override;
+    [[nodiscard]] std::span<const std::string_view>
+    result_columns(std::span<const bool> present) const override;
+    [[nodiscard]] std::string_view read_record(const record_inputs& inputs,
+                                               row_cells& cells) const override;
+
+private:
+    struct menu_line line_;
+    nec_sized sized_;
+};
+
+} // namespace motor460

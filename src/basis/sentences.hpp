@@ -1,0 +1,30 @@
+#pragma once
+
+#include "basis/circuit_texts.hpp"
+#include "console/console.hpp"
+
+namespace motor460 {
+
+// The sentences of the long reports that every basis writes, worded once.
+
+// The minimum's first two: conductor and starter.
+void say_minimum_opening(console& con, const circuit_texts& c);
+
+// The future's first two: the starter with the raised rating, and the conductor.
+void say_future_opening(console& con, const circuit_texts& c, double future_hp);
+
+// Conduit, current and drop: "will" for the motor, "would" for its future.
+void say_figures(console& con, const circuit_texts& c, bool future);
+
+// The future report's last sentence.
+void say_future_closing(console& con);
+
+// "will" or "would", "can" or "could".
+constexpr std::string_view will(bool future) {
+    return future ? "would" : "will";
+}
+constexpr std::string_view can(bool future) {
+    return future ? "could" : "can";
+}
+
+} // namespace motor460
