@@ -74,7 +74,7 @@ private:
     byte_input& in_;
 };
 
-class channel_output final : public output_sink {
+class channel_output final : public byte_sink {
 public:
     explicit channel_output(channel which) : out_(which) {}
     bool write(std::string_view bytes) override { return out_.write(bytes); }

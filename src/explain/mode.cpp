@@ -11,7 +11,7 @@ namespace motor460 {
 
 namespace {
 
-int written(const std::string& text, int status, output_sink& out, output_sink& err) {
+int written(const std::string& text, int status, byte_sink& out, byte_sink& err) {
     if (!out.write(text)) {
         static_cast<void>(err.write("standard output: " + std::string(out.reason()) + "\n"));
         return 2;
@@ -22,7 +22,7 @@ int written(const std::string& text, int status, output_sink& out, output_sink& 
 } // namespace
 
 int run_explain(std::string_view hp, std::string_view feet,
-                const std::optional<nec2023::options>& nec, output_sink& out, output_sink& err) {
+                const std::optional<nec2023::options>& nec, byte_sink& out, byte_sink& err) {
     const hp_field rating = read_horsepower(hp);
     const feet_field length = read_length(feet);
     const std::string_view unusable = rating.error.empty() ? length.error : rating.error;

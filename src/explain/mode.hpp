@@ -15,6 +15,6 @@ namespace motor460 {
 // schedule's text for it on `err`), 2 when the output failed, and the chain's
 // own status when it stopped otherwise.
 int run_explain(std::string_view hp, std::string_view feet,
-                const std::optional<nec2023::options>& nec, output_sink& out, output_sink& err);
+                const std::optional<nec2023::options>& nec, byte_sink& out, byte_sink& err);
 
 } // namespace motor460

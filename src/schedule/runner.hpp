@@ -19,7 +19,7 @@ struct schedule_columns {
 // which go to `err`. Returns 0 when every record could be used, 1 when some
 // record has an error, 2 when the run ended early or the output failed.
 // With `nec` the records are sized by the NEC tables on those options.
-int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
+int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
                  const schedule_columns& columns = {}, const nec2023::options* nec = nullptr);
 
 } // namespace motor460
