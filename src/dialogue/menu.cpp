@@ -97,10 +97,10 @@ int main_menu(session& s, const option_slots& slots) {
         return loop(s, slots);
     } catch (const stop& ended) {
         if (ended.to_stderr) {
-            s.con.write(channel::err, ended.text);
+            s.con.sink(channel::err).write(ended.text);
             return ended.status;
         }
-        if (s.con.write(channel::out, ended.text)) {
+        if (s.con.sink(channel::out).write(ended.text)) {
             return ended.status;
         }
     } catch (const output_refused&) {
@@ -108,7 +108,7 @@ int main_menu(session& s, const option_slots& slots) {
     }
     // The keystroke mode has been left on the way here, so the terminal is
     // as it was found.
-    const std::array reason{make_arg(s.con.write_failure())};
+    const std::array reason{make_arg(s.con.sink(channel::out).reason())};
     write_formatted(s.con, channel::err, "motor460: standard output: %s\n", reason);
     return output_refused_status;
 }
@@ -125,7 +125,7 @@ int run_session(console& con, const option_slots& slots, const Basis&... basis) 
         session s(con, basis...);
         return main_menu(s, slots);
     } catch (const std::bad_alloc&) {
-        con.write(channel::err, "Abnormal program termination\r\n");
+        con.sink(channel::err).write("Abnormal program termination\r\n");
         return 3;
     }
 }

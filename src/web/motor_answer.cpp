@@ -27,15 +27,11 @@ class typed_console final : public console {
 public:
     explicit typed_console(std::string_view keys) : keys_(keys) {}
 
-    bool write(channel /*where*/, std::string_view bytes) override {
-        text_.append(bytes);
-        return true;
-    }
-    [[nodiscard]] std::string_view write_failure() const override { return {}; }
+    byte_sink& sink(channel /*where*/) override { return text_; }
     line_chunk read_line(std::span<char> /*buffer*/) override { return {0, true}; }
     void keys_begin() override {}
     int read_key() override {
-        after_input_ = text_.size();
+        after_input_ = text_.text().size();
         if (taken_ == keys_.size()) {
             return key_ended;
         }
@@ -44,13 +40,13 @@ public:
     void keys_end() override {}
 
     [[nodiscard]] std::string_view written_after_input() const {
-        return std::string_view(text_).substr(after_input_);
+        return std::string_view(text_.text()).substr(after_input_);
     }
 
 private:
     std::string_view keys_;
     std::size_t taken_ = 0;
-    std::string text_;
+    memory_output text_;
     std::size_t after_input_ = 0;
 };
 
@@ -102,7 +98,8 @@ std::string option_2_output(float hp, std::uint16_t feet, const nec2023::options
         slot.first(s);
         slot.second(s);
     } catch (const stop& ended) {
-        static_cast<void>(con.write(ended.to_stderr ? channel::err : channel::out, ended.text));
+        static_cast<void>(
+            con.sink(ended.to_stderr ? channel::err : channel::out).write(ended.text));
     }
     return std::string(con.written_after_input());
 }
