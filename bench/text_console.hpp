@@ -16,8 +16,7 @@ public:
         pos_ = 0;
     }
 
-    bool write(channel /*where*/, std::string_view /*bytes*/) override { return true; }
-    [[nodiscard]] std::string_view write_failure() const override { return {}; }
+    byte_sink& sink(channel /*where*/) override { return discarded_; }
     line_chunk read_line(std::span<char> /*buffer*/) override { return {0, true}; }
     void keys_begin() override {}
     int read_key() override {
@@ -29,6 +28,13 @@ public:
     void keys_end() override {}
 
 private:
+    class discard final : public byte_sink {
+    public:
+        bool write(std::string_view /*bytes*/) override { return true; }
+        [[nodiscard]] std::string_view reason() const override { return {}; }
+    };
+
+    discard discarded_;
     std::string_view text_;
     std::size_t pos_ = 0;
 };

@@ -74,23 +74,13 @@ private:
     byte_input& in_;
 };
 
-class channel_output final : public output_sink {
-public:
-    explicit channel_output(channel which) : out_(which) {}
-    bool write(std::string_view bytes) override { return out_.write(bytes); }
-    [[nodiscard]] std::string_view reason() const override { return out_.reason(); }
-
-private:
-    byte_output out_;
-};
-
 // A text on standard output that must arrive whole.
 int show(std::string_view text) {
-    channel_output out(channel::out);
+    byte_output out(channel::out);
     if (out.write(text)) {
         return 0;
     }
-    channel_output err(channel::err);
+    byte_output err(channel::err);
     static_cast<void>(err.write("standard output: " + std::string(out.reason()) + "\n"));
     return status_failed;
 }
@@ -98,8 +88,8 @@ int show(std::string_view text) {
 int schedule(const command& cmd) {
     const std::string_view file = cmd.file;
     const std::string_view name = file == "-" ? std::string_view("standard input") : file;
-    channel_output out(channel::out);
-    channel_output err(channel::err);
+    byte_output out(channel::out);
+    byte_output err(channel::err);
     byte_input in(file);
     if (!in.ok()) {
         static_cast<void>(err.write(std::string(name) + ": " + std::string(in.reason()) + "\n"));
@@ -127,15 +117,15 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
     case mode::schedule:
         return schedule(cmd);
     case mode::explain: {
-        channel_output out(channel::out);
-        channel_output err(channel::err);
+        byte_output out(channel::out);
+        byte_output err(channel::err);
         const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
         return run_explain(cmd.hp, cmd.feet, *basis, out, err);
     }
     case mode::usage_error:
         break;
     }
-    channel_output err(channel::err);
+    byte_output err(channel::err);
     static_cast<void>(err.write("motor460: " + cmd.problem + "\nTry 'motor460 --help'.\n"));
     return status_failed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/byte_sink.hpp"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -30,11 +32,9 @@ public:
     console& operator=(console&&) = delete;
     virtual ~console() = default;
 
-    // Written at once and whole, a write cut short being continued. False
-    // when not every byte could be written; write_failure() then says why.
-    virtual bool write(channel where, std::string_view bytes) = 0;
-    // The system's reason for the last failed write.
-    [[nodiscard]] virtual std::string_view write_failure() const = 0;
+    // Standard output or error. A write goes at once and whole, one cut
+    // short being continued.
+    virtual byte_sink& sink(channel where) = 0;
 
     // One console line, as the line reader's refill takes it.
     virtual line_chunk read_line(std::span<char> buffer) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/byte_sink.hpp"
 #include "console/console.hpp"
 #include "console/reason.hpp"
 #include "console/shared_stream.hpp"
@@ -39,13 +40,12 @@ private:
 // no translation, every byte or a failure. On Windows, standard error on a
 // console is the one exception: its UTF-8 is written as the console's UTF-16
 // text, so that a file's name reads right.
-class byte_output {
+class byte_output final : public byte_sink {
 public:
     explicit byte_output(channel which);
 
-    // False when not every byte could be written; reason() then says why.
-    bool write(std::string_view bytes);
-    [[nodiscard]] std::string_view reason() const { return reason_.data(); }
+    bool write(std::string_view bytes) override;
+    [[nodiscard]] std::string_view reason() const override { return reason_.data(); }
 
 private:
     std::intptr_t handle_ = -1;

@@ -4,16 +4,12 @@
 
 namespace motor460 {
 
-bool memory_console::write(channel where, std::string_view bytes) {
-    ++writes_;
-    if (where == channel::err) {
-        err_.append(bytes);
-        return true;
-    }
-    const std::size_t taken = std::min(bytes.size(), out_room_);
-    out_.append(bytes.substr(0, taken));
-    if (out_room_ != std::string::npos) {
-        out_room_ -= taken;
+bool memory_console::captured::write(std::string_view bytes) {
+    ++writes;
+    const std::size_t taken = std::min(bytes.size(), room);
+    text.append(bytes.substr(0, taken));
+    if (room != std::string::npos) {
+        room -= taken;
     }
     return taken == bytes.size();
 }

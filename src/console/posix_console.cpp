@@ -170,10 +170,6 @@ posix_console::~posix_console() {
     }
 }
 
-bool posix_console::write(channel where, std::string_view bytes) {
-    return (where == channel::out ? out_ : err_).write(bytes);
-}
-
 std::ptrdiff_t posix_console::read_block(std::span<char> buffer) {
     return read_retrying(STDIN_FILENO, buffer.data(), buffer.size());
 }

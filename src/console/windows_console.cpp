@@ -85,10 +85,6 @@ windows_console::~windows_console() {
     }
 }
 
-bool windows_console::write(channel where, std::string_view bytes) {
-    return (where == channel::out ? out_ : err_).write(bytes);
-}
-
 std::ptrdiff_t windows_console::read_block(std::span<char> buffer) {
     const auto size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), 1U << 30U));
     DWORD got = 0;

@@ -22,8 +22,7 @@ public:
     windows_console(windows_console&&) = delete;
     windows_console& operator=(windows_console&&) = delete;
 
-    bool write(channel where, std::string_view bytes) override;
-    [[nodiscard]] std::string_view write_failure() const override { return out_.reason(); }
+    byte_sink& sink(channel where) override { return where == channel::out ? out_ : err_; }
     line_chunk read_line(std::span<char> buffer) override;
     void keys_begin() override;
     int read_key() override;

@@ -117,14 +117,14 @@ int main_menu(session& s) {
         return loop(s);
     } catch (const fp_fault& fault) {
         // A typed number beyond a float.
-        s.con.write(channel::err, fp_stop_text(fault.kind));
+        static_cast<void>(s.con.sink(channel::err).write(fp_stop_text(fault.kind)));
         return fp_stop_status;
     } catch (const stop& ended) {
         if (ended.to_stderr) {
-            s.con.write(channel::err, ended.text);
+            s.con.sink(channel::err).write(ended.text);
             return ended.status;
         }
-        if (s.con.write(channel::out, ended.text)) {
+        if (s.con.sink(channel::out).write(ended.text)) {
             return ended.status;
         }
     } catch (const output_refused&) {
@@ -132,7 +132,7 @@ int main_menu(session& s) {
     }
     // The keystroke mode has been left on the way here, so the terminal is
     // as it was found.
-    const std::array reason{make_arg(s.con.write_failure())};
+    const std::array reason{make_arg(s.con.sink(channel::out).reason())};
     write_formatted(s.con, channel::err, "motor460: standard output: %s\n", reason);
     return output_refused_status;
 }
@@ -144,7 +144,7 @@ int run_program(console& con, sizing_basis& basis) {
         session s(con, basis);
         return main_menu(s);
     } catch (const std::bad_alloc&) {
-        con.write(channel::err, "Abnormal program termination\r\n");
+        con.sink(channel::err).write("Abnormal program termination\r\n");
         return 3;
     }
 }

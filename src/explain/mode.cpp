@@ -6,8 +6,8 @@
 
 namespace motor460 {
 
-int run_explain(std::string_view hp, std::string_view feet, sizing_basis& basis, output_sink& out,
-                output_sink& err) {
+int run_explain(std::string_view hp, std::string_view feet, sizing_basis& basis, byte_sink& out,
+                byte_sink& err) {
     const hp_field rating = read_horsepower(hp);
     const feet_field length = read_length(feet);
     const std::string_view unusable = rating.error.empty() ? length.error : rating.error;

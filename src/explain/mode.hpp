@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/basis.hpp"
-#include "schedule/streams.hpp"
+#include "console/byte_sink.hpp"
 
 #include <string_view>
 
@@ -12,7 +12,7 @@ namespace motor460 {
 // working was written (a conductor too large included), 1 when HP or FEET
 // cannot be used (the schedule's text for it on `err`), 2 when the output
 // failed, and the sizing's own status when it stopped otherwise.
-int run_explain(std::string_view hp, std::string_view feet, sizing_basis& basis, output_sink& out,
-                output_sink& err);
+int run_explain(std::string_view hp, std::string_view feet, sizing_basis& basis, byte_sink& out,
+                byte_sink& err);
 
 } // namespace motor460

@@ -24,7 +24,7 @@ std::array<bool, 256> quote_table(char delimiter, bool header) {
 
 } // namespace
 
-csv_writer::csv_writer(output_sink& out, char delimiter, std::string_view line_end)
+csv_writer::csv_writer(byte_sink& out, char delimiter, std::string_view line_end)
     : out_(out), block_(block_size), delimiter_(delimiter), line_end_(line_end),
       quote_data_(quote_table(delimiter, false)), quote_header_(quote_table(delimiter, true)) {}
 

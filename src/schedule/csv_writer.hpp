@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/streams.hpp"
+#include "console/byte_sink.hpp"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@ class csv_writer {
 public:
     static constexpr std::size_t block_size = std::size_t{1} << 17;
 
-    csv_writer(output_sink& out, char delimiter, std::string_view line_end);
+    csv_writer(byte_sink& out, char delimiter, std::string_view line_end);
 
     // Bytes as they stand, outside any record.
     void raw(std::string_view bytes) { put(bytes); }
@@ -47,7 +47,7 @@ private:
     void put_in_pieces(std::string_view bytes);
     void put_field(std::string_view value, const std::array<bool, 256>& needs_quotes);
 
-    output_sink& out_;
+    byte_sink& out_;
     std::vector<char> block_;
     std::size_t used_ = 0;
     bool record_started_ = false;

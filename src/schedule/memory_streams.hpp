@@ -36,7 +36,7 @@ private:
     std::size_t taken_ = 0;
 };
 
-class memory_output final : public output_sink {
+class memory_output final : public byte_sink {
 public:
     // `room`: the bytes it takes before every further write fails.
     explicit memory_output(std::size_t room = std::string::npos) : room_(room) {}

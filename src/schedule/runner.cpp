@@ -105,7 +105,7 @@ bool all_empty(const csv_reader& reader) {
 
 class messages {
 public:
-    messages(output_sink& err, std::string_view name) : err_(err), name_(name) {}
+    messages(byte_sink& err, std::string_view name) : err_(err), name_(name) {}
 
     int ended(std::string_view text) {
         write(name_ + ": " + std::string(text));
@@ -127,13 +127,13 @@ private:
         static_cast<void>(err_.write(text));
     }
 
-    output_sink& err_;
+    byte_sink& err_;
     std::string name_;
 };
 
 } // namespace
 
-int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
+int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
                  sizing_basis& basis, const schedule_columns& columns) {
     messages say(err, name);
     csv_reader reader(in);

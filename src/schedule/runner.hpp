@@ -19,7 +19,7 @@ struct schedule_columns {
 // messages, which go to `err`. Returns 0 when every record could be used, 1
 // when some record has an error, 2 when the run ended early or the output
 // failed.
-int run_schedule(input_source& in, std::string_view name, output_sink& out, output_sink& err,
+int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
                  sizing_basis& basis, const schedule_columns& columns = {});
 
 } // namespace motor460

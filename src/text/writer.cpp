@@ -14,7 +14,7 @@ namespace {
 class assembler {
 public:
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): buffer_, see below
-    assembler(console& con, channel where) : con_(con), where_(where) {}
+    assembler(console& con, channel where) : sink_(con.sink(where)), where_(where) {}
     assembler(const assembler&) = delete;
     assembler& operator=(const assembler&) = delete;
     assembler(assembler&&) = delete;
@@ -35,7 +35,7 @@ public:
 
     void flush() {
         if (used_ > 0) {
-            const bool written = con_.write(where_, {buffer_.data(), used_});
+            const bool written = sink_.write({buffer_.data(), used_});
             used_ = 0;
             if (!written && where_ == channel::out) {
                 throw output_refused{};
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    console& con_;
+    byte_sink& sink_;
     channel where_;
     // Not cleared: only the bytes up to used_ are ever read, and clearing it
     // on every call would cost more than the text itself.

@@ -200,7 +200,7 @@ TEST(NoAllocation, WholeSessionsOfEveryOption) {
 }
 
 // Output that only counts its bytes, so that the sink itself never grows.
-class counting_output final : public motor460::output_sink {
+class counting_output final : public motor460::byte_sink {
 public:
     bool write(std::string_view bytes) override {
         bytes_ += bytes.size();

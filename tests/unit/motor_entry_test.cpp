@@ -40,10 +40,7 @@ class watched_console final : public motor460::console {
 public:
     explicit watched_console(std::string_view input) : inner_(input) {}
 
-    bool write(channel where, std::string_view bytes) override {
-        return inner_.write(where, bytes);
-    }
-    [[nodiscard]] std::string_view write_failure() const override { return inner_.write_failure(); }
+    motor460::byte_sink& sink(channel where) override { return inner_.sink(where); }
     line_chunk read_line(std::span<char> buffer) override {
         EXPECT_EQ(depth_, 0) << "a menu line read in keystroke mode";
         return inner_.read_line(buffer);

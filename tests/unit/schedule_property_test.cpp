@@ -46,7 +46,7 @@ std::string option_two(const std::string& typed, const std::string& feet) {
         motor460::min_report(s);
         motor460::future_report(s);
     } catch (const motor460::stop& stopped) {
-        con.write(motor460::channel::out, stopped.text);
+        con.sink(motor460::channel::out).write(stopped.text);
     }
     return con.out();
 }
