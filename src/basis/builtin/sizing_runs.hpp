@@ -10,7 +10,9 @@ namespace motor460 {
 // The motor as entered: the whole chain once.
 void size_minimum(circuit& c);
 
-// The same circuit for the next step rating; only run_feet carries over.
+// The same chain for the next step rating, on the record as the last run
+// left it: motor_hp and the sized fields are written anew, and vd_size
+// starts from the last run's flvd_volts.
 void size_future(circuit& c);
 
 } // namespace motor460
