@@ -9,8 +9,9 @@
 
 namespace motor460 {
 
-// The console of tests and fuzzers: input bytes in, both output streams
-// captured. It reads like a pipe, never like a terminal.
+// A console in memory: input bytes in, both output streams captured. It
+// reads like a pipe, never like a terminal. --explain takes option 2's
+// results through it; tests and fuzzers drive the dialogue with it.
 class memory_console final : public console, private block_source {
 public:
     explicit memory_console(std::string_view input, std::size_t block_size = 4096)

@@ -34,12 +34,9 @@ std::string_view scientific(double value, int fraction_digits, scientific_buffer
 std::string_view scientific_by_snprintf(double value, int fraction_digits, scientific_buffer& out);
 
 #if defined(__cpp_lib_to_chars)
-inline constexpr bool library_float_chars = true;
 float nearest_float_by_from_chars(std::string_view digits, std::int64_t power);
 double nearest_double_by_from_chars(std::string_view fixed);
 std::string_view scientific_by_to_chars(double value, int fraction_digits, scientific_buffer& out);
-#else
-inline constexpr bool library_float_chars = false;
 #endif
 
 } // namespace motor460
