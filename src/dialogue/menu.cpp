@@ -56,9 +56,12 @@ constexpr std::array<option, 4> options{{
     {report_form::short_form, true},
 }};
 
+} // namespace
+
 // Every line is written after the sizing, so an error stop never leaves half
 // a report.
-void run_option(session& s, const option& o) {
+void run_option(session& s, std::size_t key) {
+    const option& o = options.at(key);
     const motor m = get_motor(s);
     const sized_motor& sized = s.basis.size(m, s.carry);
     if (const std::optional<stop> ended = write_option(s.con, sized, o.form, o.with_future)) {
@@ -67,8 +70,10 @@ void run_option(session& s, const option& o) {
     s.carry = sized.carried_after(o.with_future);
 }
 
+namespace {
+
 // Returns the exit status once the program is to end.
-int loop(session& s) {
+int loop(session& s, option_action action) {
     std::int16_t wrong_keys = 0;
     for (;;) {
         const int read = s.lines.next();
@@ -87,7 +92,7 @@ int loop(session& s) {
         case '2':
         case '3':
         case '4':
-            run_option(s, options.at(static_cast<std::size_t>(key - '1')));
+            action(s, static_cast<std::size_t>(key - '1'));
             wrong_keys = 0;
             break;
         case 'E':
@@ -111,10 +116,10 @@ int loop(session& s) {
 
 // The program's loop: menu, keys, options, sign-off. Returns the exit status,
 // also when an error stop ended an option.
-int main_menu(session& s) {
+int main_menu(session& s, option_action action) {
     try {
         write_menu(s);
-        return loop(s);
+        return loop(s, action);
     } catch (const fp_fault& fault) {
         // A typed number beyond a float.
         static_cast<void>(s.con.sink(channel::err).write(fp_stop_text(fault.kind)));
@@ -139,10 +144,10 @@ int main_menu(session& s) {
 
 } // namespace
 
-int run_program(console& con, sizing_basis& basis) {
+int run_program(console& con, sizing_basis& basis, option_action action) {
     try {
         session s(con, basis);
-        return main_menu(s);
+        return main_menu(s, action);
     } catch (const std::bad_alloc&) {
         con.sink(channel::err).write("Abnormal program termination\r\n");
         return 3;

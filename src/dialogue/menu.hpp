@@ -2,12 +2,21 @@
 
 #include "basis/basis.hpp"
 #include "console/console.hpp"
+#include "dialogue/session.hpp"
+
+#include <cstddef>
 
 namespace motor460 {
+
+// What option key 1 to 4 (`option` 0 to 3) runs: the motor asked for, sized
+// once on the session's basis and reported in the option's form.
+void run_option(session& s, std::size_t option);
+
+using option_action = void (*)(session& s, std::size_t option);
 
 // The whole program on a console, sizing by `basis`: a fresh session, the
 // menu loop, and the start-up failure when memory cannot be had. Returns the
 // exit status, also when an error stop ended an option.
-int run_program(console& con, sizing_basis& basis);
+int run_program(console& con, sizing_basis& basis, option_action action = run_option);
 
 } // namespace motor460

@@ -1,8 +1,7 @@
 // Nothing is allocated after start: whole sessions of every option, counted
 // at the global operator new, which this test binary replaces.
-#include "basis/builtin/reports.hpp"
-#include "basis/nec2023/nec.hpp"
-#include "basis/nec2023/nec_reports.hpp"
+#include "basis/builtin/builtin_basis.hpp"
+#include "basis/nec2023/nec_basis.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "schedule/memory_streams.hpp"
@@ -162,8 +161,9 @@ session_result counted_session(std::string_view input, std::size_t out_room = st
     motor460::memory_console con(input);
     con.reserve(1U << 16U);
     con.refuse_output_after(out_room, "No space left on device");
+    motor460::builtin_basis basis;
     allocations() = {true, 0};
-    const int status = motor460::run_program(con, motor460::report_slots);
+    const int status = motor460::run_program(con, basis);
     const std::size_t seen = allocations().seen;
     allocations() = {};
     return {status, seen, con.out() + con.err()};
@@ -217,7 +217,7 @@ private:
 // records after `header`, on the built-in basis or the NEC one.
 std::size_t schedule_allocations(int records, std::string_view header,
                                  std::span<const std::string_view> mix,
-                                 const motor460::nec2023::options* nec = nullptr) {
+                                 motor460::sizing_basis& basis) {
     std::string input(header);
     for (int i = 0; i < records; ++i) {
         input += mix[static_cast<std::size_t>(i) % mix.size()];
@@ -226,7 +226,7 @@ std::size_t schedule_allocations(int records, std::string_view header,
     counting_output out;
     counting_output err;
     allocations() = {true, 0};
-    const int status = motor460::run_schedule(in, "list.csv", out, err, {}, nec);
+    const int status = motor460::run_schedule(in, "list.csv", out, err, basis);
     const std::size_t seen = allocations().seen;
     allocations() = {};
     EXPECT_EQ(status, 1);
@@ -247,8 +247,9 @@ constexpr std::string_view builtin_mix[] = {
 constexpr std::string_view builtin_header = "tag,description,hp,feet\n";
 
 TEST(NoAllocation, ScheduleAllocatesNothingPerRecord) {
-    EXPECT_EQ(schedule_allocations(7000, builtin_header, builtin_mix),
-              schedule_allocations(7, builtin_header, builtin_mix));
+    motor460::builtin_basis basis;
+    EXPECT_EQ(schedule_allocations(7000, builtin_header, builtin_mix, basis),
+              schedule_allocations(7, builtin_header, builtin_mix, basis));
 }
 
 // The NEC basis: sessions of every option and schedules with overloads.
@@ -258,8 +259,9 @@ TEST(NoAllocation, NecSessionsAndSchedules) {
                                          std::string_view("3\n25\n300\n4\n0\n10\nq\n")}) {
         motor460::memory_console con(input);
         con.reserve(1U << 16U);
+        motor460::nec_basis basis(defaults);
         allocations() = {true, 0};
-        const int status = motor460::run_nec_program(con, defaults);
+        const int status = motor460::run_program(con, basis);
         const std::size_t seen = allocations().seen;
         allocations() = {};
         EXPECT_EQ(seen, 0U) << input;
@@ -272,8 +274,9 @@ TEST(NoAllocation, NecSessionsAndSchedules) {
         "P1,25,300,32.5,1.15\n",  "P2,7,100,10.4,\n",  "P3,450,10,500,1\n",
         "P4,500,5000,580,1.15\n", "P5,10,50,0,1.15\n", "\n",
     };
-    EXPECT_EQ(schedule_allocations(6000, header, mix, &defaults),
-              schedule_allocations(6, header, mix, &defaults));
+    motor460::nec_basis basis(defaults);
+    EXPECT_EQ(schedule_allocations(6000, header, mix, basis),
+              schedule_allocations(6, header, mix, basis));
 }
 
 // The NEC engine returns values in fixed arrays: no call allocates, the

@@ -61,13 +61,16 @@ std::string_view text(const auto& buffer) {
 }
 
 // The chain as every report runs it up to the conductor.
-void size_conductor(circuit& c, float hp, float feet) {
+motor460::chain_end size_conductor(circuit& c, float hp, float feet) {
     c.motor_hp = hp;
     c.run_feet = feet;
     motor460::fla_calc(c);
-    motor460::min_size(c);
-    motor460::vd_size(c);
-    motor460::wire_size(c);
+    for (const auto step : {&motor460::min_size, &motor460::vd_size, &motor460::wire_size}) {
+        if (const motor460::chain_end end = step(c); end != motor460::chain_end::ok) {
+            return end;
+        }
+    }
+    return motor460::chain_end::ok;
 }
 
 // A current whose 125 % truncates to exactly `required`.
@@ -83,7 +86,7 @@ std::uint16_t row_for_current(float fla) {
     circuit c;
     c.motor_fla = fla;
     c.wire_index = 21; // overwritten, never kept
-    motor460::min_size(c);
+    EXPECT_EQ(motor460::min_size(c), motor460::chain_end::ok);
     return c.wire_index;
 }
 
@@ -124,7 +127,7 @@ TEST(MinSize, LargestCurrents) {
     EXPECT_EQ(row_for_current(996.0F), 18); // needs 1245 exactly
     circuit c;
     c.motor_fla = current_needing(1246);
-    EXPECT_TRUE(error_stop([&] { motor460::min_size(c); }, min_size_stop));
+    EXPECT_TRUE(error_stop([&] { return motor460::min_size(c); }, min_size_stop));
 }
 
 TEST(MinSize, NegativeCurrentWrapsModulo65536) {
@@ -137,13 +140,13 @@ TEST(MinSize, NegativeCurrentWrapsModulo65536) {
         circuit c;
         c.motor_fla = fla;
         c.wire_index = 7;
-        EXPECT_TRUE(error_stop([&] { motor460::min_size(c); }, min_size_stop));
+        EXPECT_TRUE(error_stop([&] { return motor460::min_size(c); }, min_size_stop));
         EXPECT_EQ(c.wire_index, 7);
     }
     // -0.5 hp gives -0.85 A, whose 125 % truncates to -1.
     circuit c;
     c.motor_fla = -0.85F;
-    EXPECT_TRUE(error_stop([&] { motor460::min_size(c); }, min_size_stop));
+    EXPECT_TRUE(error_stop([&] { return motor460::min_size(c); }, min_size_stop));
     // One further down wraps to 1245 and fits again.
     const float wraps = current_needing(-64291.0);
     ASSERT_EQ(truncated_need(wraps), -64291);
@@ -153,7 +156,7 @@ TEST(MinSize, NegativeCurrentWrapsModulo65536) {
 TEST(MinSize, CurrentBeyondSixtyFourBitsIsAFloatingPointError) {
     circuit c;
     c.motor_fla = -1e19F;
-    EXPECT_TRUE(fp_error([&] { motor460::min_size(c); }));
+    EXPECT_TRUE(fp_error([&] { return motor460::min_size(c); }));
 }
 
 TEST(VoltageDrop, EveryRowUsesItsResistanceAndSets) {
@@ -245,7 +248,7 @@ TEST(VoltageDrop, NoConductorLargeEnoughStops) {
     for (const auto& k : hp_feet) {
         SCOPED_TRACE(k[1]);
         circuit c;
-        EXPECT_TRUE(error_stop([&] { size_conductor(c, k[0], k[1]); }, too_large_stop));
+        EXPECT_TRUE(error_stop([&] { return size_conductor(c, k[0], k[1]); }, too_large_stop));
     }
 }
 
@@ -318,9 +321,9 @@ TEST(VoltageDrop, IndexOutsideTheCatalogueStops) {
     c.run_feet = 100.0F;
     c.motor_fla = 1.0F;
     c.wire_index = 0;
-    EXPECT_TRUE(error_stop([&] { motor460::vd_size(c); }, too_large_stop));
+    EXPECT_TRUE(error_stop([&] { return motor460::vd_size(c); }, too_large_stop));
     c.wire_index = 22;
-    EXPECT_TRUE(error_stop([&] { motor460::vd_size(c); }, too_large_stop));
+    EXPECT_TRUE(error_stop([&] { return motor460::vd_size(c); }, too_large_stop));
 }
 
 TEST(WireSize, CopiesTheDesignationWhole) {
@@ -339,7 +342,7 @@ TEST(WireSize, IndexOutsideTheCatalogueStops) {
         SCOPED_TRACE(index);
         circuit c;
         c.wire_index = index;
-        EXPECT_TRUE(error_stop([&] { motor460::wire_size(c); }, wire_size_stop));
+        EXPECT_TRUE(error_stop([&] { return motor460::wire_size(c); }, wire_size_stop));
         EXPECT_EQ(text(c.wire_text), "");
     }
 }

@@ -1,4 +1,5 @@
-#include "basis/builtin/stop.hpp"
+#include "basis/builtin/builtin_basis.hpp"
+#include "basis/stop.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "text/writer.hpp"
@@ -7,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,18 +21,16 @@ using motor460_test::menu;
 using motor460_test::sign_off;
 
 using motor460::memory_console;
-using motor460::option_slots;
+using motor460::option_action;
 using motor460::session;
 
-// Slots that only say which routine ran, so the key routing shows.
-const option_slots marked{{
-    {[](session& s) { motor460::print(s.con, "[1]"); }, nullptr},
-    {[](session& s) { motor460::print(s.con, "[2a]"); },
-     [](session& s) { motor460::print(s.con, "[2b]"); }},
-    {[](session& s) { motor460::print(s.con, "[3]"); }, nullptr},
-    {[](session& s) { motor460::print(s.con, "[4a]"); },
-     [](session& s) { motor460::print(s.con, "[4b]"); }},
-}};
+// Options that only say which ran, so the key routing shows.
+void marked(session& s, std::size_t option) {
+    constexpr std::array<std::string_view, 4> marks{"[1]", "[2a][2b]", "[3]", "[4a][4b]"};
+    motor460::print(s.con, "%s", marks.at(option));
+}
+
+void nothing(session& /*s*/, std::size_t /*option*/) {}
 
 struct run_result {
     int status;
@@ -36,9 +38,10 @@ struct run_result {
     std::string err;
 };
 
-run_result run(std::string_view input, const option_slots& slots = marked) {
+run_result run(std::string_view input, option_action action = marked) {
     memory_console con(input);
-    const int status = motor460::run_program(con, slots);
+    motor460::builtin_basis basis;
+    const int status = motor460::run_program(con, basis, action);
     return {status, con.out(), con.err()};
 }
 
@@ -74,7 +77,8 @@ TEST(Menu, ExitKeysSignOffAndReadNoFurther) {
     }
     // Served a byte a read, the input keeps what follows the exit key's line.
     memory_console con("q1\n2\nx\n", 1);
-    EXPECT_EQ(motor460::run_program(con, marked), 0);
+    motor460::builtin_basis basis;
+    EXPECT_EQ(motor460::run_program(con, basis, marked), 0);
     EXPECT_EQ(con.unread(), 4U);
 }
 
@@ -83,7 +87,7 @@ TEST(Menu, EndOfInputSignsOff) {
     EXPECT_EQ(run("x").out, menu + bell + sign_off);
 }
 
-TEST(Menu, OptionsRunTheirSlotsAndResetTheCount) {
+TEST(Menu, OptionsRunAndResetTheCount) {
     // After an option the line end left behind the key is one wrong key.
     EXPECT_EQ(run("1\n").out, menu + "[1]" + bell + sign_off);
     EXPECT_EQ(run("1\nx\n").out, menu + "[1]" + bell + hint + hint + sign_off);
@@ -94,8 +98,8 @@ TEST(Menu, OptionsRunTheirSlotsAndResetTheCount) {
                                          hint + hint + sign_off);
 }
 
-TEST(Menu, EmptySlotsOnlyResetTheCount) {
-    EXPECT_EQ(run("x1x\nq", option_slots{}).out, menu + bell + bell + hint + sign_off);
+TEST(Menu, OptionsThatWriteNothingOnlyResetTheCount) {
+    EXPECT_EQ(run("x1x\nq", nothing).out, menu + bell + bell + hint + sign_off);
 }
 
 TEST(Menu, HintKeepsComingPastTheCountLimit) {
@@ -108,18 +112,15 @@ TEST(Menu, HintKeepsComingPastTheCountLimit) {
 }
 
 TEST(Menu, ErrorStopWritesItsTextAndEndsWithItsStatus) {
-    const option_slots stopping{{
-        {[](session& s) { motor460::print(s.con, "line\r\n"); },
-         [](session&) {
-             throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
-         }},
-        {[](session&) {
-             throw motor460::stop{3, true, "Floating point error: Overflow."};
-         },
-         nullptr},
-        {},
-        {},
-    }};
+    const option_action stopping = [](session& s, std::size_t option) {
+        if (option == 0) {
+            motor460::print(s.con, "line\r\n");
+            throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
+        }
+        if (option == 1) {
+            throw motor460::stop{3, true, "Floating point error: Overflow."};
+        }
+    };
     const auto a = run("1\nq\n", stopping);
     EXPECT_EQ(a.out, menu + "line\r\n\r\n\aError! Required conductor size too large!");
     EXPECT_EQ(a.status, 0);
@@ -133,15 +134,12 @@ TEST(Menu, ErrorStopWritesItsTextAndEndsWithItsStatus) {
 // becomes status 2 with the reason, the stop's own status included, and the
 // program writes nothing more to standard output after the refusal.
 TEST(Menu, RefusedOutputEndsWithStatusTwoAndTheReason) {
-    const option_slots stopping{{
-        {[](session& s) { motor460::print(s.con, "[1]"); },
-         [](session&) {
-             throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
-         }},
-        {},
-        {},
-        {},
-    }};
+    const option_action stopping = [](session& s, std::size_t option) {
+        if (option == 0) {
+            motor460::print(s.con, "[1]");
+            throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
+        }
+    };
     const std::string refused = "motor460: standard output: No space left on device\n";
     struct {
         const char* name;
@@ -164,7 +162,8 @@ TEST(Menu, RefusedOutputEndsWithStatusTwoAndTheReason) {
     for (const auto& c : cases) {
         memory_console con(c.input);
         con.refuse_output_after(c.room, "No space left on device");
-        const int status = motor460::run_program(con, stopping);
+        motor460::builtin_basis basis;
+        const int status = motor460::run_program(con, basis, stopping);
         EXPECT_EQ(con.out(), c.out) << c.name;
         EXPECT_EQ(con.err(), c.err) << c.name;
         EXPECT_EQ(status, c.status) << c.name;

@@ -1,4 +1,5 @@
-#include "basis/builtin/stop.hpp"
+#include "basis/builtin/builtin_basis.hpp"
+#include "basis/stop.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/motor_entry.hpp"
@@ -155,13 +156,14 @@ TEST(MotorEntry, Transcripts) {
     for (const transcript& t : accepted) {
         SCOPED_TRACE(t.what);
         watched_console con(t.input);
-        session s(con);
-        get_motor(s);
+        motor460::builtin_basis basis;
+        session s(con, basis);
+        const motor460::motor m = get_motor(s);
         EXPECT_EQ(con.out(), t.out);
         EXPECT_EQ(con.err(), "");
-        EXPECT_EQ(std::signbit(s.rec.motor_hp), std::signbit(t.hp));
-        EXPECT_EQ(s.rec.motor_hp, t.hp);
-        EXPECT_EQ(s.rec.run_feet, t.feet);
+        EXPECT_EQ(std::signbit(m.hp), std::signbit(t.hp));
+        EXPECT_EQ(m.hp, t.hp);
+        EXPECT_EQ(static_cast<float>(m.feet), t.feet);
         EXPECT_EQ(con.depth(), 0);
         EXPECT_EQ(rest_of(s), t.rest);
     }
@@ -169,26 +171,28 @@ TEST(MotorEntry, Transcripts) {
 
 TEST(MotorEntry, EachTextIsOneWrite) {
     watched_console con("501\r25\r9\r300\r");
-    session s(con);
-    get_motor(s);
+    motor460::builtin_basis basis;
+    session s(con, basis);
+    static_cast<void>(get_motor(s));
     // prompt, refusal, prompt, refusal, echo line
     EXPECT_EQ(con.writes(), 5U);
 }
 
 TEST(MotorEntry, PendingCharacterCarriesIntoTheNextCall) {
     watched_console con("25 300 \r50\r400x\r60\r500\r");
-    session s(con);
-    get_motor(s);
-    get_motor(s);
-    EXPECT_EQ(s.rec.motor_hp, 50.0F);
-    EXPECT_EQ(s.rec.run_feet, 400.0F);
+    motor460::builtin_basis basis;
+    session s(con, basis);
+    static_cast<void>(get_motor(s));
+    const motor460::motor second = get_motor(s);
+    EXPECT_EQ(second.hp, 50.0F);
+    EXPECT_EQ(second.feet, 400U);
     // The stray x left behind the length is answered by the next call.
-    get_motor(s);
+    const motor460::motor third = get_motor(s);
     EXPECT_EQ(con.out(), hp_prompt + length_prompt + echo_line("25", "300") + hp_prompt +
                              length_prompt + echo_line("50", "400") + hp_prompt + "\a" +
                              length_prompt + echo_line("60", "500"));
-    EXPECT_EQ(s.rec.motor_hp, 60.0F);
-    EXPECT_EQ(s.rec.run_feet, 500.0F);
+    EXPECT_EQ(third.hp, 60.0F);
+    EXPECT_EQ(third.feet, 500U);
 }
 
 struct ending {
@@ -214,11 +218,10 @@ TEST(MotorEntry, InputEndingAtAPromptStopsTheProgram) {
     for (const ending& e : endings) {
         SCOPED_TRACE(e.what);
         watched_console con(e.input);
-        session s(con);
-        s.rec.motor_hp = 3.0F;
-        s.rec.run_feet = 40.0F;
+        motor460::builtin_basis basis;
+        session s(con, basis);
         try {
-            get_motor(s);
+            static_cast<void>(get_motor(s));
             ADD_FAILURE() << "no stop";
         } catch (const stop& ended) {
             EXPECT_EQ(ended.status, 1);
@@ -227,9 +230,6 @@ TEST(MotorEntry, InputEndingAtAPromptStopsTheProgram) {
         }
         EXPECT_EQ(con.out(), e.out);
         EXPECT_EQ(con.depth(), 0);
-        // Nothing is stored until both values are accepted.
-        EXPECT_EQ(s.rec.motor_hp, 3.0F);
-        EXPECT_EQ(s.rec.run_feet, 40.0F);
     }
 }
 
@@ -239,25 +239,36 @@ TEST(MotorEntry, RefusedOutputAtAPromptLeavesKeystrokeMode) {
     for (const std::size_t room : {hp_prompt.size(), hp_prompt.size() + length_prompt.size()}) {
         watched_console con("25\r9\r300\r");
         con.refuse_output_after(room, "Broken pipe");
-        session s(con);
+        motor460::builtin_basis basis;
+        session s(con, basis);
         EXPECT_THROW(get_motor(s), motor460::output_refused) << room;
         EXPECT_EQ(con.depth(), 0) << room;
         EXPECT_EQ(con.out().size(), room);
     }
 }
 
-const motor460::option_slots entry_slots{{{motor460::get_motor, nullptr}}};
+// Option 1 asks for the motor and writes nothing more; the others nothing.
+void entry_only(session& s, std::size_t option) {
+    if (option == 0) {
+        static_cast<void>(get_motor(s));
+    }
+}
+
+int run_entry(memory_console& con) {
+    motor460::builtin_basis basis;
+    return motor460::run_program(con, basis, entry_only);
+}
 
 TEST(MotorEntry, EndOfInputEndsTheProgramWithStatusOne) {
     memory_console con("1\n25\n");
-    EXPECT_EQ(motor460::run_program(con, entry_slots), 1);
+    EXPECT_EQ(run_entry(con), 1);
     EXPECT_EQ(con.out(), motor460_test::menu + hp_prompt + length_prompt);
     EXPECT_EQ(con.err(), "\r\nInput ended before the motor data was complete.\r\n");
 }
 
 TEST(MotorEntry, PipedInputRunsAnOptionAndLeavesTheLineEndToTheMenu) {
     memory_console con("1\n25\n300\nq\n");
-    EXPECT_EQ(motor460::run_program(con, entry_slots), 0);
+    EXPECT_EQ(run_entry(con), 0);
     // The line feed behind the 1 is the menu's: one bell, then the sign-off,
     // which begins with a line end.
     const std::string expected =
@@ -268,11 +279,11 @@ TEST(MotorEntry, PipedInputRunsAnOptionAndLeavesTheLineEndToTheMenu) {
 
 TEST(MotorEntry, MenuLineKeepsWhatFollowsTheOptionKey) {
     // The menu line "1 25 300": the prompts take the next line, and the menu
-    // then reads its own rest. Only slot 1 is filled here.
+    // then reads its own rest. Only option 1 asks here.
     memory_console con("1 25 300\n30\n400\nq\n");
-    EXPECT_EQ(motor460::run_program(con, entry_slots), 0);
+    EXPECT_EQ(run_entry(con), 0);
     const std::string hint = "Select 1,2,3, or 4 to run, Q to exit";
-    // space, 2 (empty slot), 5, space, 3 (empty slot), 0, 0, line end
+    // space, 2 (writes nothing), 5, space, 3 (writes nothing), 0, 0, line end
     const std::string expected = motor460_test::menu + hp_prompt + length_prompt +
                                  echo_line("30", "400") + "\a" + "\a" + "\a" + hint + "\a" + "\a" +
                                  hint + "\a" + hint + "\r\n";

@@ -1,7 +1,8 @@
 // The schedule on the NEC basis in-process: the NEC column set, overloads
 // beside nameplate currents, the outcomes of its own, and the replacement of
 // an earlier run's columns with that set.
-#include "basis/nec2023/nec.hpp"
+#include "basis/builtin/builtin_basis.hpp"
+#include "basis/nec2023/nec_basis.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 
@@ -20,11 +21,11 @@ struct run {
 };
 
 run nec_schedule(std::string_view input, std::size_t block_size = 65536) {
-    const motor460::nec2023::options defaults;
+    motor460::nec_basis basis({});
     motor460::memory_input in(input, block_size);
     motor460::memory_output out;
     motor460::memory_output err;
-    const int status = motor460::run_schedule(in, "list.csv", out, err, {}, &defaults);
+    const int status = motor460::run_schedule(in, "list.csv", out, err, basis);
     return {status, out.text(), err.text()};
 }
 
@@ -140,7 +141,8 @@ TEST(NecSchedule, BuiltinOutputIsNoNecRun) {
     motor460::memory_input builtin_in(in);
     motor460::memory_output builtin_out;
     motor460::memory_output err;
-    ASSERT_EQ(motor460::run_schedule(builtin_in, "list.csv", builtin_out, err), 0);
+    motor460::builtin_basis builtin;
+    ASSERT_EQ(motor460::run_schedule(builtin_in, "list.csv", builtin_out, err, builtin), 0);
     const run r = nec_schedule(builtin_out.text());
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err,

@@ -1,9 +1,12 @@
 // The command line's forms, in-process, so the parser is checked on every
 // platform it is built for.
+#include "basis/builtin/builtin_basis.hpp"
+#include "basis/nec2023/nec_basis.hpp"
 #include "cli/options.hpp"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +99,7 @@ TEST(Options, ScheduleColumns) {
 
 namespace {
 
-using motor460::code_basis;
+enum class code_basis { builtin, nec2023 };
 using motor460::nec2023::conduit_kind;
 using motor460::nec2023::terminal_rating;
 
@@ -153,11 +156,17 @@ TEST(Options, CodeAndItsSettings) {
         const std::string_view first = c.args.front();
         EXPECT_EQ(cmd.what, c.what) << first;
         EXPECT_EQ(cmd.problem, "") << first;
-        EXPECT_EQ(cmd.code, c.code) << first;
-        EXPECT_EQ(cmd.nec.terminals, c.terminals) << first;
-        EXPECT_EQ(cmd.nec.conduit, c.conduit) << first;
-        EXPECT_EQ(cmd.nec.pf, c.pf) << first;
-        EXPECT_EQ(cmd.nec.max_drop_pct, c.max_drop_pct) << first;
+        const std::unique_ptr<motor460::sizing_basis> basis = cmd.basis.make();
+        const auto* nec = dynamic_cast<const motor460::nec_basis*>(basis.get());
+        if (c.code == code_basis::builtin) {
+            EXPECT_NE(dynamic_cast<const motor460::builtin_basis*>(basis.get()), nullptr) << first;
+            continue;
+        }
+        ASSERT_NE(nec, nullptr) << first;
+        EXPECT_EQ(nec->options().terminals, c.terminals) << first;
+        EXPECT_EQ(nec->options().conduit, c.conduit) << first;
+        EXPECT_EQ(nec->options().pf, c.pf) << first;
+        EXPECT_EQ(nec->options().max_drop_pct, c.max_drop_pct) << first;
     }
 }
 

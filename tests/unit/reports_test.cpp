@@ -1,19 +1,17 @@
-#include "basis/builtin/reports.hpp"
-#include "basis/builtin/step_up.hpp"
-#include "console/memory_console.hpp"
+#include "basis/builtin/chain.hpp"
+#include "basis/builtin/sizing.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
-#include <string>
 #include <string_view>
 
 namespace {
 
 using motor460::circuit;
-using motor460::memory_console;
-using motor460::session;
+using motor460::motor_sizing;
 
 // Texts are compared as the zero-terminated strings they hold.
 bool same(const circuit& a, const circuit& b) {
@@ -25,34 +23,16 @@ bool same(const circuit& a, const circuit& b) {
            std::string_view(a.conduit_text.data()) == b.conduit_text.data();
 }
 
-// Runs the routines of one option on a fresh session and returns its record.
-circuit after(std::string_view answers, motor460::option_routine first,
-              motor460::option_routine second = nullptr) {
-    memory_console con(answers);
-    session s(con);
-    first(s);
-    if (second != nullptr) {
-        second(s);
-    }
-    return s.rec;
-}
-
-TEST(Reports, LongAndShortFormsLeaveTheSameRecord) {
-    for (const char* answers : {"5\n100\n", "0\n10\n", "7.5\n250\n", "126\n40\n", "450\n900\n",
-                                "9.5\n4000\n", "500\n1000\n"}) {
-        EXPECT_TRUE(
-            same(after(answers, motor460::min_report), after(answers, motor460::short_report)))
-            << answers;
-    }
-    for (const char* answers : {"5\n100\n", "0\n10\n", "7.5\n250\n", "126\n40\n", "400\n20\n"}) {
-        const circuit two = after(answers, motor460::min_report, motor460::future_report);
-        const circuit four = after(answers, motor460::short_report, motor460::short_future_report);
-        EXPECT_TRUE(same(two, four)) << answers;
-    }
+motor_sizing sized(float hp, std::uint16_t feet, float carried_drop = 0.0F) {
+    motor_sizing s;
+    motor460::size_builtin(hp, feet, carried_drop, s);
+    return s;
 }
 
 TEST(Reports, FutureRecordDescribesTheRaisedMotor) {
-    const circuit c = after("5\n100\n", motor460::min_report, motor460::future_report);
+    const motor_sizing s = sized(5.0F, 100);
+    ASSERT_TRUE(s.has_future);
+    const circuit& c = s.future.record;
     EXPECT_EQ(c.motor_hp, 10.0F);
     EXPECT_EQ(c.run_feet, 100.0F);
     EXPECT_EQ(c.motor_fla, 14.0F);
@@ -100,17 +80,27 @@ TEST(StepUp, NextStepRatingStrictlyAbove) {
     EXPECT_EQ(nan_rating.motor_hp, 5.0F);
 }
 
-TEST(Reports, LastRecordSizesTheNextCalculationAlike) {
-    // The future run leaves its drop in the record; the next calculation's
-    // first pass reads it and must still size as a fresh start does.
-    memory_console con("450\n900\n100\n500\n");
-    session s(con);
-    motor460::min_report(s);
-    const circuit first = s.rec;
-    motor460::min_report(s);
-    EXPECT_TRUE(same(s.rec, after("100\n500\n", motor460::min_report)));
-    EXPECT_STREQ(first.wire_text.data(), "3x750MCM");
-    EXPECT_STREQ(s.rec.wire_text.data(), "2/0awg");
+TEST(Reports, CarriedDropSizesTheNextCalculationAlike) {
+    // A calculation's drop is carried into the next one, whose first pass
+    // reads it and must still size as a fresh start does.
+    const motor_sizing first = sized(500.0F, 1000);
+    ASSERT_EQ(first.minimum.end, motor460::chain_end::ok);
+    // 600 A over 1000 ft: 3x1000MCM drops 13.856 V, 3x1500MCM 13.163 V.
+    EXPECT_STREQ(first.minimum.record.wire_text.data(), "3x1500MCM");
+    // Close under the limit: a first pass that misjudged it would move on.
+    EXPECT_GT(first.minimum.record.flvd_volts, 13.0F);
+    for (const float carried : {0.0F, first.minimum.record.flvd_volts}) {
+        const motor_sizing next = sized(100.0F, 500, carried);
+        EXPECT_TRUE(same(next.minimum.record, sized(100.0F, 500).minimum.record)) << carried;
+        EXPECT_STREQ(next.minimum.record.wire_text.data(), "2/0awg");
+    }
+}
+
+TEST(Reports, TooLargeEndsTheMinimumWithoutAFuture) {
+    const motor_sizing s = sized(500.0F, 5000);
+    EXPECT_EQ(s.minimum.end, motor460::chain_end::too_large);
+    EXPECT_FALSE(s.has_future);
+    EXPECT_EQ(s.minimum.drops.count, 21U - s.minimum.first_wire + 1U);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The schedule in-process over a table of CSV shapes: what is written, the
 // messages and the status, for the input arriving whole and byte by byte.
+#include "basis/builtin/builtin_basis.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 
@@ -25,7 +26,8 @@ run schedule(std::string_view input, std::size_t block_size = 65536,
     memory_input in(input, block_size);
     memory_output out;
     memory_output err;
-    const int status = motor460::run_schedule(in, "list.csv", out, err, columns);
+    motor460::builtin_basis basis;
+    const int status = motor460::run_schedule(in, "list.csv", out, err, basis, columns);
     return {status, out.text(), err.text()};
 }
 
@@ -384,7 +386,8 @@ TEST(ScheduleCsv, FailedReadEndsTheRunNamingTheFile) {
     memory_input in("hp,feet\n5,100\n", 65536, true);
     memory_output out;
     memory_output err;
-    EXPECT_EQ(motor460::run_schedule(in, "list.csv", out, err), 2);
+    motor460::builtin_basis basis;
+    EXPECT_EQ(motor460::run_schedule(in, "list.csv", out, err, basis), 2);
     EXPECT_EQ(err.text(), "list.csv: Input/output error\n");
 }
 
@@ -397,7 +400,8 @@ TEST(ScheduleCsv, FailedWriteIsNoSuccess) {
         memory_input in(input);
         memory_output out(room);
         memory_output err;
-        EXPECT_EQ(motor460::run_schedule(in, "list.csv", out, err), 2) << room;
+        motor460::builtin_basis basis;
+        EXPECT_EQ(motor460::run_schedule(in, "list.csv", out, err, basis), 2) << room;
         EXPECT_EQ(err.text(), "standard output: No space left on device\n") << room;
     }
 }
@@ -410,7 +414,8 @@ TEST(ScheduleCsv, OutputLeavesInLargeBlocks) {
     memory_input in(input, 4096);
     memory_output out;
     memory_output err;
-    ASSERT_EQ(motor460::run_schedule(in, "list.csv", out, err), 0);
+    motor460::builtin_basis basis;
+    ASSERT_EQ(motor460::run_schedule(in, "list.csv", out, err, basis), 0);
     // Blocks of at least 64 KiB, whatever the reads gave.
     EXPECT_LE(out.writes(), out.text().size() / 65536 + 1);
 }

@@ -1,5 +1,6 @@
 // The horsepower and length fields of a schedule: the forms accepted, the
 // values they give and the reasons for refusing the rest.
+#include "basis/builtin/builtin_basis.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/motor_entry.hpp"
 #include "dialogue/session.hpp"
@@ -94,9 +95,9 @@ TEST(ScheduleFields, Horsepower) {
 float prompt_stores(std::string_view typed) {
     const std::string answers = std::string(typed) + "\n100\n";
     motor460::memory_console con(answers);
-    motor460::session s(con);
-    motor460::get_motor(s);
-    return s.rec.motor_hp;
+    motor460::builtin_basis basis;
+    motor460::session s(con, basis);
+    return motor460::get_motor(s).hp;
 }
 
 TEST(ScheduleFields, DecimalsGiveTheFloatThePromptStores) {

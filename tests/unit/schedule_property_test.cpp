@@ -1,10 +1,9 @@
 // Every schedule row against the text that option 2's long report writes for
 // the same motor: every whole rating 0 to 500 hp at several lengths, and
 // fractional ratings. The report's text is parsed, not the chain's fields.
-#include "basis/builtin/reports.hpp"
-#include "basis/builtin/stop.hpp"
+#include "basis/builtin/builtin_basis.hpp"
 #include "console/memory_console.hpp"
-#include "dialogue/session.hpp"
+#include "dialogue/menu.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 
@@ -37,17 +36,13 @@ std::string between(std::string_view text, std::string_view before, std::string_
                                          : std::string(text.substr(from, end - from));
 }
 
-// What option 2 writes, run on a fresh session as the program's first option.
+// What option 2 writes, run as the program's first option: the whole
+// dialogue, whose other texts hold none of the report's phrases.
 std::string option_two(const std::string& typed, const std::string& feet) {
-    const std::string answers = typed + "\n" + feet + "\n";
+    const std::string answers = "2\n" + typed + "\n" + feet + "\nq\n";
     motor460::memory_console con(answers);
-    motor460::session s(con);
-    try {
-        motor460::min_report(s);
-        motor460::future_report(s);
-    } catch (const motor460::stop& stopped) {
-        con.sink(motor460::channel::out).write(stopped.text);
-    }
+    motor460::builtin_basis basis;
+    static_cast<void>(motor460::run_program(con, basis));
     return con.out();
 }
 
@@ -159,7 +154,8 @@ TEST(ScheduleProperty, RowsShowWhatOptionTwoWrites) {
     motor460::memory_input in(input);
     motor460::memory_output out;
     motor460::memory_output err;
-    ASSERT_EQ(motor460::run_schedule(in, "list.csv", out, err), 0) << err.text();
+    motor460::builtin_basis basis;
+    ASSERT_EQ(motor460::run_schedule(in, "list.csv", out, err, basis), 0) << err.text();
 
     std::string_view rows = out.text();
     rows.remove_prefix(rows.find('\n') + 1);

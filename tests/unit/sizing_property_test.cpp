@@ -2,8 +2,7 @@
 // lengths: what must hold for any input the prompts let through.
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/circuit.hpp"
-#include "basis/builtin/step_up.hpp"
-#include "basis/builtin/stop.hpp"
+#include "text/fp_fault.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +17,6 @@ namespace {
 
 using motor460::circuit;
 
-constexpr std::string_view too_large = "\r\n\aError! Required conductor size too large!";
 constexpr std::uint16_t largest_index = 21;
 constexpr int feet_step = 10;
 
@@ -29,28 +27,24 @@ struct sized {
 };
 
 // The chain as the reports run it; the future sizing steps the rating up
-// first and keeps the length. Any stop but the too-large one escapes.
+// first and keeps the length. Any end but the too-large one fails the test.
 sized run_chain(circuit& c, bool future) {
     sized result;
     if (future) {
         motor460::future_hp(c);
     }
     motor460::fla_calc(c);
-    motor460::min_size(c);
+    EXPECT_EQ(motor460::min_size(c), motor460::chain_end::ok);
     result.ampacity_index = c.wire_index;
-    try {
-        motor460::vd_size(c);
-    } catch (const motor460::stop& ended) {
-        if (ended.status != 0 || ended.to_stderr || ended.text != too_large) {
-            throw;
-        }
+    if (const motor460::chain_end end = motor460::vd_size(c); end != motor460::chain_end::ok) {
+        EXPECT_EQ(end, motor460::chain_end::too_large);
         result.too_large = true;
         result.record = c;
         return result;
     }
-    motor460::wire_size(c);
+    EXPECT_EQ(motor460::wire_size(c), motor460::chain_end::ok);
     motor460::starter_size(c);
-    motor460::cond_size(c);
+    EXPECT_EQ(motor460::cond_size(c), motor460::chain_end::ok);
     result.record = c;
     return result;
 }
@@ -163,8 +157,8 @@ std::optional<std::string> sweep() {
                     return where(hp, feet, "future", "smaller conductor for a longer run");
                 }
                 previous_future = future;
-            } catch (const motor460::stop& ended) {
-                return where(hp, feet, "stop", std::string(ended.text));
+            } catch (const motor460::fp_fault& fault) {
+                return where(hp, feet, "stop", std::string(motor460::fp_stop_text(fault.kind)));
             }
         }
     }

@@ -119,7 +119,7 @@ TEST(CondSize, IndexPastTheCatalogueStopsAndLeavesTheText) {
         c.wire_index = 16;
         motor460::cond_size(c);
         c.wire_index = index;
-        EXPECT_TRUE(motor460::testing::error_stop([&] { motor460::cond_size(c); },
+        EXPECT_TRUE(motor460::testing::error_stop([&] { return motor460::cond_size(c); },
                                                   "\aError in cond_size function!\r\n"));
         EXPECT_EQ(text(c.conduit_text), "2x3");
     }
