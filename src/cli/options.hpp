@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basis/choice.hpp"
+#include "basis/choice/choice.hpp"
 
 #include <span>
 #include <string>

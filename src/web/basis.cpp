@@ -1,6 +1,6 @@
 #include "web/basis.hpp"
 
-#include "basis/choice.hpp"
+#include "basis/choice/choice.hpp"
 
 #include <array>
 #include <utility>

@@ -3,14 +3,13 @@
 // Reading the figures out of a --explain working by its lines' bracketed
 // tags, so that the wording between the figures can change.
 
+#include "basis/basis.hpp"
 #include "explain/mode.hpp"
 #include "schedule/memory_streams.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,14 +85,6 @@ std::vector<Part> read_parts(const std::string& text, std::string_view results_t
     return parts;
 }
 
-// A result column of a schedule's row by its name.
-template <typename Row, typename Names>
-std::string column_of(const Row& row, const Names& names, std::string_view name) {
-    const auto at =
-        static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
-    return std::string(row.columns.at(at));
-}
-
 struct explain_run {
     int status;
     std::string out;
@@ -101,10 +92,10 @@ struct explain_run {
 };
 
 inline explain_run explain(std::string_view hp, std::string_view feet,
-                           const std::optional<motor460::nec2023::options>& nec = std::nullopt) {
+                           motor460::sizing_basis& basis) {
     motor460::memory_output out;
     motor460::memory_output err;
-    const int status = motor460::run_explain(hp, feet, nec, out, err);
+    const int status = motor460::run_explain(hp, feet, basis, out, err);
     return {status, out.text(), err.text()};
 }
 

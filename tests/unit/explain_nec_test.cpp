@@ -2,7 +2,7 @@
 // for the same motor and options, with the candidates tried and the
 // protection and grounding of each motor worked by hand from the NEC tables.
 #include "basis/nec2023/nec.hpp"
-#include "basis/nec2023/nec_results.hpp"
+#include "common/bases.hpp"
 #include "common/working_lines.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ namespace {
 using motor460::nec2023::conduit_kind;
 using motor460::nec2023::options;
 using motor460::nec2023::terminal_rating;
+using motor460_test::sized_row;
 using motor460_test::tag_of;
 using motor460_test::text_between;
 using motor460_test::word_before;
@@ -96,23 +98,19 @@ parsed parse(const std::string& text) {
     return p;
 }
 
-std::string column(const motor460::nec_row_results& row, std::string_view name) {
-    return motor460_test::column_of(row, motor460::nec_result_columns, name);
-}
-
-void expect_part_matches(const part& p, const motor460::nec_row_results& row,
-                         const std::string& pre, const std::string& label) {
-    EXPECT_EQ(p.current, column(row, pre + "fla_a")) << label;
+void expect_part_matches(const part& p, const sized_row& row, const std::string& pre,
+                         const std::string& label) {
+    EXPECT_EQ(p.current, row.column(pre + "fla_a")) << label;
     ASSERT_FALSE(p.tried.empty()) << label;
-    EXPECT_EQ(p.tried.back(), column(row, pre + "conductor")) << label;
-    EXPECT_TRUE(rounds_to(p.vd_v, column(row, pre + "vd_v"))) << label;
-    EXPECT_TRUE(rounds_to(p.vd_pct, column(row, pre + "vd_pct"))) << label;
-    EXPECT_EQ(p.conduit, column(row, pre + "conduit")) << label;
-    EXPECT_EQ(p.starter, column(row, pre + "starter")) << label;
-    EXPECT_EQ(p.egc, column(row, pre + "egc")) << label;
-    EXPECT_EQ(p.breaker, column(row, pre + "breaker_a")) << label;
-    EXPECT_EQ(p.fuse, column(row, pre + "fuse_a")) << label;
-    EXPECT_EQ(p.disconnect, column(row, pre + "disconnect_a")) << label;
+    EXPECT_EQ(p.tried.back(), row.column(pre + "conductor")) << label;
+    EXPECT_TRUE(rounds_to(p.vd_v, row.column(pre + "vd_v"))) << label;
+    EXPECT_TRUE(rounds_to(p.vd_pct, row.column(pre + "vd_pct"))) << label;
+    EXPECT_EQ(p.conduit, row.column(pre + "conduit")) << label;
+    EXPECT_EQ(p.starter, row.column(pre + "starter")) << label;
+    EXPECT_EQ(p.egc, row.column(pre + "egc")) << label;
+    EXPECT_EQ(p.breaker, row.column(pre + "breaker_a")) << label;
+    EXPECT_EQ(p.fuse, row.column(pre + "fuse_a")) << label;
+    EXPECT_EQ(p.disconnect, row.column(pre + "disconnect_a")) << label;
 }
 
 // What the minimum's protection, grounding and raceway come to, by hand.
@@ -197,22 +195,19 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
     };
     for (const nec_case& c : cases) {
         const std::string label = std::string(c.hp) + " at " + std::string(c.feet);
-        const auto r = motor460_test::explain(c.hp, c.feet, c.opts);
+        const std::unique_ptr<motor460::sizing_basis> basis = motor460_test::nec_basis(c.opts);
+        const auto r = motor460_test::explain(c.hp, c.feet, *basis);
         EXPECT_EQ(r.status, 0) << label;
         EXPECT_EQ(r.err, "") << label;
         const parsed p = parse(r.out);
-        motor460::nec_record record;
-        record.hp = c.hp;
-        record.feet = c.feet;
-        motor460::nec_row_results row;
-        motor460::nec_size_row(record, c.opts, row);
-        ASSERT_EQ(column(row, "result"), c.result) << label;
+        const sized_row row = motor460_test::size_row(*basis, c.hp, c.feet);
+        ASSERT_EQ(row.column("result"), c.result) << label;
         ASSERT_EQ(p.parts.size(), 2U) << label;
 
         const part& minimum = p.parts[0];
         EXPECT_EQ(minimum.tried, c.minimum) << label;
         EXPECT_EQ(minimum.covering, c.minimum.front()) << label;
-        EXPECT_EQ(minimum.table_hp, column(row, "table_hp")) << label;
+        EXPECT_EQ(minimum.table_hp, row.column("table_hp")) << label;
         expect_part_matches(minimum, row, "", label);
         const protection& hand = c.minimum_protection;
         EXPECT_EQ(minimum.breaker, hand.breaker) << label;
@@ -220,7 +215,7 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
         EXPECT_EQ(minimum.disconnect, hand.disconnect) << label;
         EXPECT_EQ(minimum.egc, hand.egc) << label;
         EXPECT_EQ(minimum.conduit, hand.conduit) << label;
-        EXPECT_EQ(p.future_hp, column(row, "future_hp")) << label;
+        EXPECT_EQ(p.future_hp, row.column("future_hp")) << label;
         if (c.result == "ok") {
             EXPECT_EQ(p.parts[1].tried, c.future) << label;
             expect_part_matches(p.parts[1], row, "future_", label);
@@ -230,8 +225,8 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
 
         // The report's sentences close the working, with the same figures.
         for (const std::string& figure :
-             {word(column(row, "conductor"), " copper"), word(column(row, "breaker_a"), "A."),
-              word(column(row, "fuse_a"), "A."), word(column(row, "disconnect_a"), "A.")}) {
+             {word(row.column("conductor"), " copper"), word(row.column("breaker_a"), "A."),
+              word(row.column("fuse_a"), "A."), word(row.column("disconnect_a"), "A.")}) {
             EXPECT_NE(p.results.find(figure), std::string::npos) << label << ": " << figure;
         }
         EXPECT_EQ(p.results.find_first_of("\r\a"), std::string::npos) << label;
@@ -241,7 +236,7 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
 TEST(ExplainNec, RunNoCandidateCanCarryTriesThemAll) {
     // 590 A, 737.5 A: 2x500 kcmil (760 A) is the first; every candidate from
     // it to eight sets of 500 kcmil is tried over 5000 ft: 1 + 6 x 9 of them.
-    const auto r = motor460_test::explain("500", "5000", defaults);
+    const auto r = motor460_test::explain("500", "5000", *motor460_test::nec_basis(defaults));
     EXPECT_EQ(r.status, 0);
     const parsed p = parse(r.out);
     ASSERT_EQ(p.parts.size(), 1U);
@@ -254,7 +249,7 @@ TEST(ExplainNec, RunNoCandidateCanCarryTriesThemAll) {
 }
 
 TEST(ExplainNec, UnusableMotorIsRefusedAsOnTheBuiltInBasis) {
-    const auto r = motor460_test::explain("3/0", "300", defaults);
+    const auto r = motor460_test::explain("3/0", "300", *motor460_test::nec_basis(defaults));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "error: horsepower fraction over zero\n");
@@ -267,12 +262,13 @@ namespace {
 // Over whole ratings, lengths and both option sets: every working line short
 // and tagged, and the figures the NEC schedule gives.
 TEST(ExplainNec, EveryMotorsWorkingAgreesWithTheSchedule) {
-    for (int hp = 0; hp <= 500; hp += 5) {
-        for (const std::string_view feet : {"10", "300", "2000", "5000"}) {
-            for (const options& opts : {defaults, sixty_pvc}) {
+    for (const options& opts : {defaults, sixty_pvc}) {
+        const std::unique_ptr<motor460::sizing_basis> basis = motor460_test::nec_basis(opts);
+        for (int hp = 0; hp <= 500; hp += 5) {
+            for (const std::string_view feet : {"10", "300", "2000", "5000"}) {
                 const std::string rating = std::to_string(hp);
                 const std::string label = rating + " at " + std::string(feet);
-                const auto r = motor460_test::explain(rating, feet, opts);
+                const auto r = motor460_test::explain(rating, feet, *basis);
                 ASSERT_EQ(r.status, 0) << label;
                 for (const std::string& line : motor460_test::lines_of(r.out)) {
                     if (tag_of(line) == "NEC report") {
@@ -281,12 +277,8 @@ TEST(ExplainNec, EveryMotorsWorkingAgreesWithTheSchedule) {
                     EXPECT_LE(line.size(), 80U) << label << ": " << line;
                     EXPECT_FALSE(tag_of(line).empty()) << label << ": " << line;
                 }
-                motor460::nec_record record;
-                record.hp = rating;
-                record.feet = feet;
-                motor460::nec_row_results row;
-                motor460::nec_size_row(record, opts, row);
-                const std::string result = column(row, "result");
+                const sized_row row = motor460_test::size_row(*basis, rating, feet);
+                const std::string result = row.column("result");
                 const parsed p = parse(r.out);
                 ASSERT_EQ(p.parts.size(), result == "conductor too large" ? 1U : 2U) << label;
                 if (result == "conductor too large") {

@@ -1,11 +1,12 @@
 // The working of --explain against the schedule's figures for the same motor
 // and against what option 2 itself writes. Figures are read out of the
 // working's lines by their bracketed tags, so the wording can change.
-#include "basis/builtin/reports.hpp"
-#include "basis/builtin/results.hpp"
-#include "basis/builtin/stop.hpp"
+#include "basis/option_report.hpp"
+#include "common/bases.hpp"
 #include "common/working_lines.hpp"
 #include "console/memory_console.hpp"
+#include "dialogue/motor_entry.hpp"
+#include "dialogue/session.hpp"
 #include "explain/mode.hpp"
 #include "schedule/memory_streams.hpp"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,7 @@ using motor460_test::after_line;
 using motor460_test::explain;
 using motor460_test::explain_run;
 using motor460_test::lines_of;
+using motor460_test::sized_row;
 using motor460_test::tag_of;
 using motor460_test::text_between;
 using motor460_test::three_digits;
@@ -90,23 +93,15 @@ parsed parse(const std::string& text) {
     return p;
 }
 
-std::string column(const motor460::row_results& row, std::string_view name) {
-    return motor460_test::column_of(row, motor460::result_columns, name);
-}
-
 // What option 2 writes after the prompts' echo, without bells, carriage
 // returns and blank lines: the text the working must end in.
-std::string option_two_results(std::string_view answers) {
+std::string option_two_results(motor460::sizing_basis& basis, std::string_view answers) {
     motor460::memory_console con(answers);
-    motor460::session s(con);
-    std::string stopped;
-    try {
-        motor460::min_report(s);
-        motor460::future_report(s);
-    } catch (const motor460::stop& ended) {
-        stopped = ended.text;
-    }
-    std::string written = con.out() + stopped;
+    motor460::session s(con, basis);
+    const motor460::motor m = motor460::get_motor(s);
+    const std::optional<motor460::stop> ended =
+        motor460::write_option(con, basis.size(m, s.carry), motor460::report_form::long_form, true);
+    std::string written = con.out() + std::string(ended ? ended->text : "");
     written.erase(0, written.find("from starter.") + std::string_view("from starter.").size());
     std::erase(written, '\r');
     std::erase(written, '\a');
@@ -122,15 +117,15 @@ std::string option_two_results(std::string_view answers) {
 
 // The figures of one part against the schedule's columns, prefixed "" or
 // "future_".
-void expect_part_matches(const part& p, const motor460::row_results& row, const std::string& pre,
+void expect_part_matches(const part& p, const sized_row& row, const std::string& pre,
                          const std::string& label) {
-    EXPECT_EQ(p.current, column(row, pre + "fla_a")) << label;
+    EXPECT_EQ(p.current, row.column(pre + "fla_a")) << label;
     ASSERT_FALSE(p.drops.empty()) << label;
-    EXPECT_EQ(p.drops.back().wire, column(row, pre + "conductor")) << label;
-    EXPECT_EQ(p.drops.back().volts, column(row, pre + "vd_v")) << label;
-    EXPECT_EQ(p.percent, column(row, pre + "vd_pct")) << label;
-    EXPECT_EQ(p.starter, column(row, pre + "starter")) << label;
-    EXPECT_EQ(p.conduit, column(row, pre + "conduit")) << label;
+    EXPECT_EQ(p.drops.back().wire, row.column(pre + "conductor")) << label;
+    EXPECT_EQ(p.drops.back().volts, row.column(pre + "vd_v")) << label;
+    EXPECT_EQ(p.percent, row.column(pre + "vd_pct")) << label;
+    EXPECT_EQ(p.starter, row.column(pre + "starter")) << label;
+    EXPECT_EQ(p.conduit, row.column(pre + "conduit")) << label;
 }
 
 struct motor_case {
@@ -219,15 +214,15 @@ TEST(Explain, WorkingEndsInTheScheduleFiguresAndOptionTwosReport) {
          {},
          "conductor too large"},
     };
+    const std::unique_ptr<motor460::sizing_basis> basis = motor460_test::builtin_basis();
     for (const motor_case& c : cases) {
         const std::string label = std::string(c.hp) + " at " + std::string(c.feet);
-        const explain_run r = explain(c.hp, c.feet);
+        const explain_run r = explain(c.hp, c.feet, *basis);
         EXPECT_EQ(r.status, 0) << label;
         EXPECT_EQ(r.err, "") << label;
         const parsed p = parse(r.out);
-        motor460::row_results row;
-        motor460::size_row(c.hp, c.feet, false, row);
-        ASSERT_EQ(column(row, "result"), c.result) << label;
+        const sized_row row = motor460_test::size_row(*basis, c.hp, c.feet);
+        ASSERT_EQ(row.column("result"), c.result) << label;
 
         ASSERT_EQ(p.parts.size(), c.result == "conductor too large" ? 1U : 2U) << label;
         EXPECT_EQ(p.parts[0].current_source, c.current_source) << label;
@@ -235,14 +230,14 @@ TEST(Explain, WorkingEndsInTheScheduleFiguresAndOptionTwosReport) {
         EXPECT_EQ(p.parts[0].covering, c.minimum.front().wire) << label;
         if (c.result == "ok" || c.result == "future conductor too large") {
             expect_part_matches(p.parts[0], row, "", label);
-            EXPECT_EQ(p.future_hp, column(row, "future_hp")) << label;
+            EXPECT_EQ(p.future_hp, row.column("future_hp")) << label;
             EXPECT_EQ(p.parts[1].drops, c.future) << label;
             EXPECT_EQ(p.parts[1].covering, c.future.front().wire) << label;
         }
         if (c.result == "ok") {
             expect_part_matches(p.parts[1], row, "future_", label);
         }
-        EXPECT_EQ(p.results, option_two_results(c.answers)) << label;
+        EXPECT_EQ(p.results, option_two_results(*basis, c.answers)) << label;
     }
 }
 
@@ -254,11 +249,12 @@ TEST(Explain, EveryMotorsWorkingAgreesWithTheSchedule) {
         "14awg",    "12awg",    "10awg",    "8awg",     "6awg",     "4awg",      "2awg",
         "1awg",     "1/0awg",   "2/0awg",   "4/0awg",   "350MCM",   "500MCM",    "2x4/0awg",
         "2x350MCM", "2x500MCM", "2x750MCM", "3x500MCM", "3x750MCM", "3x1000MCM", "3x1500MCM"};
+    const std::unique_ptr<motor460::sizing_basis> basis = motor460_test::builtin_basis();
     for (int tenths = 0; tenths <= 5000; tenths += 5) {
         for (const std::string_view feet : {"10", "300", "2000", "5000"}) {
             const std::string hp = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
             const std::string label = hp + " at " + std::string(feet);
-            const explain_run r = explain(hp, feet);
+            const explain_run r = explain(hp, feet, *basis);
             ASSERT_EQ(r.status, 0) << label;
             EXPECT_EQ(r.out.find_first_of("\r\a"), std::string::npos) << label;
             const parsed p = parse(r.out);
@@ -270,9 +266,8 @@ TEST(Explain, EveryMotorsWorkingAgreesWithTheSchedule) {
             }
             EXPECT_TRUE(in_results) << label;
 
-            motor460::row_results row;
-            motor460::size_row(hp, feet, false, row);
-            const std::string result = column(row, "result");
+            const sized_row row = motor460_test::size_row(*basis, hp, feet);
+            const std::string result = row.column("result");
             for (std::size_t n = 0; n < p.parts.size(); ++n) {
                 const std::vector<tried>& drops = p.parts[n].drops;
                 ASSERT_FALSE(drops.empty()) << label;
@@ -313,21 +308,21 @@ TEST(Explain, UnusableMotorIsRefusedAsTheScheduleRefusesIt) {
         // Both unusable: the horsepower is named, as in the schedule.
         {"501", "1", "error: horsepower over 500"},
     };
+    const std::unique_ptr<motor460::sizing_basis> basis = motor460_test::builtin_basis();
     for (const refusal_case& c : cases) {
-        const explain_run r = explain(c.hp, c.feet);
+        const explain_run r = explain(c.hp, c.feet, *basis);
         EXPECT_EQ(r.status, 1) << c.text;
         EXPECT_EQ(r.out, "") << c.text;
         EXPECT_EQ(r.err, std::string(c.text) + "\n") << c.text;
-        motor460::row_results row;
-        motor460::size_row(c.hp, c.feet, false, row);
-        EXPECT_EQ(column(row, "result"), c.text);
+        EXPECT_EQ(motor460_test::size_row(*basis, c.hp, c.feet).column("result"), c.text);
     }
 }
 
 TEST(Explain, WorkingThatCannotBeWrittenIsNoSuccess) {
     memory_output out(100);
     memory_output err;
-    EXPECT_EQ(motor460::run_explain("25", "300", std::nullopt, out, err), 2);
+    const std::unique_ptr<motor460::sizing_basis> basis = motor460_test::builtin_basis();
+    EXPECT_EQ(motor460::run_explain("25", "300", *basis, out, err), 2);
     EXPECT_EQ(err.text(), "standard output: No space left on device\n");
 }
 

@@ -3,33 +3,27 @@
 // long report of option 2 is built from the schedule's columns and must be
 // what the program writes.
 #include "basis/nec2023/nec.hpp"
-#include "basis/nec2023/nec_reports.hpp"
-#include "basis/nec2023/nec_results.hpp"
+#include "common/bases.hpp"
 #include "console/memory_console.hpp"
+#include "dialogue/menu.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <string_view>
 
 namespace {
 
-using motor460::nec_result_columns;
-
-std::string column(const motor460::nec_row_results& row, std::string_view name) {
-    const auto* const at = std::find(nec_result_columns.begin(), nec_result_columns.end(), name);
-    return std::string(row.columns.at(static_cast<std::size_t>(at - nec_result_columns.begin())));
-}
+using motor460_test::sized_row;
 
 // The sentences of one circuit from the conduit on; `prefix` is "" for the
 // minimum, "future_" for the future.
-std::string tail(const motor460::nec_row_results& row, const std::string& prefix,
-                 const std::string& raceway, bool future) {
+std::string tail(const sized_row& row, const std::string& prefix, const std::string& raceway,
+                 bool future) {
     const std::string will = future ? "would" : "will";
     const std::string can = future ? "could" : "can";
-    const auto col = [&](const char* name) { return column(row, prefix + name); };
+    const auto col = [&](const char* name) { return row.column(prefix + name); };
     return "You " + will + " need at least " + col("conduit") + " " + raceway +
            ".\r\nThe approximate FLA " + will + " be:" + col("fla_a") +
            "A.\r\nThe approximate FLVD " + will + " be " + col("vd_v") + "V,which is " +
@@ -40,31 +34,31 @@ std::string tail(const motor460::nec_row_results& row, const std::string& prefix
            " need a disconnect rated at least " + col("disconnect_a") + "A.\r\n";
 }
 
-std::string report_from(const motor460::nec_row_results& row, int hp, const std::string& raceway) {
-    const std::string result = column(row, "result");
+std::string report_from(const sized_row& row, int hp, const std::string& raceway) {
+    const std::string result = row.column("result");
     if (result == "conductor too large") {
         return "\r\n\aError! Required conductor size too large!";
     }
     std::string text;
-    if (column(row, "table_hp") != std::to_string(hp)) {
+    if (row.column("table_hp") != std::to_string(hp)) {
         text += "There is no " + std::to_string(hp) + " h.p. row in Table 430.250, so the " +
-                column(row, "table_hp") + " h.p. row is used.\r\n";
+                row.column("table_hp") + " h.p. row is used.\r\n";
     }
-    text += "You will need to use at least " + column(row, "conductor") +
+    text += "You will need to use at least " + row.column("conductor") +
             " copper conductors for this installation.\r\nYou will need to use a " +
-            column(row, "starter") + " combination starter for this motor.\r\n" +
+            row.column("starter") + " combination starter for this motor.\r\n" +
             tail(row, "", raceway, false);
     if (result == "future rating not in Table 430.250") {
-        return text + "A " + column(row, "future_hp") +
+        return text + "A " + row.column("future_hp") +
                " h.p. motor is beyond Table 430.250, so the future upgrade is not sized.\r\n\a";
     }
     if (result == "future conductor too large") {
         return text + "\r\n\aError! Required conductor size too large!";
     }
     EXPECT_EQ(result, "ok");
-    return text + "Using a " + column(row, "future_starter") +
-           " starter you could install a motor of upto " + column(row, "future_hp") +
-           " h.p.\r\nThis motor would require " + column(row, "future_conductor") +
+    return text + "Using a " + row.column("future_starter") +
+           " starter you could install a motor of upto " + row.column("future_hp") +
+           " h.p.\r\nThis motor would require " + row.column("future_conductor") +
            " copper conductors for this application.\r\n" + tail(row, "future_", raceway, true) +
            "You may want to install this over size equipment,\r\nto allow for future upgrade "
            "capacity!\r\n\a";
@@ -81,12 +75,12 @@ TEST(NecAgreement, ReportsAndScheduleGiveTheSameFigures) {
          "PVC conduit"},
     };
     for (const basis& b : bases) {
+        const std::unique_ptr<motor460::sizing_basis> nec = motor460_test::nec_basis(b.opts);
         for (int hp = 0; hp <= 500; ++hp) {
             for (const int feet : {10, 150, 600, 2000, 5000}) {
                 const std::string hp_text = std::to_string(hp);
                 const std::string feet_text = std::to_string(feet);
-                motor460::nec_row_results row;
-                motor460::nec_size_row({hp_text, feet_text, false, {}, {}}, b.opts, row);
+                const sized_row row = motor460_test::size_row(*nec, hp_text, feet_text);
 
                 std::string input = "2\n";
                 input += hp_text;
@@ -94,7 +88,7 @@ TEST(NecAgreement, ReportsAndScheduleGiveTheSameFigures) {
                 input += feet_text;
                 input += "\nq\n";
                 motor460::memory_console con(input);
-                motor460::run_nec_program(con, b.opts);
+                motor460::run_program(con, *nec);
                 const std::string echo = " feet (maximum) from starter.\r\n";
                 const std::size_t start = con.out().find(echo);
                 ASSERT_NE(start, std::string::npos);

@@ -1,4 +1,5 @@
 #include "basis/builtin/results.hpp"
+#include "common/bases.hpp"
 #include "web/basis.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ namespace {
 
 using motor460::answer_motor;
 using motor460::answer_schedule;
+using motor460::sizing_basis;
 
 TEST(WebMotor, RefusalsAreTheProgramsOwnWords) {
     struct refusal_case {
@@ -30,8 +33,9 @@ TEST(WebMotor, RefusalsAreTheProgramsOwnWords) {
         {"25", "99.5", "", "length not a whole number of feet"},
         {"1/0", "", "horsepower fraction over zero", "length missing"},
     };
+    const std::unique_ptr<sizing_basis> basis = motor460_test::builtin_basis();
     for (const refusal_case& c : cases) {
-        const auto answer = answer_motor(c.hp, c.feet);
+        const auto answer = answer_motor(c.hp, c.feet, *basis);
         EXPECT_EQ(answer.hp_refusal, c.hp_refusal) << c.hp;
         EXPECT_EQ(answer.feet_refusal, c.feet_refusal) << c.feet;
         EXPECT_TRUE(answer.lines.empty());
@@ -58,9 +62,9 @@ TEST(WebMotor, ReportIsOption2AfterTheLengthPrompt) {
         "You may want to install this over size equipment,",
         "to allow for future upgrade capacity!",
     };
-    const auto answer = answer_motor(" 25 hp ", "300 ft");
+    const auto answer = answer_motor(" 25 hp ", "300 ft", *motor460_test::builtin_basis());
     EXPECT_EQ(answer.lines, expected);
-    ASSERT_EQ(answer.figures.size(), motor460::result_columns.size());
+    ASSERT_EQ(answer.figures.size(), motor460::builtin_columns.size());
     EXPECT_EQ(answer.figures[1].first, "conductor");
     EXPECT_EQ(answer.figures[1].second, "8awg");
     EXPECT_EQ(answer.figures[6].second, "50");
@@ -70,12 +74,13 @@ TEST(WebMotor, ReportIsOption2AfterTheLengthPrompt) {
 // The forms the prompt cannot take reach it as their value: 1-1/2 hp takes
 // 1.7 A/hp, 2.55 A, shown to the report's seven digits as 1.5.
 TEST(WebMotor, FractionsReachThePromptAsTheirValue) {
-    const auto answer = answer_motor("1-1/2", "250");
+    const std::unique_ptr<sizing_basis> basis = motor460_test::builtin_basis();
+    const auto answer = answer_motor("1-1/2", "250", *basis);
     ASSERT_GE(answer.lines.size(), 5U);
     EXPECT_EQ(answer.lines[0],
               "Calculating for a 1.5 h.p. motor, 250 feet (maximum) from starter.");
     EXPECT_EQ(answer.lines[4], "The approximate FLA will be:2.55A.");
-    EXPECT_EQ(answer.lines, answer_motor("1.5", "250").lines);
+    EXPECT_EQ(answer.lines, answer_motor("1.5", "250", *basis).lines);
 }
 
 // 500 hp at 5000 ft: no conductor keeps the drop under 13.8 V; the stop's
@@ -86,22 +91,27 @@ TEST(WebMotor, TooLargeEndsTheReport) {
         "",
         "Error! Required conductor size too large!",
     };
-    const auto answer = answer_motor("500", "5000");
+    const auto answer = answer_motor("500", "5000", *motor460_test::builtin_basis());
     EXPECT_EQ(answer.lines, expected);
     EXPECT_EQ(answer.figures.back().second, "conductor too large");
 }
 
 TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
     const auto builtin = motor460::read_basis("builtin", "70", "x", "9", "99");
-    EXPECT_FALSE(builtin.nec.has_value()); // the NEC fields are not read
+    // The NEC fields are not read.
+    EXPECT_NE(dynamic_cast<const motor460::builtin_basis*>(builtin.basis.get()), nullptr);
     EXPECT_EQ(builtin.problem, "");
 
     const auto nec = motor460::read_basis("nec2023", "60", "emt", "0.9", "5");
-    ASSERT_TRUE(nec.nec.has_value());
-    EXPECT_EQ(nec.nec->terminals, motor460::nec2023::terminal_rating::c60);
-    EXPECT_EQ(nec.nec->conduit, motor460::nec2023::conduit_kind::emt);
-    EXPECT_EQ(nec.nec->pf, 0.9);
-    EXPECT_EQ(nec.nec->max_drop_pct, 5.0);
+    ASSERT_NE(nec.basis, nullptr);
+    // The options are the ones a motor is sized on.
+    const auto* const sized =
+        dynamic_cast<const motor460::nec_sized*>(&nec.basis->size({25.0F, 300}, {}));
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->opts.terminals, motor460::nec2023::terminal_rating::c60);
+    EXPECT_EQ(sized->opts.conduit, motor460::nec2023::conduit_kind::emt);
+    EXPECT_EQ(sized->opts.pf, 0.9);
+    EXPECT_EQ(sized->opts.max_drop_pct, 5.0);
 
     struct refused {
         const char* code;
@@ -115,7 +125,7 @@ TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
     };
     for (const refused& c : cases) {
         const auto basis = motor460::read_basis(c.code, "75", "rmc", c.pf, "3");
-        EXPECT_FALSE(basis.nec.has_value()) << c.pf;
+        EXPECT_EQ(basis.basis, nullptr) << c.pf;
         EXPECT_EQ(basis.problem, c.problem);
     }
 }
@@ -124,8 +134,7 @@ TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
 // 85 A, goes up to the standard 90 A; dual element fuses of 175 %, 59.5 A,
 // to 60 A; the disconnect is 115 %, 39.1 A.
 TEST(WebMotor, NecBasisAddsProtection) {
-    const motor460::nec2023::options nec;
-    const auto answer = answer_motor("25", "300", &nec);
+    const auto answer = answer_motor("25", "300", *motor460_test::nec_basis());
     const auto figure = [&](std::string_view name) {
         for (const auto& [column, value] : answer.figures) {
             if (column == name) {
@@ -145,8 +154,8 @@ TEST(WebMotor, NecBasisAddsProtection) {
 }
 
 TEST(WebSchedule, PreviewMarksTheRecordsInError) {
-    const auto answer =
-        answer_schedule("tag,hp,feet\r\nA,25,300\r\nB,600,100\r\n\r\nC,5,x\r\n", "m.csv", 3);
+    const auto answer = answer_schedule("tag,hp,feet\r\nA,25,300\r\nB,600,100\r\n\r\nC,5,x\r\n",
+                                        "m.csv", 3, *motor460_test::builtin_basis());
     EXPECT_EQ(answer.status, 1);
     EXPECT_TRUE(answer.messages.empty());
     EXPECT_TRUE(answer.output.starts_with("tag,hp,feet,fla_a,"));
@@ -154,7 +163,7 @@ TEST(WebSchedule, PreviewMarksTheRecordsInError) {
     EXPECT_EQ(answer.motors, 3U); // the blank line is none
     EXPECT_EQ(answer.error_records, 2U);
     ASSERT_EQ(answer.preview.size(), 3U); // the limit: header, A and B
-    EXPECT_EQ(answer.preview[0].fields.size(), 3U + motor460::result_columns.size());
+    EXPECT_EQ(answer.preview[0].fields.size(), 3U + motor460::builtin_columns.size());
     EXPECT_FALSE(answer.preview[0].error);
     EXPECT_FALSE(answer.preview[1].error);
     EXPECT_TRUE(answer.preview[2].error);
@@ -162,7 +171,8 @@ TEST(WebSchedule, PreviewMarksTheRecordsInError) {
 }
 
 TEST(WebSchedule, RunEndingProblemHasNoPreview) {
-    const auto answer = answer_schedule("tag,kw,feet\nA,5,100\n", "m.csv", 10);
+    const auto answer =
+        answer_schedule("tag,kw,feet\nA,5,100\n", "m.csv", 10, *motor460_test::builtin_basis());
     EXPECT_EQ(answer.status, 2);
     EXPECT_EQ(answer.messages,
               "m.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n");

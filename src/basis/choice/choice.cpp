@@ -1,4 +1,4 @@
-#include "basis/choice.hpp"
+#include "basis/choice/choice.hpp"
 
 #include "basis/basis_entry.hpp"
 #include "basis/builtin/builtin_basis.hpp"
