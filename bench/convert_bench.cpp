@@ -1,8 +1,8 @@
 // The prompts' "%f" and "%u" conversions beside strtof and strtoul on the same
 // typed texts, each ended by the line feed a script sends.
 
-#include "dialogue/key_source.hpp"
 #include "text/convert.hpp"
+#include "text/key_source.hpp"
 #include "text_console.hpp"
 
 #include <benchmark/benchmark.h>

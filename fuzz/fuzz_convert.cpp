@@ -7,9 +7,9 @@
 // without a number drops its stray character, as the prompts do, so every
 // conversion moves on and the input always runs out.
 #include "console/memory_console.hpp"
-#include "dialogue/key_source.hpp"
 #include "fuzz_support.hpp"
 #include "text/convert.hpp"
+#include "text/key_source.hpp"
 
 #include <algorithm>
 #include <bit>

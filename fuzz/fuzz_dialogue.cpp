@@ -7,7 +7,7 @@
 // their numbers and table texts, and at the end the sign-off or the sizing
 // chain's stop. The same input arriving in small reads must give the same
 // bytes.
-#include "basis/builtin/reports.hpp"
+#include "basis/builtin/builtin_basis.hpp"
 #include "basis/builtin/tables.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
@@ -247,7 +247,8 @@ void check_output(std::string_view out, std::string_view err, int status) {
 
 run run_program(std::string_view input, std::size_t block_size) {
     motor460::memory_console con(input, block_size);
-    const int status = motor460::run_program(con, motor460::report_slots);
+    motor460::builtin_basis basis;
+    const int status = motor460::run_program(con, basis);
     return {status, con.out(), con.err()};
 }
 

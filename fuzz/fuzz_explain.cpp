@@ -5,18 +5,23 @@
 // results end in the stop when the schedule finds the conductor too large;
 // or status 1, nothing on standard output, and the schedule's refusal for
 // the same fields.
-#include "basis/builtin/results.hpp"
-#include "basis/nec2023/nec_results.hpp"
+#include "basis/builtin/builtin_basis.hpp"
+#include "basis/nec2023/nec_basis.hpp"
+#include "basis/record.hpp"
+#include "basis/row_cells.hpp"
 #include "explain/mode.hpp"
 #include "fuzz_support.hpp"
 #include "schedule/memory_streams.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,6 +29,20 @@ using motor460::fuzz::check;
 
 bool tagged(std::string_view line) {
     return line.size() > 3 && line.back() == ']' && line.rfind(" [") != std::string_view::npos;
+}
+
+// The schedule's result cell for a record of the motor's fields alone.
+std::string schedule_result(motor460::sizing_basis& basis, std::string_view hp,
+                            std::string_view feet) {
+    const std::size_t inputs = basis.input_columns().size();
+    const std::array<bool, 8> absent{};
+    check(inputs <= absent.size());
+    const std::vector<std::string_view> values(inputs);
+    const motor460::record_fields record{
+        hp, feet, false, {std::span(absent).first(inputs), values}};
+    motor460::row_cells cells;
+    motor460::size_record(basis, record, cells);
+    return std::string(cells.written().back());
 }
 
 } // namespace
@@ -39,34 +58,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view hp = input.substr(0, split);
     const std::string_view feet = input.substr(std::min(split + 1, input.size()));
 
-    std::optional<motor460::nec2023::options> nec;
-    if ((pick & 0x80U) != 0) {
+    const bool nec = (pick & 0x80U) != 0;
+    std::unique_ptr<motor460::sizing_basis> basis;
+    if (nec) {
         motor460::nec2023::options opts;
         opts.terminals = (pick & 1U) != 0 ? motor460::nec2023::terminal_rating::c60
                                           : motor460::nec2023::terminal_rating::c75;
         opts.conduit = static_cast<motor460::nec2023::conduit_kind>((pick >> 1U) % 3U);
         opts.pf = 0.5 + 0.1 * static_cast<double>((pick >> 3U) % 6U);
         opts.max_drop_pct = (pick & 0x40U) != 0 ? 0.5 : 3.0;
-        nec = opts;
+        basis = std::make_unique<motor460::nec_basis>(opts);
+    } else {
+        basis = std::make_unique<motor460::builtin_basis>();
     }
     motor460::memory_output out;
     motor460::memory_output err;
-    const int status = motor460::run_explain(hp, feet, nec, out, err);
+    const int status = motor460::run_explain(hp, feet, *basis, out, err);
 
     // The schedule's verdict on the same fields and options.
-    std::string result;
-    if (nec) {
-        motor460::nec_record record;
-        record.hp = hp;
-        record.feet = feet;
-        motor460::nec_row_results row;
-        motor460::nec_size_row(record, *nec, row);
-        result = row.columns.back();
-    } else {
-        motor460::row_results row;
-        motor460::size_row(hp, feet, false, row);
-        result = row.columns.back();
-    }
+    const std::string result = schedule_result(*basis, hp, feet);
 
     if (status == 1) {
         check(out.text().empty() && err.text() == result + "\n" && result.starts_with("error: "));

@@ -1,12 +1,13 @@
-// The NEC engine over arbitrary inputs: any rating (NaN, infinities and
+// The NEC basis over arbitrary inputs: any rating (NaN, infinities and
 // negatives included), any length, any option bits, and any nameplate and
-// service factor texts. Whatever comes in, a result value comes out that
-// keeps the rules' promises.
+// service factor texts. Whatever comes in, the sized motor's result keeps
+// the rules' promises.
 //
 // Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals and conduit;
 // 7-14 and 15-22: the bits of pf and max_drop_pct; the rest, split at the
 // first comma, the nameplate and service factor texts.
 #include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/nec_basis.hpp"
 #include "fuzz_support.hpp"
 
 #include <bit>
@@ -65,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opts.pf = std::bit_cast<double>(take<std::uint64_t>(data, size));
     opts.max_drop_pct = std::bit_cast<double>(take<std::uint64_t>(data, size));
 
-    const nec::motor_result motor = nec::size_motor(hp, feet, opts);
+    motor460::nec_basis basis(opts);
+    const auto& sized = dynamic_cast<const motor460::nec_sized&>(basis.size({hp, feet}, {}));
+    const nec::motor_result& motor = sized.result;
     const bool in_range = hp >= 0.0F && hp <= 500.0F;
     check((motor.result == nec::outcome::ok) == (nec::options_valid(opts) && in_range));
     if (motor.result == nec::outcome::ok) {

@@ -5,8 +5,9 @@
 // (status 1) the end-of-input message, and gives the same bytes when the
 // input arrives in small reads.
 #include "basis/nec2023/nec.hpp"
-#include "basis/nec2023/nec_reports.hpp"
+#include "basis/nec2023/nec_basis.hpp"
 #include "console/memory_console.hpp"
+#include "dialogue/menu.hpp"
 #include "fuzz_support.hpp"
 
 #include <cstddef>
@@ -22,7 +23,8 @@ using motor460::fuzz::run;
 run nec_program(std::string_view input, std::size_t block_size,
                 const motor460::nec2023::options& opts) {
     motor460::memory_console con(input, block_size);
-    const int status = motor460::run_nec_program(con, opts);
+    motor460::nec_basis basis(opts);
+    const int status = motor460::run_program(con, basis);
     return {status, con.out(), con.err()};
 }
 

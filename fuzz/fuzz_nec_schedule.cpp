@@ -4,7 +4,7 @@
 // header, whose last column is result; status 1 exactly when some record has
 // an error; the same input in small reads gives the same bytes; and the
 // output run again gives itself.
-#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/nec_basis.hpp"
 #include "fuzz_support.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
@@ -56,13 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     // The first byte also picks the options, so that all of them are run.
     const std::uint8_t pick = size == 0 ? 0 : data[0];
-    const motor460::nec2023::options opts = motor460::fuzz::nec_options(pick);
+    motor460::nec_basis basis(motor460::fuzz::nec_options(pick));
 
-    const run whole = schedule(input, 65536, &opts);
+    const run whole = schedule(input, 65536, basis);
     check(whole.status >= 0 && whole.status <= 2);
 
     const std::size_t small_reads = 1 + pick % 7U;
-    const run pieces = schedule(input, small_reads, &opts);
+    const run pieces = schedule(input, small_reads, basis);
     check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
 
     if (whole.status == 2) {
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(out.same_width && out.result_last);
     check((whole.status == 1) == out.errors);
 
-    const run again = schedule(whole.out, 65536, &opts);
+    const run again = schedule(whole.out, 65536, basis);
     check(again.status == whole.status && again.out == whole.out && again.err.empty());
     return 0;
 }

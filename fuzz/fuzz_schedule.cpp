@@ -5,6 +5,7 @@
 // columns (all fourteen or none) plus the result columns; status 1 exactly when some record has an
 // error; the same input in small reads gives the same bytes; and the output
 // run again gives itself.
+#include "basis/builtin/builtin_basis.hpp"
 #include "basis/builtin/results.hpp"
 #include "fuzz_support.hpp"
 #include "schedule/csv_reader.hpp"
@@ -30,7 +31,7 @@ bool is_result_name(std::string_view field) {
     while (!field.empty() && blank(field.back())) {
         field.remove_suffix(1);
     }
-    return std::any_of(motor460::result_columns.begin(), motor460::result_columns.end(),
+    return std::any_of(motor460::builtin_columns.begin(), motor460::builtin_columns.end(),
                        [&](std::string_view name) {
                            return std::equal(field.begin(), field.end(), name.begin(), name.end(),
                                              [](char a, char b) {
@@ -80,11 +81,12 @@ shape shape_of(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const run whole = schedule(input, 65536);
+    motor460::builtin_basis basis;
+    const run whole = schedule(input, 65536, basis);
     check(whole.status >= 0 && whole.status <= 2);
 
     const std::size_t small_reads = size == 0 ? 1 : 1 + data[0] % 7;
-    const run pieces = schedule(input, small_reads);
+    const run pieces = schedule(input, small_reads, basis);
     check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
 
     if (whole.status == 2) {
@@ -94,13 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(whole.err.empty());
     const shape in = shape_of(input);
     const shape out = shape_of(whole.out);
-    check(in.replaced == 0 || in.replaced == motor460::result_columns.size());
-    check(out.header_fields == in.header_fields - in.replaced + motor460::result_columns.size());
+    check(in.replaced == 0 || in.replaced == motor460::builtin_columns.size());
+    check(out.header_fields == in.header_fields - in.replaced + motor460::builtin_columns.size());
     check(out.same_width);
     check(out.records == in.records && out.empty_lines == in.empty_lines);
     check((whole.status == 1) == (out.error_records > 0));
 
-    const run again = schedule(whole.out, 65536);
+    const run again = schedule(whole.out, 65536, basis);
     check(again.status == whole.status && again.out == whole.out && again.err.empty());
     return 0;
 }

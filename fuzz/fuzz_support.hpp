@@ -3,6 +3,7 @@
 // that ends early, and the NEC options the first byte picks.
 #pragma once
 
+#include "basis/basis.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
@@ -28,14 +29,12 @@ struct run {
     std::string err;
 };
 
-// A schedule read in blocks of `block_size`, on the built-in basis or,
-// given options, the NEC one.
-inline run schedule(std::string_view input, std::size_t block_size,
-                    const nec2023::options* nec = nullptr) {
+// A schedule read in blocks of `block_size`, sized on `basis`.
+inline run schedule(std::string_view input, std::size_t block_size, sizing_basis& basis) {
     memory_input in(input, block_size);
     memory_output out;
     memory_output err;
-    const int status = run_schedule(in, "fuzz.csv", out, err, {}, nec);
+    const int status = run_schedule(in, "fuzz.csv", out, err, basis);
     return {status, out.text(), err.text()};
 }
 
