@@ -75,7 +75,7 @@ nec_basis::nec_basis(const nec2023::options& opts) : line_(nec_menu_line(opts)) 
 const sized_motor& nec_basis::size(const motor& m, const carried& from) {
     sized_.sized_motor_in = m;
     sized_.from = from;
-    sized_.result = nec2023::size_motor(m.hp, m.feet, sized_.opts);
+    nec2023::size_motor(m.hp, m.feet, sized_.opts, sized_.result);
     return sized_;
 }
 
@@ -84,11 +84,12 @@ std::span<const input_column> nec_basis::input_columns() const {
 }
 
 std::span<const std::string_view> nec_basis::result_columns(std::span<const bool> present) const {
-    return nec_columns(!present.empty() && present[nec_nameplate_input]);
+    return nec_columns(present.size() > nec_nameplate_input && present[nec_nameplate_input]);
 }
 
 std::string_view nec_basis::read_record(const record_inputs& inputs, row_cells& cells) const {
-    if (!inputs.present[nec_nameplate_input]) {
+    if (inputs.present.size() <= nec_service_factor_input ||
+        inputs.values.size() <= nec_service_factor_input || !inputs.present[nec_nameplate_input]) {
         return {};
     }
     const nec2023::overload_result overload = nec2023::overload(

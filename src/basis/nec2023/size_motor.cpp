@@ -72,6 +72,12 @@ bool options_valid(const options& opts) {
 
 motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {
     motor_result motor;
+    size_motor(hp, feet, opts, motor);
+    return motor;
+}
+
+void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& motor) {
+    motor = {};
     const double rating = hp;
     outcome refused = outcome::ok;
     if (!options_valid(opts)) {
@@ -83,12 +89,11 @@ motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {
         motor.result = refused;
         motor.minimum.result = refused;
         motor.future.result = refused;
-        return motor;
+        return;
     }
     motor.minimum = size_circuit(rating, feet, opts);
     motor.future_hp = step_above(rating);
     motor.future = size_circuit(motor.future_hp, feet, opts);
-    return motor;
 }
 
 } // namespace motor460::nec2023
