@@ -1,10 +1,10 @@
 #include "cli/options.hpp"
 
-#include "text/exact_numbers.hpp"
+#include "basis/nec2023/settings.hpp"
 
 #include <array>
 #include <cstddef>
-#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace motor460 {
@@ -56,104 +56,45 @@ bool column_name(std::span<const std::string_view> args, std::size_t& i, std::st
     return name.find_first_not_of(" \t") != std::string_view::npos;
 }
 
-// The options that set how motors are sized rather than what is run.
-enum class setting { code, terminals, conduit, pf, max_drop };
+// The options that set how motors are sized rather than what is run: the
+// code, then the NEC basis's own settings.
+constexpr std::string_view code_option = "--code";
+constexpr std::string_view code_takes = "builtin or nec2023";
+constexpr std::size_t setting_count = 1 + std::tuple_size_v<decltype(nec2023::settings)>;
+constexpr std::size_t no_setting = setting_count;
 
-struct setting_option {
-    setting which;
-    std::string_view name;
-    std::string_view takes; // the values it takes, for the message
-};
-
-constexpr std::array<setting_option, 5> setting_options{{
-    {setting::code, "--code", "builtin or nec2023"},
-    {setting::terminals, "--terminals", "60 or 75"},
-    {setting::conduit, "--conduit", "rmc, emt or pvc"},
-    {setting::pf, "--pf", "a number from 0.5 to 1"},
-    {setting::max_drop, "--max-drop", "a number above 0 and at most 10"},
-}};
-
-// `--name VALUE` or `--name=VALUE`; nullptr when `arg` is another option.
-const setting_option* setting_named(std::string_view arg) {
-    for (const setting_option& option : setting_options) {
-        if (arg == option.name ||
-            (arg.starts_with(option.name) && arg.size() > option.name.size() &&
-             arg[option.name.size()] == '=')) {
-            return &option;
-        }
-    }
-    return nullptr;
+std::string_view setting_name(std::size_t k) {
+    return k == 0 ? code_option : nec2023::settings.at(k - 1).name;
 }
 
-// Digits with at most one point, nothing else: no sign, exponent, hex or
-// words a library conversion would also take.
-std::optional<double> plain_decimal(std::string_view text) {
-    constexpr std::size_t longest = 16;
-    std::size_t digits = 0;
-    std::size_t points = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            ++digits;
-        } else if (c == '.') {
-            ++points;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || points > 1 || text.size() > longest) {
-        return std::nullopt;
-    }
-    // Sixteen digits and a point never leave the range of a double.
-    return nearest_double(text);
+bool names(std::string_view arg, std::string_view name) {
+    return arg == name ||
+           (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
 }
 
-// Stores the value in `cmd`; false when the option does not take it.
-bool apply(setting which, std::string_view value, command& cmd) {
-    switch (which) {
-    case setting::code:
-        if (value == "builtin" || value == "nec2023") {
-            cmd.code = value == "builtin" ? code_basis::builtin : code_basis::nec2023;
-            return true;
-        }
-        return false;
-    case setting::terminals:
-        if (value == "60" || value == "75") {
-            cmd.nec.terminals =
-                value == "60" ? nec2023::terminal_rating::c60 : nec2023::terminal_rating::c75;
-            return true;
-        }
-        return false;
-    case setting::conduit: {
-        constexpr std::array<std::pair<std::string_view, nec2023::conduit_kind>, 3> kinds{{
-            {"rmc", nec2023::conduit_kind::rmc},
-            {"emt", nec2023::conduit_kind::emt},
-            {"pvc", nec2023::conduit_kind::pvc},
-        }};
-        for (const auto& [name, kind] : kinds) {
-            if (value == name) {
-                cmd.nec.conduit = kind;
-                return true;
-            }
-        }
-        return false;
+// Which setting `arg` is (`--name VALUE` or `--name=VALUE`), or no_setting.
+std::size_t setting_named(std::string_view arg) {
+    std::size_t k = 0;
+    while (k < setting_count && !names(arg, setting_name(k))) {
+        ++k;
     }
-    case setting::pf: {
-        const std::optional<double> pf = plain_decimal(value);
-        if (pf && *pf >= nec2023::pf_min && *pf <= nec2023::pf_max) {
-            cmd.nec.pf = *pf;
-            return true;
-        }
-        return false;
+    return k;
+}
+
+// Stores the value in `cmd`; false when the setting does not take it.
+bool apply(std::size_t k, std::string_view value, command& cmd) {
+    if (k > 0) {
+        return nec2023::settings.at(k - 1).apply(value, cmd.nec);
     }
-    case setting::max_drop:
-        break;
-    }
-    const std::optional<double> pct = plain_decimal(value);
-    if (pct && *pct > nec2023::max_drop_pct_above && *pct <= nec2023::max_drop_pct_max) {
-        cmd.nec.max_drop_pct = *pct;
+    if (value == "builtin" || value == "nec2023") {
+        cmd.code = value == "builtin" ? code_basis::builtin : code_basis::nec2023;
         return true;
     }
     return false;
+}
+
+std::string takes(std::size_t k) {
+    return k == 0 ? std::string(code_takes) : nec2023::settings.at(k - 1).takes();
 }
 
 } // namespace
@@ -162,8 +103,8 @@ command parse_command(std::span<const std::string_view> args) {
     command result;
     bool chosen = false;
     // The settings given, in setting order, and the first NEC one.
-    std::array<bool, setting_options.size()> given{};
-    const setting_option* first_nec_setting = nullptr;
+    std::array<bool, setting_count> given{};
+    std::string_view first_nec_setting;
     std::array<std::string_view, 2> columns{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -178,26 +119,27 @@ command parse_command(std::span<const std::string_view> args) {
             }
             continue;
         }
-        if (const setting_option* option = setting_named(arg)) {
+        if (const std::size_t k = setting_named(arg); k != no_setting) {
+            const std::string_view option = setting_name(k);
             std::string_view value;
-            if (arg == option->name) {
+            if (arg == option) {
                 if (i + 1 == args.size()) {
-                    return usage_error("option " + quoted(option->name) + " needs a value");
+                    return usage_error("option " + quoted(option) + " needs a value");
                 }
                 value = args[++i];
             } else {
-                value = arg.substr(option->name.size() + 1);
+                value = arg.substr(option.size() + 1);
             }
-            bool& seen = given.at(static_cast<std::size_t>(option->which));
+            bool& seen = given.at(k);
             if (seen) {
-                return usage_error("option " + quoted(option->name) + " given twice");
+                return usage_error("option " + quoted(option) + " given twice");
             }
             seen = true;
-            if (!apply(option->which, value, result)) {
-                return usage_error("option " + quoted(option->name) + " takes " +
-                                   std::string(option->takes) + ", not " + quoted(value));
+            if (!apply(k, value, result)) {
+                return usage_error("option " + quoted(option) + " takes " + takes(k) + ", not " +
+                                   quoted(value));
             }
-            if (option->which != setting::code && first_nec_setting == nullptr) {
+            if (k != 0 && first_nec_setting.empty()) {
                 first_nec_setting = option;
             }
             continue;
@@ -252,8 +194,8 @@ command parse_command(std::span<const std::string_view> args) {
                                " goes with --schedule only");
         }
     }
-    if (first_nec_setting != nullptr && result.code != code_basis::nec2023) {
-        return usage_error("option " + quoted(first_nec_setting->name) + " needs --code nec2023");
+    if (!first_nec_setting.empty() && result.code != code_basis::nec2023) {
+        return usage_error("option " + quoted(first_nec_setting) + " needs --code nec2023");
     }
     result.hp_column = columns[0];
     result.feet_column = columns[1];

@@ -1,0 +1,111 @@
+#include "basis/nec2023/settings.hpp"
+
+#include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
+#include "text/exact_numbers.hpp"
+
+#include <cstddef>
+#include <optional>
+
+namespace motor460::nec2023 {
+
+namespace {
+
+// The rows' names as a sentence lists them: "60 or 75", "rmc, emt or pvc".
+template <typename Rows> std::string either(const Rows& rows) {
+    std::string text;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == rows.size() ? " or " : ", ";
+        }
+        text += rows[i].name;
+    }
+    return text;
+}
+
+// Digits with at most one point, nothing else: no sign, exponent, hex or
+// words a library conversion would also take.
+std::optional<double> plain_decimal(std::string_view text) {
+    constexpr std::size_t longest = 16;
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || points > 1 || text.size() > longest) {
+        return std::nullopt;
+    }
+    // Sixteen digits and a point never leave the range of a double.
+    return nearest_double(text);
+}
+
+std::string terminals_takes() {
+    return either(terminal_columns);
+}
+
+bool apply_terminals(std::string_view value, options& opts) {
+    for (const terminal_column& row : terminal_columns) {
+        if (value == row.name) {
+            opts.terminals = row.rating;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string conduit_takes() {
+    return either(conduit_kinds);
+}
+
+bool apply_conduit(std::string_view value, options& opts) {
+    for (const conduit_kind_row& row : conduit_kinds) {
+        if (value == row.name) {
+            opts.conduit = row.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string pf_takes() {
+    return "a number from 0.5 to 1";
+}
+
+bool apply_pf(std::string_view value, options& opts) {
+    const std::optional<double> pf = plain_decimal(value);
+    if (pf && *pf >= pf_min && *pf <= pf_max) {
+        opts.pf = *pf;
+        return true;
+    }
+    return false;
+}
+
+std::string max_drop_takes() {
+    return "a number above 0 and at most 10";
+}
+
+bool apply_max_drop(std::string_view value, options& opts) {
+    const std::optional<double> pct = plain_decimal(value);
+    if (pct && *pct > max_drop_pct_above && *pct <= max_drop_pct_max) {
+        opts.max_drop_pct = *pct;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const std::array<setting, 4> settings{{
+    {"--terminals", &terminals_takes, &apply_terminals},
+    {"--conduit", &conduit_takes, &apply_conduit},
+    {"--pf", &pf_takes, &apply_pf},
+    {"--max-drop", &max_drop_takes, &apply_max_drop},
+}};
+
+} // namespace motor460::nec2023

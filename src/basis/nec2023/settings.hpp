@@ -1,0 +1,26 @@
+#pragma once
+
+// The command line's settings of the NEC basis, one row each: its option,
+// the values it takes and how a value sets the options. The command line
+// reads them (and the page, through it).
+
+#include "basis/nec2023/nec.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace motor460::nec2023 {
+
+struct setting {
+    std::string_view name; // "--conduit"
+    // The values it takes, for the usage message: "rmc, emt or pvc".
+    std::string (*takes)();
+    // Stores the value; false when the setting does not take it.
+    bool (*apply)(std::string_view value, options& opts);
+};
+
+// --terminals, --conduit, --pf and --max-drop.
+extern const std::array<setting, 4> settings;
+
+} // namespace motor460::nec2023
