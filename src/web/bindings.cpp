@@ -1,6 +1,8 @@
 // The page's calls into the program: values in, values out, nothing kept
 // between calls.
 
+#include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 #include "text/render.hpp"
 #include "web/basis.hpp"
 #include "web/motor_answer.hpp"
@@ -9,6 +11,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -100,9 +103,29 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     return result;
 }
 
+// A list's choices, {value, label} each: the default first, so that the list
+// opens on it, then the rest in the table's order.
+template <typename Rows> val choices(const Rows& rows, std::size_t default_row) {
+    val list = val::array();
+    const auto add = [&list](const auto& row) {
+        val choice = val::object();
+        choice.set("value", std::string(row.name));
+        choice.set("label", std::string(row.label));
+        list.call<void>("push", choice);
+    };
+    add(rows.at(default_row));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i != default_row) {
+            add(rows.at(i));
+        }
+    }
+    return list;
+}
+
 } // namespace
 
-// The NEC options' values before the user changes them, as the fields show them.
+// The NEC options' values before the user changes them, as the fields show
+// them, and the choices of the lists.
 val basis_defaults() {
     const motor460::nec2023::options defaults;
     motor460::render_buffer pf{};
@@ -110,6 +133,10 @@ val basis_defaults() {
     val result = val::object();
     result.set("pf", std::string(motor460::render_g(defaults.pf, 6, pf)));
     result.set("maxDrop", std::string(motor460::render_g(defaults.max_drop_pct, 6, drop)));
+    result.set("terminals", choices(motor460::nec2023::terminal_columns,
+                                    motor460::nec2023::index_of(defaults.terminals)));
+    result.set("conduit", choices(motor460::nec2023::conduit_kinds,
+                                  motor460::nec2023::index_of(defaults.conduit)));
     return result;
 }
 
