@@ -3,11 +3,16 @@
 // sentences, and the protection and grounding sentences after them.
 #include "run_binary.hpp"
 
+#include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 #include "common/dialogue_texts.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -231,6 +236,47 @@ TEST(NecReports, BuiltinCodeIsTheDefault) {
     EXPECT_EQ(named.out, plain.out);
     EXPECT_EQ(named.status, plain.status);
     EXPECT_EQ(plain.out.substr(0, motor460_test::menu.size()), motor460_test::menu);
+}
+
+// The help is written by hand: it lists every row of the option tables, in
+// their order, and the default.
+template <typename Rows>
+std::string help_line(const Rows& rows, std::string_view option, std::size_t default_row) {
+    std::string values;
+    for (const auto& row : rows) {
+        values += (values.empty() ? "" : "|") + std::string(row.name);
+    }
+    return "  " + std::string(option) + " " + values + " ... (" +
+           std::string(rows.at(default_row).name) + ")";
+}
+
+std::string help_line_of(const std::string& help, std::string_view option) {
+    const std::size_t start = help.find("\n  " + std::string(option) + " ");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = help.find('\n', start + 1);
+    std::string line = help.substr(start + 1, end - start - 1);
+    // The values, then the default in parentheses at the end.
+    const std::size_t values_end = line.find(' ', option.size() + 3);
+    const std::size_t default_start = line.rfind(" (");
+    if (values_end == std::string::npos || default_start == std::string::npos ||
+        default_start < values_end) {
+        return line;
+    }
+    return line.substr(0, values_end) + " ..." + line.substr(default_start);
+}
+
+TEST(NecReports, HelpNamesEveryRowOfTheOptionTables) {
+    const auto help = run_binary("", {"--help"});
+    ASSERT_EQ(help.status, 0);
+    const motor460::nec2023::options defaults;
+    EXPECT_EQ(help_line_of(help.out, "--terminals"),
+              help_line(motor460::nec2023::terminal_columns, "--terminals",
+                        motor460::nec2023::index_of(defaults.terminals)));
+    EXPECT_EQ(help_line_of(help.out, "--conduit"),
+              help_line(motor460::nec2023::conduit_kinds, "--conduit",
+                        motor460::nec2023::index_of(defaults.conduit)));
 }
 
 } // namespace
