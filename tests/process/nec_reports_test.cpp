@@ -238,45 +238,43 @@ TEST(NecReports, BuiltinCodeIsTheDefault) {
     EXPECT_EQ(plain.out.substr(0, motor460_test::menu.size()), motor460_test::menu);
 }
 
-// The help is written by hand: it lists every row of the option tables, in
-// their order, and the default.
-template <typename Rows>
-std::string help_line(const Rows& rows, std::string_view option, std::size_t default_row) {
-    std::string values;
-    for (const auto& row : rows) {
-        values += (values.empty() ? "" : "|") + std::string(row.name);
-    }
-    return "  " + std::string(option) + " " + values + " ... (" +
-           std::string(rows.at(default_row).name) + ")";
-}
-
-std::string help_line_of(const std::string& help, std::string_view option) {
-    const std::size_t start = help.find("\n  " + std::string(option) + " ");
-    if (start == std::string::npos) {
+// The help's line of an option, from its two blanks to the line end.
+std::string help_line(const std::string& help, std::string_view option) {
+    std::string start("\n  ");
+    start.append(option).append(" ");
+    const std::size_t at = help.find(start);
+    if (at == std::string::npos) {
         return {};
     }
-    const std::size_t end = help.find('\n', start + 1);
-    std::string line = help.substr(start + 1, end - start - 1);
-    // The values, then the default in parentheses at the end.
-    const std::size_t values_end = line.find(' ', option.size() + 3);
-    const std::size_t default_start = line.rfind(" (");
-    if (values_end == std::string::npos || default_start == std::string::npos ||
-        default_start < values_end) {
-        return line;
+    return help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+}
+
+// The help is written by hand: its line lists every row of the option's
+// table, in their order, and ends in the default.
+template <typename Rows>
+void expect_every_row(const std::string& help, std::string_view option, const Rows& rows,
+                      std::size_t default_row) {
+    std::string values("  ");
+    values.append(option).append(" ");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        values.append(i == 0 ? "" : "|").append(rows.at(i).name);
     }
-    return line.substr(0, values_end) + " ..." + line.substr(default_start);
+    values.append(" ");
+    std::string fallback("(");
+    fallback.append(rows.at(default_row).name).append(")");
+    const std::string line = help_line(help, option);
+    EXPECT_TRUE(line.starts_with(values)) << line;
+    EXPECT_TRUE(line.ends_with(fallback)) << line;
 }
 
 TEST(NecReports, HelpNamesEveryRowOfTheOptionTables) {
     const auto help = run_binary("", {"--help"});
     ASSERT_EQ(help.status, 0);
     const motor460::nec2023::options defaults;
-    EXPECT_EQ(help_line_of(help.out, "--terminals"),
-              help_line(motor460::nec2023::terminal_columns, "--terminals",
-                        motor460::nec2023::index_of(defaults.terminals)));
-    EXPECT_EQ(help_line_of(help.out, "--conduit"),
-              help_line(motor460::nec2023::conduit_kinds, "--conduit",
-                        motor460::nec2023::index_of(defaults.conduit)));
+    expect_every_row(help.out, "--terminals", motor460::nec2023::terminal_columns,
+                     motor460::nec2023::index_of(defaults.terminals));
+    expect_every_row(help.out, "--conduit", motor460::nec2023::conduit_kinds,
+                     motor460::nec2023::index_of(defaults.conduit));
 }
 
 } // namespace
