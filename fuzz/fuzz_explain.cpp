@@ -61,11 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool nec = (pick & 0x80U) != 0;
     std::unique_ptr<motor460::sizing_basis> basis;
     if (nec) {
-        motor460::nec2023::options opts;
-        opts.terminals = (pick & 1U) != 0 ? motor460::nec2023::terminal_rating::c60
-                                          : motor460::nec2023::terminal_rating::c75;
-        opts.conduit = static_cast<motor460::nec2023::conduit_kind>((pick >> 1U) % 3U);
-        opts.pf = 0.5 + 0.1 * static_cast<double>((pick >> 3U) % 6U);
+        // The shared pick, with the drop limits a working is most often run at.
+        motor460::nec2023::options opts = motor460::fuzz::nec_options(pick);
         opts.max_drop_pct = (pick & 0x40U) != 0 ? 0.5 : 3.0;
         basis = std::make_unique<motor460::nec_basis>(opts);
     } else {

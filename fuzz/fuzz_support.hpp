@@ -4,7 +4,9 @@
 #pragma once
 
 #include "basis/basis.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 
@@ -43,14 +45,19 @@ inline bool one_line(const std::string& text) {
     return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
 }
 
-// Every terminal rating, conduit kind, a spread of power factors from 0.5
-// and both ends of the drop limit, from one byte.
+// Every terminal rating and conduit kind (a row of their tables each), a
+// spread of power factors from 0.5 and both ends of the drop limit, from one
+// byte: the low six bits count through the ratings, then the kinds, then the
+// power factors.
 inline nec2023::options nec_options(std::uint8_t pick) {
+    constexpr std::size_t ratings = nec2023::terminal_columns.size();
+    constexpr std::size_t kinds = nec2023::conduit_kinds.size();
+    static_assert(ratings * kinds <= 64U, "the six bits reach every pair");
+    const std::size_t low = pick & 0x3FU;
     nec2023::options opts;
-    opts.terminals =
-        (pick & 1U) != 0 ? nec2023::terminal_rating::c60 : nec2023::terminal_rating::c75;
-    opts.conduit = static_cast<nec2023::conduit_kind>((pick >> 1U) % 3U);
-    opts.pf = 0.5 + 0.05 * static_cast<double>((pick >> 3U) % 11U);
+    opts.terminals = static_cast<nec2023::terminal_rating>(low % ratings);
+    opts.conduit = static_cast<nec2023::conduit_kind>(low / ratings % kinds);
+    opts.pf = 0.5 + 0.05 * static_cast<double>(low / ratings / kinds % 11U);
     opts.max_drop_pct = 0.5 + static_cast<double>(pick >> 6U) * 3.0;
     return opts;
 }

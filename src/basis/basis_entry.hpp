@@ -4,15 +4,27 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace motor460 {
+
+// One value of a setting of a few, as a form offers it.
+struct setting_choice {
+    std::string value; // as the command line takes it: "rmc"
+    std::string label; // "Rigid metal conduit"
+};
 
 // One setting of a basis on the command line: `--name VALUE`.
 struct setting_row {
     std::string_view name;  // "--pf"
-    std::string_view takes; // the values it takes, for the message
+    std::string (*takes)(); // the values it takes, for the message
     bool (*valid)(std::string_view value);
+    // What a form shows: the value the setting has when not given, and for a
+    // setting of a few values each of them, that one first.
+    std::string (*shown_default)();
+    std::vector<setting_choice> (*choices)();
 };
 
 // What a basis offers the command line: its --code name, its settings, and

@@ -33,4 +33,12 @@ page_basis read_basis(std::string_view code, std::string_view terminals, std::st
     return basis;
 }
 
+page_field field_of(std::string_view option) {
+    const std::optional<std::size_t> setting = basis_request::setting_named(option);
+    if (!setting) {
+        return {};
+    }
+    return {basis_request::shown_default(*setting), basis_request::choices(*setting)};
+}
+
 } // namespace motor460

@@ -1,7 +1,6 @@
 // The page's calls into the program: values in, values out, nothing kept
 // between calls.
 
-#include "text/render.hpp"
 #include "web/basis.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"
@@ -96,16 +95,29 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     return result;
 }
 
+// A list's choices, {value, label} each, the default first so that the list
+// opens on it.
+val choices(const std::vector<motor460::setting_choice>& list) {
+    val result = val::array();
+    for (const motor460::setting_choice& c : list) {
+        val choice = val::object();
+        choice.set("value", c.value);
+        choice.set("label", c.label);
+        result.call<void>("push", choice);
+    }
+    return result;
+}
+
 } // namespace
 
-// The NEC options' values before the user changes them, as the fields show them.
+// The NEC options' values before the user changes them, as the fields show
+// them, and the choices of the lists.
 val basis_defaults() {
-    const motor460::nec2023::options defaults;
-    motor460::render_buffer pf{};
-    motor460::render_buffer drop{};
     val result = val::object();
-    result.set("pf", std::string(motor460::render_g(defaults.pf, 6, pf)));
-    result.set("maxDrop", std::string(motor460::render_g(defaults.max_drop_pct, 6, drop)));
+    result.set("pf", motor460::field_of("--pf").shown);
+    result.set("maxDrop", motor460::field_of("--max-drop").shown);
+    result.set("terminals", choices(motor460::field_of("--terminals").choices));
+    result.set("conduit", choices(motor460::field_of("--conduit").choices));
     return result;
 }
 

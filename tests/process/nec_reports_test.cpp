@@ -3,11 +3,16 @@
 // sentences, and the protection and grounding sentences after them.
 #include "run_binary.hpp"
 
+#include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 #include "common/dialogue_texts.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -231,6 +236,45 @@ TEST(NecReports, BuiltinCodeIsTheDefault) {
     EXPECT_EQ(named.out, plain.out);
     EXPECT_EQ(named.status, plain.status);
     EXPECT_EQ(plain.out.substr(0, motor460_test::menu.size()), motor460_test::menu);
+}
+
+// The help's line of an option, from its two blanks to the line end.
+std::string help_line(const std::string& help, std::string_view option) {
+    std::string start("\n  ");
+    start.append(option).append(" ");
+    const std::size_t at = help.find(start);
+    if (at == std::string::npos) {
+        return {};
+    }
+    return help.substr(at + 1, help.find('\n', at + 1) - at - 1);
+}
+
+// The help is written by hand: its line lists every row of the option's
+// table, in their order, and ends in the default.
+template <typename Rows>
+void expect_every_row(const std::string& help, std::string_view option, const Rows& rows,
+                      std::size_t default_row) {
+    std::string values("  ");
+    values.append(option).append(" ");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        values.append(i == 0 ? "" : "|").append(rows.at(i).name);
+    }
+    values.append(" ");
+    std::string fallback("(");
+    fallback.append(rows.at(default_row).name).append(")");
+    const std::string line = help_line(help, option);
+    EXPECT_TRUE(line.starts_with(values)) << line;
+    EXPECT_TRUE(line.ends_with(fallback)) << line;
+}
+
+TEST(NecReports, HelpNamesEveryRowOfTheOptionTables) {
+    const auto help = run_binary("", {"--help"});
+    ASSERT_EQ(help.status, 0);
+    const motor460::nec2023::options defaults;
+    expect_every_row(help.out, "--terminals", motor460::nec2023::terminal_columns,
+                     motor460::nec2023::index_of(defaults.terminals));
+    expect_every_row(help.out, "--conduit", motor460::nec2023::conduit_kinds,
+                     motor460::nec2023::index_of(defaults.conduit));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // Properties of the NEC basis over every whole rating and several lengths,
 // against a search written here independently of the engine's.
-#include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/circular_mils.hpp"
-#include "basis/nec2023/impedance.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,14 @@
 // circulating copies are known to be misprinted, so a slip in typing shows.
 #include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/circular_mils.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/grounding.hpp"
 #include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/raceway_fill.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
 #include "basis/nec2023/starters.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 
 #include <gtest/gtest.h>
 

@@ -197,6 +197,25 @@ class Page(unittest.TestCase):
         finally:
             self.choose_basis("builtin")
 
+    def test_nec_lists_open_on_the_defaults(self):
+        # (the lists are filled by the calculator: a fresh page, as it opens)
+        self.open_page()
+        try:
+            lists = self.js("return ['terminals', 'conduit'].map(id => {"
+                            " const e = document.getElementById(id);"
+                            " return [e.value, Array.from(e.options, o => [o.value, o.text])]; })")
+            self.assertEqual(lists, [
+                ["75", [["75", "75 \u00b0C"], ["60", "60 \u00b0C"]]],
+                ["rmc", [["rmc", "Rigid metal conduit"], ["emt", "EMT"],
+                         ["pvc", "PVC, schedule 40"]]],
+            ])
+            self.choose_basis("nec2023", terminals="60", conduit="pvc")
+            self.assertEqual(self.js("return document.getElementById('basis-name').textContent"),
+                             "NEC 2023 tables: THHN/THWN-2 copper, protection and grounding;"
+                             " 60 \u00b0C, PVC, schedule 40, power factor 0.85, drop under 3 %")
+        finally:
+            self.open_page()
+
     def test_nec_basis_refused_in_the_command_lines_words(self):
         cases = [{"pf": "1.5"}, {"pf": "0.85 "}, {"max_drop": "0"}, {"max_drop": "12"}]
         try:

@@ -2,7 +2,7 @@
 
 #include "basis/basis_entry.hpp"
 #include "basis/builtin/builtin_basis.hpp"
-#include "basis/nec2023/settings.hpp"
+#include "basis/nec2023/nec_entry.hpp"
 
 #include <span>
 #include <vector>
@@ -82,6 +82,17 @@ std::string_view basis_request::setting_name(std::size_t setting) {
     return at ? bases()[at->basis].settings[at->row].name : code_option;
 }
 
+std::string basis_request::shown_default(std::size_t setting) {
+    const std::optional<located> at = locate(setting);
+    return at ? bases()[at->basis].settings[at->row].shown_default()
+              : std::string(bases().front().code);
+}
+
+std::vector<setting_choice> basis_request::choices(std::size_t setting) {
+    const std::optional<located> at = locate(setting);
+    return at ? bases()[at->basis].settings[at->row].choices() : std::vector<setting_choice>{};
+}
+
 basis_request::taken basis_request::take(std::size_t setting, std::string_view value) {
     if (setting >= most_settings) {
         return taken::refused;
@@ -112,8 +123,7 @@ basis_request::taken basis_request::take(std::size_t setting, std::string_view v
 
 std::string basis_request::refusal(std::size_t setting, std::string_view value) {
     const std::optional<located> at = locate(setting);
-    const std::string takes =
-        at ? std::string(bases()[at->basis].settings[at->row].takes) : codes_text();
+    const std::string takes = at ? bases()[at->basis].settings[at->row].takes() : codes_text();
     return "option " + quoted(setting_name(setting)) + " takes " + takes + ", not " + quoted(value);
 }
 

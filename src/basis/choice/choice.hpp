@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/basis.hpp"
+#include "basis/basis_entry.hpp"
 
 #include <array>
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motor460 {
 
@@ -20,6 +22,10 @@ public:
     // The setting an option names ("--code", "--pf"), or none.
     [[nodiscard]] static std::optional<std::size_t> setting_named(std::string_view option);
     [[nodiscard]] static std::string_view setting_name(std::size_t setting);
+    // What a form shows for a basis setting: its default and, for a setting
+    // of a few values, each of them (the default first).
+    [[nodiscard]] static std::string shown_default(std::size_t setting);
+    [[nodiscard]] static std::vector<setting_choice> choices(std::size_t setting);
 
     enum class taken : std::uint8_t { ok, twice, refused };
     // Takes a setting's value, at most once.

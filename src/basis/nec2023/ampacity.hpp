@@ -35,9 +35,4 @@ inline constexpr std::array<ampacity_row, wire_size_count> ampacity_table{{
     {320, 380}, // 500
 }};
 
-constexpr std::uint16_t ampacity(wire_size size, terminal_rating column) {
-    const ampacity_row& row = ampacity_table[index_of(size)];
-    return column == terminal_rating::c60 ? row.c60 : row.c75;
-}
-
 } // namespace motor460::nec2023

@@ -1,8 +1,8 @@
 #include "basis/nec2023/conductor_search.hpp"
 
-#include "basis/nec2023/ampacity.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/decimal.hpp"
-#include "basis/nec2023/impedance.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 
 #include <cmath>
 

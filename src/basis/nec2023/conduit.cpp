@@ -1,6 +1,6 @@
 #include "basis/nec2023/conduit.hpp"
 
-#include "basis/nec2023/raceway_fill.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 
 #include <cstddef>
 

@@ -42,13 +42,18 @@ struct resistance_reactance {
     double x;
 };
 
-// RMC and EMT are steel raceways; PVC has its own columns.
-constexpr resistance_reactance impedance(wire_size size, conduit_kind conduit) {
+// The R and X columns of one raceway material; each conduit kind names its own.
+struct table9_columns {
+    double impedance_row::*r;
+    double impedance_row::*x;
+};
+
+inline constexpr table9_columns pvc_columns{&impedance_row::r_pvc, &impedance_row::x_pvc};
+inline constexpr table9_columns steel_columns{&impedance_row::r_steel, &impedance_row::x_steel};
+
+constexpr resistance_reactance impedance(wire_size size, const table9_columns& columns) {
     const impedance_row& row = impedance_table[index_of(size)];
-    if (conduit == conduit_kind::pvc) {
-        return {row.r_pvc, row.x_pvc};
-    }
-    return {row.r_steel, row.x_steel};
+    return {row.*columns.r, row.*columns.x};
 }
 
 } // namespace motor460::nec2023

@@ -15,11 +15,12 @@ namespace motor460::nec2023 {
 
 // ---- Options -------------------------------------------------------------
 
-// Termination temperature column of Table 310.16.
+// Termination temperature column of Table 310.16; a row of terminal_columns
+// (terminal_columns.hpp) each.
 enum class terminal_rating : std::uint8_t { c60, c75 };
 
 // Raceway: rigid metal conduit, electrical metallic tubing, rigid PVC
-// schedule 40.
+// schedule 40; a row of conduit_kinds (conduit_kinds.hpp) each.
 enum class conduit_kind : std::uint8_t { rmc, emt, pvc };
 
 inline constexpr double pf_min = 0.5;
@@ -34,7 +35,8 @@ struct options {
     double max_drop_pct = 3.0; // above 0, at most 10
 };
 
-// True when pf and max_drop_pct lie in the ranges above (NaN does not).
+// True when pf and max_drop_pct lie in the ranges above (NaN does not) and
+// the terminals and conduit have rows.
 bool options_valid(const options& opts);
 
 // ---- Exact decimals ------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "basis/nec2023/nec_print.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/nec_results.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 #include "text/render.hpp"
 
 namespace motor460 {
@@ -25,7 +26,7 @@ menu_line nec_menu_line(const nec2023::options& opts) {
     render_buffer number;
     menu_line line;
     append(line, "Sizing by NEC 2023: ");
-    append(line, opts.terminals == nec2023::terminal_rating::c60 ? "60C" : "75C");
+    append(line, nec2023::terminal_row(opts.terminals).menu);
     append(line, " terminals, ");
     append(line, nec2023::conduit_name(opts.conduit));
     append(line, ", pf ");

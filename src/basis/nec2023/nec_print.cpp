@@ -1,9 +1,9 @@
 #include "basis/nec2023/nec_print.hpp"
 
-#include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/starters.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 #include "basis/option_report.hpp"
 #include "basis/working_lines.hpp"
 #include "console/memory_console.hpp"
@@ -53,7 +53,7 @@ std::string percent(const decimal& product, const circuit_result& c) {
 }
 
 std::string column_name(const options& opts) {
-    return opts.terminals == nec2023::terminal_rating::c60 ? "60 C" : "75 C";
+    return std::string(nec2023::terminal_row(opts.terminals).working);
 }
 
 void row_lines(lines& out, const std::string& rating, const circuit_result& c) {

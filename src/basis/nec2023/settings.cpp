@@ -1,15 +1,28 @@
 #include "basis/nec2023/settings.hpp"
 
-#include "basis/nec2023/nec.hpp"
-#include "basis/nec2023/nec_basis.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 #include "text/exact_numbers.hpp"
+#include "text/render.hpp"
 
+#include <cstddef>
 #include <optional>
-#include <utility>
 
-namespace motor460 {
+namespace motor460::nec2023 {
 
 namespace {
+
+// The rows' names as a sentence lists them: "60 or 75", "rmc, emt or pvc".
+template <typename Rows> std::string either(const Rows& rows) {
+    std::string text;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == rows.size() ? " or " : ", ";
+        }
+        text += rows[i].name;
+    }
+    return text;
+}
 
 // Digits with at most one point, nothing else: no sign, exponent, hex or
 // words a library conversion would also take.
@@ -33,79 +46,114 @@ std::optional<double> plain_decimal(std::string_view text) {
     return nearest_double(text);
 }
 
-bool apply_terminals(std::string_view value, nec2023::options& opts) {
-    if (value == "60" || value == "75") {
-        opts.terminals =
-            value == "60" ? nec2023::terminal_rating::c60 : nec2023::terminal_rating::c75;
-        return true;
-    }
-    return false;
+std::string terminals_takes() {
+    return either(terminal_columns);
 }
 
-bool apply_conduit(std::string_view value, nec2023::options& opts) {
-    constexpr std::array<std::pair<std::string_view, nec2023::conduit_kind>, 3> kinds{{
-        {"rmc", nec2023::conduit_kind::rmc},
-        {"emt", nec2023::conduit_kind::emt},
-        {"pvc", nec2023::conduit_kind::pvc},
-    }};
-    for (const auto& [name, kind] : kinds) {
-        if (value == name) {
-            opts.conduit = kind;
+bool apply_terminals(std::string_view value, options& opts) {
+    for (const terminal_column& row : terminal_columns) {
+        if (value == row.name) {
+            opts.terminals = row.rating;
             return true;
         }
     }
     return false;
 }
 
-bool apply_pf(std::string_view value, nec2023::options& opts) {
+std::string conduit_takes() {
+    return either(conduit_kinds);
+}
+
+bool apply_conduit(std::string_view value, options& opts) {
+    for (const conduit_kind_row& row : conduit_kinds) {
+        if (value == row.name) {
+            opts.conduit = row.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string pf_takes() {
+    return "a number from 0.5 to 1";
+}
+
+bool apply_pf(std::string_view value, options& opts) {
     const std::optional<double> pf = plain_decimal(value);
-    if (pf && *pf >= nec2023::pf_min && *pf <= nec2023::pf_max) {
+    if (pf && *pf >= pf_min && *pf <= pf_max) {
         opts.pf = *pf;
         return true;
     }
     return false;
 }
 
-bool apply_max_drop(std::string_view value, nec2023::options& opts) {
+std::string max_drop_takes() {
+    return "a number above 0 and at most 10";
+}
+
+bool apply_max_drop(std::string_view value, options& opts) {
     const std::optional<double> pct = plain_decimal(value);
-    if (pct && *pct > nec2023::max_drop_pct_above && *pct <= nec2023::max_drop_pct_max) {
+    if (pct && *pct > max_drop_pct_above && *pct <= max_drop_pct_max) {
         opts.max_drop_pct = *pct;
         return true;
     }
     return false;
 }
 
-using apply_fn = bool (*)(std::string_view, nec2023::options&);
-
-template <apply_fn Apply> bool valid(std::string_view value) {
-    nec2023::options scratch;
-    return Apply(value, scratch);
+// A table's rows as choices, the default first, then the rest in order.
+template <typename Rows>
+std::vector<setting_choice> choices_of(const Rows& rows, std::size_t default_row) {
+    std::vector<setting_choice> list{
+        {std::string(rows.at(default_row).name), std::string(rows.at(default_row).label)}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i != default_row) {
+            list.push_back({std::string(rows.at(i).name), std::string(rows.at(i).label)});
+        }
+    }
+    return list;
 }
 
-constexpr std::array<apply_fn, 4> appliers{apply_terminals, apply_conduit, apply_pf,
-                                           apply_max_drop};
+std::string shown(double value) {
+    constexpr int digits = 6;
+    render_buffer number{};
+    return std::string(render_g(value, digits, number));
+}
 
-constexpr std::array<setting_row, 4> rows{{
-    {"--terminals", "60 or 75", valid<apply_terminals>},
-    {"--conduit", "rmc, emt or pvc", valid<apply_conduit>},
-    {"--pf", "a number from 0.5 to 1", valid<apply_pf>},
-    {"--max-drop", "a number above 0 and at most 10", valid<apply_max_drop>},
-}};
+std::string terminals_default() {
+    return std::string(terminal_row(options{}.terminals).name);
+}
+
+std::vector<setting_choice> terminals_choices() {
+    return choices_of(terminal_columns, index_of(options{}.terminals));
+}
+
+std::string conduit_default() {
+    return std::string(conduit_row(options{}.conduit).name);
+}
+
+std::vector<setting_choice> conduit_choices() {
+    return choices_of(conduit_kinds, index_of(options{}.conduit));
+}
+
+std::string pf_default() {
+    return shown(options{}.pf);
+}
+
+std::string max_drop_default() {
+    return shown(options{}.max_drop_pct);
+}
+
+std::vector<setting_choice> any_number() {
+    return {};
+}
 
 } // namespace
 
-std::span<const setting_row> nec_settings() {
-    return rows;
-}
+const std::array<setting, 4> settings{{
+    {"--terminals", &terminals_takes, &apply_terminals, &terminals_default, &terminals_choices},
+    {"--conduit", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices},
+    {"--pf", &pf_takes, &apply_pf, &pf_default, &any_number},
+    {"--max-drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number},
+}};
 
-std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values) {
-    nec2023::options opts;
-    for (std::size_t i = 0; i < values.size() && i < appliers.size(); ++i) {
-        if (!values[i].empty()) {
-            static_cast<void>(appliers.at(i)(values[i], opts));
-        }
-    }
-    return std::make_unique<nec_basis>(opts);
-}
-
-} // namespace motor460
+} // namespace motor460::nec2023

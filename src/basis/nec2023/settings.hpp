@@ -1,18 +1,32 @@
 #pragma once
 
+// The command line's settings of the NEC basis, one row each: its option,
+// the values it takes and how a value sets the options. The command line
+// reads them (and the page, through it).
+
 #include "basis/basis_entry.hpp"
+#include "basis/nec2023/nec.hpp"
 
 #include <array>
-#include <memory>
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
-namespace motor460 {
+namespace motor460::nec2023 {
 
-// The NEC basis' settings on the command line, in this order.
-std::span<const setting_row> nec_settings();
+struct setting {
+    std::string_view name; // "--conduit"
+    // The values it takes, for the usage message: "rmc, emt or pvc".
+    std::string (*takes)();
+    // Stores the value; false when the setting does not take it.
+    bool (*apply)(std::string_view value, options& opts);
+    // What a form shows: the default options' value, and for a setting of a
+    // few values each of them, the default first.
+    std::string (*shown_default)();
+    std::vector<setting_choice> (*choices)();
+};
 
-// The NEC basis on the settings' values (empty where not given).
-std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values);
+// --terminals, --conduit, --pf and --max-drop.
+extern const std::array<setting, 4> settings;
 
-} // namespace motor460
+} // namespace motor460::nec2023

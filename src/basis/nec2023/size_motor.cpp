@@ -1,9 +1,11 @@
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/conduit.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/protection.hpp"
 #include "basis/nec2023/starters.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
 
 #include <cmath>
 
@@ -65,9 +67,8 @@ circuit_result size_circuit(double hp, std::uint16_t feet, const options& opts) 
 bool options_valid(const options& opts) {
     return opts.pf >= pf_min && opts.pf <= pf_max && opts.max_drop_pct > max_drop_pct_above &&
            opts.max_drop_pct <= max_drop_pct_max &&
-           (opts.terminals == terminal_rating::c60 || opts.terminals == terminal_rating::c75) &&
-           (opts.conduit == conduit_kind::rmc || opts.conduit == conduit_kind::emt ||
-            opts.conduit == conduit_kind::pvc);
+           index_of(opts.terminals) < terminal_columns.size() &&
+           index_of(opts.conduit) < conduit_kinds.size();
 }
 
 motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {

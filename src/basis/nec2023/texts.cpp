@@ -1,3 +1,4 @@
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
 
@@ -55,15 +56,8 @@ short_text drop_text(double value) {
 }
 
 std::string_view conduit_name(conduit_kind kind) {
-    switch (kind) {
-    case conduit_kind::emt:
-        return "EMT";
-    case conduit_kind::pvc:
-        return "PVC conduit";
-    case conduit_kind::rmc:
-        break;
-    }
-    return "rigid conduit";
+    return index_of(kind) < conduit_kinds.size() ? conduit_row(kind).report_name
+                                                 : std::string_view{};
 }
 
 } // namespace motor460::nec2023
