@@ -22,7 +22,7 @@ void builtin_sized::write_report(console& con, report_form form, bool future) co
 }
 
 carried builtin_sized::carried_after(bool future) const {
-    return {(future ? sizing.future : sizing.minimum).record.flvd_volts};
+    return {(future && sizing.has_future ? sizing.future : sizing.minimum).record.flvd_volts};
 }
 
 void builtin_sized::fill(row_cells& cells) const {

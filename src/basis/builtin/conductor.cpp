@@ -57,18 +57,13 @@ chain_end min_size(circuit& c, std::uint16_t& required) {
     return chain_end::ok;
 }
 
-chain_end vd_size(circuit& c) {
-    drop_steps steps;
-    return vd_size(c, steps);
-}
+namespace {
 
-chain_end vd_size(circuit& c, drop_steps& steps) {
+// The drop search; `tried` hears of every drop formed, in order.
+template <typename Tried> chain_end drop_search(circuit& c, Tried&& tried) {
     const float kft = run_kft(c);
     // Same for every pass: the drop's first product, formed in the same order.
     const double amp_kft = static_cast<double>(c.motor_fla) * kft;
-    steps.kft = kft;
-    steps.amp_kft = amp_kft;
-    steps.count = 0;
     // On the first pass this is the drop the previous calculation left,
     // always under the limit once a calculation has completed.
     float volts = c.flvd_volts;
@@ -84,8 +79,7 @@ chain_end vd_size(circuit& c, drop_steps& steps) {
         }
         // The limit is compared with the stored 32-bit drop, not the exact one.
         volts = store_f32(row_drop(amp_kft, wire_at(index)));
-        // Every pass moves to a larger row, so the catalogue holds them all.
-        steps.tried.at(steps.count++) = {index, volts};
+        tried(drop_step{index, volts});
         if (static_cast<double>(volts) < drop_limit_volts) {
             break;
         }
@@ -94,6 +88,22 @@ chain_end vd_size(circuit& c, drop_steps& steps) {
     c.flvd_volts = volts;
     c.flvd_percent = store_f32(static_cast<double>(volts) / volts_per_percent);
     return chain_end::ok;
+}
+
+} // namespace
+
+chain_end vd_size(circuit& c) {
+    return drop_search(c, [](drop_step /*step*/) {});
+}
+
+chain_end vd_size(circuit& c, drop_steps& steps) {
+    steps.kft = run_kft(c);
+    steps.amp_kft = static_cast<double>(c.motor_fla) * steps.kft;
+    steps.count = 0;
+    return drop_search(c, [&steps](drop_step step) {
+        // Every pass moves to a larger row, so the catalogue holds them all.
+        steps.tried[steps.count++] = step;
+    });
 }
 
 chain_end wire_size(circuit& c) {

@@ -148,11 +148,10 @@ void result_lines(lines& out, const circuit_steps& s) {
     out.add(exact(c.flvd_volts) + " V / " + num(volts_per_percent) + " = " + exact(c.flvd_percent) +
                 " % of " + num(volts_per_percent * 100) + " V",
             "drop rule");
-    const starter_row& row = starter_table.at(s.starter_row);
+    const std::size_t band = starter_band(c.motor_hp);
+    const starter_row& row = starter_table.at(band);
     const std::string range =
-        s.starter_row == 0
-            ? "up to "
-            : "above " + num(starter_table.at(s.starter_row - 1).upper_hp) + ", up to ";
+        band == 0 ? "up to " : "above " + num(starter_table.at(band - 1).upper_hp) + ", up to ";
     out.add(hp_text(c.motor_hp) + ", " + range + num(row.upper_hp) +
                 " hp: " + std::string(row.text),
             "starter table");
@@ -184,7 +183,14 @@ std::string builtin_working(const motor_sizing& w) {
     out.add("Minimum: " + hp_text(w.minimum.record.motor_hp) + run, "motor");
     circuit_lines(out, w.minimum);
     if (w.has_future) {
-        const starter_row& step = starter_table.at(w.future_row);
+        // The starter_table row whose bound the future rating is.
+        std::size_t future_row = 0;
+        for (std::size_t i = 0; i < starter_table.size(); ++i) {
+            if (static_cast<float>(starter_table[i].upper_hp) == w.future.record.motor_hp) {
+                future_row = i;
+            }
+        }
+        const starter_row& step = starter_table.at(future_row);
         out.add("Future: the step above " + hp_text(w.hp) + " is " + num(step.upper_hp) +
                     " hp, the " + std::string(step.text) + " bound",
                 "step-up rule");

@@ -32,13 +32,21 @@ chain_end run_chain(circuit& c, circuit_steps& steps, bool future) {
     if (future) {
         starter_size(c);
     }
-    steps.starter_row = starter_band(c.motor_hp);
     return chain_end::ok;
 }
 
 // One circuit from `from`: the motor's record, or for the future the
 // minimum's, which the step-up raises.
 void size_circuit(const circuit& from, bool future, circuit_steps& steps) {
+    // Only what a sizing may leave unwritten is reset; the drops are counted.
+    steps.end = chain_end::ok;
+    steps.fla_done = false;
+    steps.ampacity = 0.0;
+    steps.required = 0;
+    steps.first_wire = 0;
+    steps.drops.kft = 0.0F;
+    steps.drops.amp_kft = 0.0;
+    steps.drops.count = 0;
     steps.record = from;
     circuit& c = steps.record;
     try {
@@ -56,8 +64,6 @@ void size_circuit(const circuit& from, bool future, circuit_steps& steps) {
 void size_builtin(float hp, std::uint16_t feet, float carried_drop, motor_sizing& into) {
     into.hp = hp;
     into.feet = feet;
-    into.minimum = {};
-    into.future = {};
     into.has_future = false;
     circuit c;
     c.motor_hp = hp;
@@ -69,11 +75,6 @@ void size_builtin(float hp, std::uint16_t feet, float carried_drop, motor_sizing
     }
     into.has_future = true;
     size_circuit(into.minimum.record, true, into.future);
-    for (std::size_t i = 0; i < starter_table.size(); ++i) {
-        if (static_cast<float>(starter_table[i].upper_hp) == into.future.record.motor_hp) {
-            into.future_row = i;
-        }
-    }
 }
 
 } // namespace motor460

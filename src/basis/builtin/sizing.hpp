@@ -18,7 +18,6 @@ struct circuit_steps {
     std::uint16_t required = 0;   // the same in whole amperes, as the catalogue is read
     std::uint16_t first_wire = 0; // the first catalogue row whose bound covers it; 0 for none
     drop_steps drops;
-    std::size_t starter_row = 0; // of starter_table (sized only)
 };
 
 // A motor as option 2 sizes it: the minimum, and when that was sized the
@@ -27,8 +26,7 @@ struct motor_sizing {
     float hp = 0.0F;
     std::uint16_t feet = 0;
     circuit_steps minimum;
-    bool has_future = false;    // the minimum was sized
-    std::size_t future_row = 0; // the starter_table row whose bound is the future rating
+    bool has_future = false; // the minimum was sized
     circuit_steps future;
 };
 
