@@ -45,7 +45,12 @@ std::optional<located> locate(std::size_t setting) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    // Built by appending: g++ -O3 misreads a literal plus a string as an
+    // overlapping copy.
+    std::string quoted = "'";
+    quoted += text;
+    quoted += "'";
+    return quoted;
 }
 
 std::string codes_text() {
@@ -124,7 +129,13 @@ basis_request::taken basis_request::take(std::size_t setting, std::string_view v
 std::string basis_request::refusal(std::size_t setting, std::string_view value) {
     const std::optional<located> at = locate(setting);
     const std::string takes = at ? bases()[at->basis].settings[at->row].takes() : codes_text();
-    return "option " + quoted(setting_name(setting)) + " takes " + takes + ", not " + quoted(value);
+    std::string text = "option ";
+    text += quoted(setting_name(setting));
+    text += " takes ";
+    text += takes;
+    text += ", not ";
+    text += quoted(value);
+    return text;
 }
 
 std::string basis_request::stray() const {
@@ -135,8 +146,11 @@ std::string basis_request::stray() const {
     if (!at || at->basis == code_) {
         return {};
     }
-    return "option " + quoted(setting_name(*first_basis_setting_)) + " needs --code " +
-           std::string(bases()[at->basis].code);
+    std::string text = "option ";
+    text += quoted(setting_name(*first_basis_setting_));
+    text += " needs --code ";
+    text += bases()[at->basis].code;
+    return text;
 }
 
 std::unique_ptr<sizing_basis> basis_request::make() const {
