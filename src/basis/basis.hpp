@@ -6,7 +6,7 @@
 
 #include "basis/row_cells.hpp"
 #include "basis/stop.hpp"
-#include "console/console.hpp"
+#include "console/byte_sink.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -52,7 +52,7 @@ public:
     // cannot be reported.
     [[nodiscard]] virtual std::optional<stop> stop_of(bool future) const = 0;
     // A circuit's report lines; only when stop_of(future) has none.
-    virtual void write_report(console& con, report_form form, bool future) const = 0;
+    virtual void write_report(byte_sink& out, report_form form, bool future) const = 0;
     // What a dialogue carries on once the circuit has been reported.
     [[nodiscard]] virtual carried carried_after(bool future) const = 0;
     // The basis's result cells of the motor, the record's own cells (see

@@ -2,7 +2,7 @@
 
 namespace motor460 {
 
-std::optional<stop> write_option(console& con, const sized_motor& sized, report_form form,
+std::optional<stop> write_option(byte_sink& out, const sized_motor& sized, report_form form,
                                  bool with_future) {
     for (const bool future : {false, true}) {
         if (future && !with_future) {
@@ -11,7 +11,7 @@ std::optional<stop> write_option(console& con, const sized_motor& sized, report_
         if (std::optional<stop> ended = sized.stop_of(future)) {
             return ended;
         }
-        sized.write_report(con, form, future);
+        sized.write_report(out, form, future);
     }
     return std::nullopt;
 }

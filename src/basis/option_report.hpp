@@ -10,7 +10,7 @@ namespace motor460 {
 // and, `with_future`, the future upgrade's after it. Returns the stop that
 // ends the option where a circuit cannot be reported (after the minimum's
 // lines, when it is the future that cannot).
-std::optional<stop> write_option(console& con, const sized_motor& sized, report_form form,
+std::optional<stop> write_option(byte_sink& out, const sized_motor& sized, report_form form,
                                  bool with_future);
 
 } // namespace motor460

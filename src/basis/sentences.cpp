@@ -4,28 +4,28 @@
 
 namespace motor460 {
 
-void say_minimum_opening(console& con, const circuit_texts& c) {
-    print(con, "You will need to use at least %s copper conductors for this installation.\r\n",
+void say_minimum_opening(byte_sink& out, const circuit_texts& c) {
+    print(out, "You will need to use at least %s copper conductors for this installation.\r\n",
           c.conductor);
-    print(con, "You will need to use a %s combination starter for this motor.\r\n", c.starter);
+    print(out, "You will need to use a %s combination starter for this motor.\r\n", c.starter);
 }
 
-void say_future_opening(console& con, const circuit_texts& c, double future_hp) {
-    print(con, "Using a %s starter you could install a motor of upto %.g h.p.\r\n", c.starter,
+void say_future_opening(byte_sink& out, const circuit_texts& c, double future_hp) {
+    print(out, "Using a %s starter you could install a motor of upto %.g h.p.\r\n", c.starter,
           future_hp);
-    print(con, "This motor would require %s copper conductors for this application.\r\n",
+    print(out, "This motor would require %s copper conductors for this application.\r\n",
           c.conductor);
 }
 
-void say_figures(console& con, const circuit_texts& c, bool future) {
-    print(con, "You %s need at least %s %s.\r\n", will(future), c.conduit, c.conduit_kind);
-    print(con, "The approximate FLA %s be:%sA.\r\n", will(future), c.fla);
-    print(con, "The approximate FLVD %s be %sV,which is %s%.\r\n", will(future), c.drop_volts,
+void say_figures(byte_sink& out, const circuit_texts& c, bool future) {
+    print(out, "You %s need at least %s %s.\r\n", will(future), c.conduit, c.conduit_kind);
+    print(out, "The approximate FLA %s be:%sA.\r\n", will(future), c.fla);
+    print(out, "The approximate FLVD %s be %sV,which is %s%.\r\n", will(future), c.drop_volts,
           c.drop_percent);
 }
 
-void say_future_closing(console& con) {
-    print(con, "You may want to install this over size equipment,\r\nto allow for future "
+void say_future_closing(byte_sink& out) {
+    print(out, "You may want to install this over size equipment,\r\nto allow for future "
                "upgrade capacity!\r\n");
 }
 

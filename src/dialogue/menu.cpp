@@ -64,7 +64,8 @@ void run_option(session& s, std::size_t key) {
     const option& o = options.at(key);
     const motor m = get_motor(s);
     const sized_motor& sized = s.basis.size(m, s.carry);
-    if (const std::optional<stop> ended = write_option(s.con, sized, o.form, o.with_future)) {
+    if (const std::optional<stop> ended =
+            write_option(s.con.sink(channel::out), sized, o.form, o.with_future)) {
         throw *ended;
     }
     s.carry = sized.carried_after(o.with_future);

@@ -88,12 +88,12 @@ motor get_motor(session& s) {
     const float hp = horsepower(s);
     const std::uint16_t feet = length(s);
     const motor m{hp, feet};
-    write_echo(s.con, m);
+    write_echo(s.con.sink(channel::out), m);
     return m;
 }
 
-void write_echo(console& con, const motor& m) {
-    print(con, "\r\n\nCalculating for a %.g h.p. motor, %u feet (maximum) from starter.\r\n", m.hp,
+void write_echo(byte_sink& out, const motor& m) {
+    print(out, "\r\n\nCalculating for a %.g h.p. motor, %u feet (maximum) from starter.\r\n", m.hp,
           m.feet);
 }
 

@@ -10,6 +10,6 @@ namespace motor460 {
 motor get_motor(session& s);
 
 // The echo of the motor entered, as get_motor writes it.
-void write_echo(console& con, const motor& m);
+void write_echo(byte_sink& out, const motor& m);
 
 } // namespace motor460

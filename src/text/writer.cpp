@@ -14,7 +14,7 @@ namespace {
 class assembler {
 public:
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): buffer_, see below
-    assembler(console& con, channel where) : sink_(con.sink(where)), where_(where) {}
+    assembler(byte_sink& sink, bool must_arrive) : sink_(sink), must_arrive_(must_arrive) {}
     assembler(const assembler&) = delete;
     assembler& operator=(const assembler&) = delete;
     assembler(assembler&&) = delete;
@@ -37,7 +37,7 @@ public:
         if (used_ > 0) {
             const bool written = sink_.write({buffer_.data(), used_});
             used_ = 0;
-            if (!written && where_ == channel::out) {
+            if (!written && must_arrive_) {
                 throw output_refused{};
             }
         }
@@ -45,7 +45,7 @@ public:
 
 private:
     byte_sink& sink_;
-    channel where_;
+    bool must_arrive_;
     // Not cleared: only the bytes up to used_ are ever read, and clearing it
     // on every call would cost more than the text itself.
     std::array<char, 1024> buffer_;
@@ -56,7 +56,12 @@ private:
 
 void write_formatted(console& con, channel where, std::string_view fmt,
                      std::span<const format_arg> args) {
-    assembler out(con, where);
+    write_formatted(con.sink(where), where == channel::out, fmt, args);
+}
+
+void write_formatted(byte_sink& sink, bool must_arrive, std::string_view fmt,
+                     std::span<const format_arg> args) {
+    assembler out(sink, must_arrive);
     std::size_t next_arg = 0;
     std::size_t i = 0;
     while (i < fmt.size()) {

@@ -130,6 +130,11 @@ struct output_refused {};
 void write_formatted(console& con, channel where, std::string_view fmt,
                      std::span<const format_arg> args);
 
+// The same to any sink; a failed write throws output_refused when the bytes
+// `must_arrive`.
+void write_formatted(byte_sink& sink, bool must_arrive, std::string_view fmt,
+                     std::span<const format_arg> args);
+
 template <class T> format_arg make_arg(const T& value) {
     constexpr arg_kind kind = format_detail::kind_of<T>();
     if constexpr (kind == arg_kind::whole) {
@@ -146,6 +151,13 @@ template <class... Args>
 void print(console& con, format_text<std::type_identity_t<Args>...> fmt, const Args&... args) {
     const std::array<format_arg, sizeof...(Args)> list{make_arg(args)...};
     write_formatted(con, channel::out, fmt.text, list);
+}
+
+// One formatted write of a report's text, which must arrive whole.
+template <class... Args>
+void print(byte_sink& out, format_text<std::type_identity_t<Args>...> fmt, const Args&... args) {
+    const std::array<format_arg, sizeof...(Args)> list{make_arg(args)...};
+    write_formatted(out, true, fmt.text, list);
 }
 
 } // namespace motor460

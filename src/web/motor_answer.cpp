@@ -1,7 +1,7 @@
 #include "web/motor_answer.hpp"
 
 #include "basis/option_report.hpp"
-#include "console/memory_console.hpp"
+#include "console/string_sink.hpp"
 #include "dialogue/motor_entry.hpp"
 #include "text/fields.hpp"
 
@@ -49,12 +49,13 @@ std::vector<std::string> report_lines(std::string_view text) {
 // Option 2 as the menu writes it once the length is entered: the echo, the
 // reports, and the stop written as the menu writes it.
 std::string option_2_output(const motor& m, const sized_motor& sized) {
-    memory_console con("");
-    write_echo(con, m);
-    if (const std::optional<stop> ended = write_option(con, sized, report_form::long_form, true)) {
-        return con.out() + std::string(ended->text);
+    string_sink written;
+    write_echo(written, m);
+    if (const std::optional<stop> ended =
+            write_option(written, sized, report_form::long_form, true)) {
+        return written.text() + std::string(ended->text);
     }
-    return con.out();
+    return written.text();
 }
 
 } // namespace

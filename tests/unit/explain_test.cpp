@@ -100,7 +100,8 @@ std::string option_two_results(motor460::sizing_basis& basis, std::string_view a
     motor460::session s(con, basis);
     const motor460::motor m = motor460::get_motor(s);
     const std::optional<motor460::stop> ended =
-        motor460::write_option(con, basis.size(m, s.carry), motor460::report_form::long_form, true);
+        motor460::write_option(con.sink(motor460::channel::out), basis.size(m, s.carry),
+                               motor460::report_form::long_form, true);
     std::string written = con.out() + std::string(ended ? ended->text : "");
     written.erase(0, written.find("from starter.") + std::string_view("from starter.").size());
     std::erase(written, '\r');

@@ -17,8 +17,8 @@ std::optional<stop> builtin_sized::stop_of(bool future) const {
     return std::nullopt;
 }
 
-void builtin_sized::write_report(console& con, report_form form, bool future) const {
-    write_builtin_report(con, (future ? sizing.future : sizing.minimum).record, form, future);
+void builtin_sized::write_report(byte_sink& out, report_form form, bool future) const {
+    write_builtin_report(out, (future ? sizing.future : sizing.minimum).record, form, future);
 }
 
 carried builtin_sized::carried_after(bool future) const {

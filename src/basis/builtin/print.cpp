@@ -3,7 +3,7 @@
 #include "basis/builtin/reports.hpp"
 #include "basis/builtin/tables.hpp"
 #include "basis/working_lines.hpp"
-#include "console/memory_console.hpp"
+#include "console/string_sink.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -198,14 +198,14 @@ std::string builtin_working(const motor_sizing& w) {
         circuit_lines(out, w.future);
     }
     out.add("Results", "option 2");
-    memory_console report("");
+    string_sink report;
     if (w.minimum.end == chain_end::ok) {
         write_builtin_report(report, w.minimum.record, report_form::long_form, false);
     }
     if (w.has_future && w.future.end == chain_end::ok) {
         write_builtin_report(report, w.future.record, report_form::long_form, true);
     }
-    out.add_report(report.out());
+    out.add_report(report.text());
     const chain_end end = w.has_future ? w.future.end : w.minimum.end;
     if (end != chain_end::ok) {
         out.add_report(stop_for(end).text);

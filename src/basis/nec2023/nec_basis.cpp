@@ -49,8 +49,8 @@ std::optional<stop> nec_sized::stop_of(bool future) const {
     return std::nullopt;
 }
 
-void nec_sized::write_report(console& con, report_form form, bool future) const {
-    write_nec_report(con, *this, form, future);
+void nec_sized::write_report(byte_sink& out, report_form form, bool future) const {
+    write_nec_report(out, *this, form, future);
 }
 
 carried nec_sized::carried_after(bool /*future*/) const {

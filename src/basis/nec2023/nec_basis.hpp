@@ -21,7 +21,7 @@ menu_line nec_menu_line(const nec2023::options& opts);
 class nec_sized final : public sized_motor {
 public:
     [[nodiscard]] std::optional<stop> stop_of(bool future) const override;
-    void write_report(console& con, report_form form, bool future) const override;
+    void write_report(byte_sink& out, report_form form, bool future) const override;
     [[nodiscard]] carried carried_after(bool future) const override;
     void fill(row_cells& cells) const override;
     [[nodiscard]] working_text working() const override;

@@ -6,7 +6,7 @@
 #include "basis/nec2023/terminal_columns.hpp"
 #include "basis/option_report.hpp"
 #include "basis/working_lines.hpp"
-#include "console/memory_console.hpp"
+#include "console/string_sink.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -201,9 +201,9 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
 
 // Option 2's NEC report for the motor, from its first sentence on.
 std::string nec_report(const nec_sized& sized) {
-    memory_console con("");
-    const std::optional<stop> ended = write_option(con, sized, report_form::long_form, true);
-    std::string written = con.out();
+    string_sink report;
+    const std::optional<stop> ended = write_option(report, sized, report_form::long_form, true);
+    std::string written = report.text();
     if (ended) {
         written += ended->text;
     }

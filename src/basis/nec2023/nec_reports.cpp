@@ -8,47 +8,47 @@ namespace motor460 {
 namespace {
 
 // "There is no 7 h.p. row ..." when the rating `hp` was raised to a row.
-void say_table_row(console& con, double hp, const nec2023::circuit_result& c) {
+void say_table_row(byte_sink& out, double hp, const nec2023::circuit_result& c) {
     if (c.row.raised) {
-        print(con, "There is no %.g h.p. row in Table 430.250, so the %s h.p. row is used.\r\n", hp,
+        print(out, "There is no %.g h.p. row in Table 430.250, so the %s h.p. row is used.\r\n", hp,
               c.row.hp_text);
     }
 }
 
 // The long reports' sentences from the conduit on.
-void say_circuit(console& con, const nec2023::circuit_result& c, const circuit_texts& t,
+void say_circuit(byte_sink& out, const nec2023::circuit_result& c, const circuit_texts& t,
                  bool future) {
-    say_figures(con, t, future);
-    print(con,
+    say_figures(out, t, future);
+    print(out,
           "You %s need at least a %s copper equipment grounding conductor in each conduit.\r\n",
           will(future), nec2023::size_text(c.egc.size));
-    print(con, "You %s use an inverse time breaker of up to %uA.\r\n", can(future),
+    print(out, "You %s use an inverse time breaker of up to %uA.\r\n", can(future),
           c.breaker.rating_a);
-    print(con, "You %s use dual element fuses of up to %uA.\r\n", can(future), c.fuse.rating_a);
-    print(con, "You %s need a disconnect rated at least %sA.\r\n", will(future),
+    print(out, "You %s use dual element fuses of up to %uA.\r\n", can(future), c.fuse.rating_a);
+    print(out, "You %s need a disconnect rated at least %sA.\r\n", will(future),
           nec2023::decimal_text(c.disconnect).view());
 }
 
-void minimum_report(console& con, const nec_sized& sized, report_form form) {
+void minimum_report(byte_sink& out, const nec_sized& sized, report_form form) {
     const nec2023::circuit_result& c = sized.result.minimum;
     const nec_texts texts(c, sized.opts.conduit);
     const circuit_texts& t = texts.view();
-    say_table_row(con, sized.sized_motor_in.hp, c);
+    say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
-        print(con, "Use %s conductors, a %s ground, %s %s(s), a %uA breaker, and a %s starter.\r\n",
+        print(out, "Use %s conductors, a %s ground, %s %s(s), a %uA breaker, and a %s starter.\r\n",
               t.conductor, nec2023::size_text(c.egc.size), t.conduit, t.conduit_kind,
               c.breaker.rating_a, t.starter);
         return;
     }
-    say_minimum_opening(con, t);
-    say_circuit(con, c, t, false);
+    say_minimum_opening(out, t);
+    say_circuit(out, c, t, false);
 }
 
-void future_report(console& con, const nec_sized& sized, report_form form) {
+void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
     const nec2023::motor_result& r = sized.result;
     // A rating beyond the table is said instead.
     if (r.future.result == nec2023::outcome::future_not_in_table) {
-        print(con,
+        print(out,
               "A %.g h.p. motor is beyond Table 430.250, so the future upgrade is not sized.\r\n",
               r.future_hp);
         return;
@@ -56,18 +56,18 @@ void future_report(console& con, const nec_sized& sized, report_form form) {
     const nec2023::circuit_result& c = r.future;
     const nec_texts texts(c, sized.opts.conduit);
     const circuit_texts& t = texts.view();
-    say_table_row(con, r.future_hp, c);
+    say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
-        print(con,
+        print(out,
               "Installing a %s starter, %s conductors, a %s ground, a %uA breaker,\r\nand %s %s(s) "
               "would provide capacity for upto %.2g h.p.\r\n",
               t.starter, t.conductor, nec2023::size_text(c.egc.size), c.breaker.rating_a, t.conduit,
               t.conduit_kind, r.future_hp);
         return;
     }
-    say_future_opening(con, t, r.future_hp);
-    say_circuit(con, c, t, true);
-    say_future_closing(con);
+    say_future_opening(out, t, r.future_hp);
+    say_circuit(out, c, t, true);
+    say_future_closing(out);
 }
 
 } // namespace
@@ -85,11 +85,11 @@ nec_texts::nec_texts(const nec2023::circuit_result& c, nec2023::conduit_kind kin
     texts_.drop_percent = percent_.view();
 }
 
-void write_nec_report(console& con, const nec_sized& sized, report_form form, bool future) {
+void write_nec_report(byte_sink& out, const nec_sized& sized, report_form form, bool future) {
     if (future) {
-        future_report(con, sized, form);
+        future_report(out, sized, form);
     } else {
-        minimum_report(con, sized, form);
+        minimum_report(out, sized, form);
     }
 }
 
