@@ -25,6 +25,9 @@ struct setting_row {
     // setting of a few values each of them, that one first.
     std::string (*shown_default)();
     std::vector<setting_choice> (*choices)();
+    // The option with what it takes ("--pf X"), and what it sets, for --help.
+    std::string (*usage)();
+    std::string (*help)();
 };
 
 // What a basis offers the command line: its --code name, its settings, and

@@ -1,5 +1,6 @@
 #include "cli/dispatch.hpp"
 
+#include "basis/choice/choice.hpp"
 #include "cli/options.hpp"
 #include "console/files.hpp"
 #include "explain/mode.hpp"
@@ -16,7 +17,8 @@ namespace {
 
 constexpr int status_failed = 2;
 
-constexpr std::string_view help_text =
+// The help, around the lines of the bases' settings.
+constexpr std::string_view help_head =
     "Usage: motor460                      the interactive calculator\n"
     "       motor460 --schedule FILE [--hp-column NAME] [--feet-column NAME]\n"
     "                                     size every motor of a CSV schedule\n"
@@ -42,11 +44,8 @@ constexpr std::string_view help_text =
     "\n"
     "  --code NAME            size by the built-in tables (builtin, the default)\n"
     "                         or by the NEC 2023 tables (nec2023), interactively\n"
-    "                         or with --schedule; with nec2023 also:\n"
-    "  --terminals 60|75      termination temperature column of Table 310.16 (75)\n"
-    "  --conduit rmc|emt|pvc  rigid metal conduit, EMT or rigid PVC (rmc)\n"
-    "  --pf X                 power factor of the voltage drop, 0.5 to 1 (0.85)\n"
-    "  --max-drop PCT         drop limit, % of 460 V, above 0, at most 10 (3)\n"
+    "                         or with --schedule; with nec2023 also:\n";
+constexpr std::string_view help_tail =
     "On the NEC basis a schedule also gets table_hp, egc, breaker_a, fuse_a,\n"
     "disconnect_a and the same four for the future, then overload_a when the\n"
     "file has a nameplate_a column (service_factor optional), before result.\n"
@@ -111,7 +110,7 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
         return interactive(*basis);
     }
     case mode::help:
-        return show(help_text);
+        return show(std::string(help_head) + basis_request::help_lines() + std::string(help_tail));
     case mode::version:
         return show(version_text);
     case mode::schedule:

@@ -98,6 +98,24 @@ std::vector<setting_choice> basis_request::choices(std::size_t setting) {
     return at ? bases()[at->basis].settings[at->row].choices() : std::vector<setting_choice>{};
 }
 
+std::string basis_request::help_lines() {
+    constexpr std::size_t usage_width = 23;
+    std::string lines;
+    for (const basis_entry& entry : bases()) {
+        for (const setting_row& row : entry.settings) {
+            const std::string usage = row.usage();
+            lines += "  ";
+            lines += usage;
+            lines.append(usage.size() + 2 > usage_width ? 2 : usage_width - usage.size(), ' ');
+            lines += row.help();
+            lines += " (";
+            lines += row.shown_default();
+            lines += ")\n";
+        }
+    }
+    return lines;
+}
+
 basis_request::taken basis_request::take(std::size_t setting, std::string_view value) {
     if (setting >= most_settings) {
         return taken::refused;

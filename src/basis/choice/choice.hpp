@@ -26,6 +26,8 @@ public:
     // of a few values, each of them (the default first).
     [[nodiscard]] static std::string shown_default(std::size_t setting);
     [[nodiscard]] static std::vector<setting_choice> choices(std::size_t setting);
+    // --help's lines for every basis' settings, one a setting with its default.
+    [[nodiscard]] static std::string help_lines();
 
     enum class taken : std::uint8_t { ok, twice, refused };
     // Takes a setting's value, at most once.

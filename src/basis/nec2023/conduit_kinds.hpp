@@ -19,6 +19,7 @@ struct conduit_kind_row {
     std::string_view name;        // --conduit's value
     std::string_view report_name; // in the reports and the working
     std::string_view label;       // the page's choice
+    std::string_view help_name;   // in --help
     raceway_table fill;           // Chapter 9 Table 4
     table9_columns impedance;     // Chapter 9 Table 9
 };
@@ -30,10 +31,12 @@ inline constexpr std::array<conduit_kind_row, 3> conduit_kinds{{
      "rmc",
      "rigid conduit",
      "Rigid metal conduit",
+     "rigid metal conduit",
      {{1250, 2200, 3550, 6100, 8290, 13630, 19460, 30000, 40040, 51530, 80850, 116630}, 12},
      steel_columns},
     {conduit_kind::emt,
      "emt",
+     "EMT",
      "EMT",
      "EMT",
      {{1220, 2130, 3460, 5980, 8140, 13420, 23430, 35380, 46180, 59010, 0, 0}, 10},
@@ -42,6 +45,7 @@ inline constexpr std::array<conduit_kind_row, 3> conduit_kinds{{
      "pvc",
      "PVC conduit",
      "PVC, schedule 40",
+     "rigid PVC",
      {{1140, 2030, 3330, 5810, 7940, 13160, 18780, 29070, 38950, 50220, 79040, 114270}, 12},
      pvc_columns},
 }};

@@ -13,15 +13,27 @@ namespace motor460::nec2023 {
 namespace {
 
 // The rows' names as a sentence lists them: "60 or 75", "rmc, emt or pvc".
-template <typename Rows> std::string either(const Rows& rows) {
+template <typename Rows, typename Name>
+std::string either(const Rows& rows, Name name, std::string_view last = " or ",
+                   std::string_view between = ", ") {
     std::string text;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0) {
-            text += i + 1 == rows.size() ? " or " : ", ";
+            text += i + 1 == rows.size() ? last : between;
         }
-        text += rows[i].name;
+        text += name(rows[i]);
     }
     return text;
+}
+
+template <typename Rows> std::string either(const Rows& rows) {
+    return either(rows, [](const auto& row) { return row.name; });
+}
+
+// "60|75", as --help shows a setting's values.
+template <typename Rows> std::string alternatives(const Rows& rows) {
+    return either(
+        rows, [](const auto& row) { return row.name; }, "|", "|");
 }
 
 // Digits with at most one point, nothing else: no sign, exponent, hex or
@@ -147,13 +159,48 @@ std::vector<setting_choice> any_number() {
     return {};
 }
 
+std::string terminals_usage() {
+    return "--terminals " + alternatives(terminal_columns);
+}
+
+std::string terminals_help() {
+    return "termination temperature column of Table 310.16";
+}
+
+std::string conduit_usage() {
+    return "--conduit " + alternatives(conduit_kinds);
+}
+
+std::string conduit_help() {
+    return either(conduit_kinds, [](const conduit_kind_row& row) { return row.help_name; });
+}
+
+std::string pf_usage() {
+    return "--pf X";
+}
+
+std::string pf_help() {
+    return "power factor of the voltage drop, 0.5 to 1";
+}
+
+std::string max_drop_usage() {
+    return "--max-drop PCT";
+}
+
+std::string max_drop_help() {
+    return "drop limit, % of 460 V, above 0, at most 10";
+}
+
 } // namespace
 
 const std::array<setting, 4> settings{{
-    {"--terminals", &terminals_takes, &apply_terminals, &terminals_default, &terminals_choices},
-    {"--conduit", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices},
-    {"--pf", &pf_takes, &apply_pf, &pf_default, &any_number},
-    {"--max-drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number},
+    {"--terminals", &terminals_takes, &apply_terminals, &terminals_default, &terminals_choices,
+     &terminals_usage, &terminals_help},
+    {"--conduit", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices,
+     &conduit_usage, &conduit_help},
+    {"--pf", &pf_takes, &apply_pf, &pf_default, &any_number, &pf_usage, &pf_help},
+    {"--max-drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
+     &max_drop_usage, &max_drop_help},
 }};
 
 } // namespace motor460::nec2023

@@ -24,6 +24,9 @@ struct setting {
     // few values each of them, the default first.
     std::string (*shown_default)();
     std::vector<setting_choice> (*choices)();
+    // The option with what it takes, and what it sets, for --help.
+    std::string (*usage)();
+    std::string (*help)();
 };
 
 // --terminals, --conduit, --pf and --max-drop.
