@@ -69,7 +69,10 @@ working_text nec_sized::working() const {
     return {nec_working_text(*this), 0, {}};
 }
 
-nec_basis::nec_basis(const nec2023::options& opts) : line_(nec_menu_line(opts)) {
+// Options out of range size nothing (the command line lets none through),
+// and name no row of the tables in a menu line.
+nec_basis::nec_basis(const nec2023::options& opts)
+    : line_(nec2023::options_valid(opts) ? nec_menu_line(opts) : motor460::menu_line{}) {
     sized_.opts = opts;
 }
 
