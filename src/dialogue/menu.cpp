@@ -44,12 +44,12 @@ void write_menu(const session& s) {
 }
 
 // Options 1 to 4: minimum long, minimum and future long, and the short forms.
-struct option {
+struct option_form {
     report_form form;
     bool with_future;
 };
 
-constexpr std::array<option, 4> options{{
+constexpr std::array<option_form, 4> option_forms{{
     {report_form::long_form, false},
     {report_form::long_form, true},
     {report_form::short_form, false},
@@ -60,13 +60,13 @@ constexpr std::array<option, 4> options{{
 
 // Every line is written after the sizing, so an error stop never leaves half
 // a report.
-void run_option(session& s, std::size_t key) {
-    const option& o = options.at(key);
+void run_option(session& s, std::size_t option) {
+    const option_form& o = option_forms.at(option);
     const motor m = get_motor(s);
     const sized_motor& sized = s.basis.size(m, s.carry);
     if (const std::optional<stop> ended =
             write_option(s.con.sink(channel::out), sized, o.form, o.with_future)) {
-        throw *ended;
+        throw stop{ended->status, ended->to_stderr, ended->text};
     }
     s.carry = sized.carried_after(o.with_future);
 }

@@ -21,7 +21,7 @@ template <std::size_t N> std::string_view text_of(const std::array<char, N>& tex
 
 record_texts::record_texts(const circuit& c) {
     const std::string_view conduit = text_of(c.conduit_text);
-    auto end = std::copy(conduit.begin(), conduit.end(), conduit_.begin());
+    auto* end = std::copy(conduit.begin(), conduit.end(), conduit_.begin());
     *end++ = '"';
     texts_.conductor = text_of(c.wire_text);
     texts_.starter = text_of(c.starter_text);

@@ -187,7 +187,7 @@ struct motor_result {
 // hp as the field reader and the prompt store it; feet a whole number.
 motor_result size_motor(float hp, std::uint16_t feet, const options& opts);
 // The same into a result that is kept, so that a large value is not copied.
-void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& into);
+void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& motor);
 
 // ---- Overload (schedule) -------------------------------------------------
 
