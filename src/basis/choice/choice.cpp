@@ -1,9 +1,10 @@
 #include "basis/choice/choice.hpp"
 
 #include "basis/basis_entry.hpp"
-#include "basis/builtin/builtin_basis.hpp"
+#include "basis/builtin/builtin_entry.hpp"
 #include "basis/nec2023/nec_entry.hpp"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -11,16 +12,12 @@ namespace motor460 {
 
 namespace {
 
-// The bases, the default first.
-const std::array<basis_entry, 2>& bases() {
-    static const std::array<basis_entry, 2> list{{
-        {"builtin",
-         {},
-         [](std::span<const std::string_view> /*values*/) {
-             return std::unique_ptr<sizing_basis>(std::make_unique<builtin_basis>());
-         }},
-        {"nec2023", nec_settings(), make_nec_basis},
-    }};
+// The bases, one line each, the default first.
+std::span<const basis_entry> bases() {
+    static const std::array list{
+        basis_entry{"builtin", {}, make_builtin_basis},
+        basis_entry{"nec2023", nec_settings(), make_nec_basis},
+    };
     return list;
 }
 
