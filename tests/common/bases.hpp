@@ -7,7 +7,9 @@
 #include "basis/nec2023/nec_basis.hpp"
 #include "basis/record.hpp"
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,12 +48,12 @@ inline sized_row size_row(motor460::sizing_basis& basis, std::string_view hp, st
                           const std::vector<std::string_view>& inputs = {}) {
     const std::size_t input_count = basis.input_columns().size();
     std::vector<std::string_view> values(input_count);
-    bool present[8] = {};
-    for (std::size_t i = 0; i < input_count && i < inputs.size(); ++i) {
+    std::array<bool, motor460::row_cells::most_columns> present{};
+    for (std::size_t i = 0; i < input_count && i < inputs.size() && i < present.size(); ++i) {
         values[i] = inputs[i];
-        present[i] = true;
+        present.at(i) = true;
     }
-    const std::span<const bool> shown(present, input_count);
+    const std::span<const bool> shown = std::span(present).first(input_count);
     const motor460::record_fields record{hp, feet, decimal_comma, {shown, values}};
     motor460::row_cells cells;
     motor460::size_record(basis, record, cells);
