@@ -1,5 +1,8 @@
 #pragma once
 
+#include "text/render.hpp"
+
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -15,19 +18,29 @@ public:
 
     // `count` empty cells.
     void reset(std::size_t count) {
-        cells_.fill({});
         count_ = count < most_columns ? count : most_columns;
+        std::fill_n(cells_.begin(), count_, std::string_view{});
         used_ = 0;
+        numbers_used_ = 0;
         error_ = false;
     }
-    // A text that outlives the row, such as a table's.
+    // A text that lives as long as the row is read: a table's, one the
+    // row holds, or one of the sized value the row was filled from.
     void set(std::size_t column, std::string_view text) {
         if (column < count_) {
             cells_[column] = text;
         }
     }
     // A text copied into the row.
-    void keep(std::size_t column, std::string_view text);
+    void keep(std::size_t column, std::string_view text) { set(column, hold(text)); }
+    // The row's own copy of a text, for a cell to be set to.
+    std::string_view hold(std::string_view text);
+    // Room in the row for a number to be rendered into.
+    render_buffer& number_room() {
+        render_buffer& room = numbers_[numbers_used_];
+        numbers_used_ += numbers_used_ + 1 < numbers_.size() ? 1 : 0;
+        return room;
+    }
     // The last cell, where every basis writes its result.
     void result(std::string_view text) { set(count_ - 1, text); }
     // The record cannot be used: its reason alone.
@@ -45,6 +58,8 @@ private:
     bool error_ = false;
     std::array<char, 1024> chars_{};
     std::size_t used_ = 0;
+    std::array<render_buffer, 12> numbers_{};
+    std::size_t numbers_used_ = 0;
 };
 
 } // namespace motor460

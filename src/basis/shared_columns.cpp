@@ -13,17 +13,16 @@ constexpr int rating_digits = format_detail::parse_conversion("%.g", 0).digits;
 
 void fill_shared(row_cells& cells, const circuit_texts& c, bool future) {
     using namespace shared_column;
-    cells.keep(future ? future_fla_a : fla_a, c.fla);
-    cells.keep(future ? future_conductor : conductor, c.conductor);
-    cells.keep(future ? future_conduit : conduit, c.conduit);
-    cells.keep(future ? future_starter : starter, c.starter);
-    cells.keep(future ? future_vd_v : vd_v, c.drop_volts);
-    cells.keep(future ? future_vd_pct : vd_pct, c.drop_percent);
+    cells.set(future ? future_fla_a : fla_a, c.fla);
+    cells.set(future ? future_conductor : conductor, c.conductor);
+    cells.set(future ? future_conduit : conduit, c.conduit);
+    cells.set(future ? future_starter : starter, c.starter);
+    cells.set(future ? future_vd_v : vd_v, c.drop_volts);
+    cells.set(future ? future_vd_pct : vd_pct, c.drop_percent);
 }
 
 void fill_future_hp(row_cells& cells, double future_hp) {
-    render_buffer number{};
-    cells.keep(shared_column::future_hp, render_g(future_hp, rating_digits, number));
+    cells.set(shared_column::future_hp, render_g(future_hp, rating_digits, cells.number_room()));
 }
 
 } // namespace motor460

@@ -49,7 +49,8 @@ with_shared_columns(const std::array<std::string_view, N>& own) {
     return all;
 }
 
-// A sized circuit's shared cells: the minimum's, or with `future` the future's.
+// A sized circuit's shared cells: the minimum's, or with `future` the
+// future's. The texts must live as long as the row (row_cells::set).
 void fill_shared(row_cells& cells, const circuit_texts& c, bool future);
 
 // The raised rating, as the reports write it ("%.g").

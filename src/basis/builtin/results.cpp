@@ -40,13 +40,13 @@ void fill_builtin_row(const motor_sizing& sized, row_cells& cells) {
         refuse_with(cells, minimum != chain_end::ok ? minimum : future);
         return;
     }
-    fill_shared(cells, record_texts(sized.minimum.record).view(), false);
+    fill_shared(cells, texts_in_row(sized.minimum.record, cells), false);
     fill_future_hp(cells, static_cast<double>(sized.future.record.motor_hp));
     if (future == chain_end::too_large) {
         cells.result("future conductor too large");
         return;
     }
-    fill_shared(cells, record_texts(sized.future.record).view(), true);
+    fill_shared(cells, texts_in_row(sized.future.record, cells), true);
     cells.result("ok");
 }
 

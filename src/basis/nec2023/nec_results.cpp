@@ -28,11 +28,17 @@ static_assert(future_disconnect_a + 1 == nec_overload_column);
 
 void fill(row_cells& cells, const nec2023::circuit_result& c, bool future) {
     const nec_texts texts(c, nec2023::conduit_kind::rmc);
-    fill_shared(cells, texts.view(), future);
-    render_buffer number{};
+    // The row holds the texts the sizing made for it; the rest are the tables'.
+    circuit_texts held = texts.view();
+    held.conductor = cells.hold(held.conductor);
+    held.conduit = cells.hold(held.conduit);
+    held.drop_volts = cells.hold(held.drop_volts);
+    held.drop_percent = cells.hold(held.drop_percent);
+    fill_shared(cells, held, future);
     cells.set(future ? future_egc : egc, nec2023::size_text(c.egc.size));
-    cells.keep(future ? future_breaker_a : breaker_a, render_u(c.breaker.rating_a, number));
-    cells.keep(future ? future_fuse_a : fuse_a, render_u(c.fuse.rating_a, number));
+    cells.set(future ? future_breaker_a : breaker_a,
+              render_u(c.breaker.rating_a, cells.number_room()));
+    cells.set(future ? future_fuse_a : fuse_a, render_u(c.fuse.rating_a, cells.number_room()));
     cells.keep(future ? future_disconnect_a : disconnect_a,
                nec2023::decimal_text(c.disconnect).view());
 }
