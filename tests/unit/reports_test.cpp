@@ -100,7 +100,10 @@ TEST(Reports, TooLargeEndsTheMinimumWithoutAFuture) {
     const motor_sizing s = sized(500.0F, 5000);
     EXPECT_EQ(s.minimum.end, motor460::chain_end::too_large);
     EXPECT_FALSE(s.has_future);
-    EXPECT_EQ(s.minimum.drops.count, 21U - s.minimum.first_wire + 1U);
+    // 600 A: 125 % is 750 A, first covered by 2x500MCM (row 16, 830 A); every
+    // row from there to the last drops far over 13.8 V at 5000 ft.
+    EXPECT_EQ(s.minimum.first_wire, 16U);
+    EXPECT_EQ(s.minimum.drops.count, 6U);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "basis/basis_entry.hpp"
 #include "basis/builtin/builtin_entry.hpp"
 #include "basis/nec2023/nec_entry.hpp"
+#include "text/word_list.hpp"
 
 #include <array>
 #include <span>
@@ -51,14 +52,7 @@ std::string quoted(std::string_view text) {
 }
 
 std::string codes_text() {
-    std::string text;
-    for (std::size_t b = 0; b < bases().size(); ++b) {
-        if (b > 0) {
-            text += b + 1 == bases().size() ? " or " : ", ";
-        }
-        text += bases()[b].code;
-    }
-    return text;
+    return word_list(bases(), [](const basis_entry& entry) { return entry.code; });
 }
 
 } // namespace

@@ -31,7 +31,7 @@ void say_circuit(byte_sink& out, const nec2023::circuit_result& c, const circuit
 
 void minimum_report(byte_sink& out, const nec_sized& sized, report_form form) {
     const nec2023::circuit_result& c = sized.result.minimum;
-    const nec_texts texts(c, sized.opts.conduit);
+    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit));
     const circuit_texts& t = texts.view();
     say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
@@ -54,7 +54,7 @@ void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
         return;
     }
     const nec2023::circuit_result& c = r.future;
-    const nec_texts texts(c, sized.opts.conduit);
+    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit));
     const circuit_texts& t = texts.view();
     say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
@@ -72,14 +72,14 @@ void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
 
 } // namespace
 
-nec_texts::nec_texts(const nec2023::circuit_result& c, nec2023::conduit_kind kind)
+nec_texts::nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind)
     : conductor_(nec2023::conductor_text(c.chosen.wire)),
       conduit_(nec2023::conduit_text(c.conduit)), volts_(nec2023::drop_text(c.drop_volts)),
       percent_(nec2023::drop_text(c.drop_percent)) {
     texts_.conductor = conductor_.view();
     texts_.starter = c.starter;
     texts_.conduit = conduit_.view();
-    texts_.conduit_kind = nec2023::conduit_name(kind);
+    texts_.conduit_kind = conduit_kind;
     texts_.fla = c.row.current_text;
     texts_.drop_volts = volts_.view();
     texts_.drop_percent = percent_.view();

@@ -8,7 +8,8 @@ namespace motor460 {
 // A sized circuit's figures, as the NEC reports and columns write them.
 class nec_texts {
 public:
-    nec_texts(const nec2023::circuit_result& c, nec2023::conduit_kind kind);
+    // `conduit_kind`: the raceway's name as the reports write it, where wanted.
+    nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind);
     nec_texts(const nec_texts&) = delete;
     nec_texts& operator=(const nec_texts&) = delete;
     nec_texts(nec_texts&&) = delete;

@@ -27,8 +27,8 @@ enum nec_column : std::size_t {
 static_assert(future_disconnect_a + 1 == nec_overload_column);
 
 void fill(row_cells& cells, const nec2023::circuit_result& c, bool future) {
-    const nec_texts texts(c, nec2023::conduit_kind::rmc);
     // The row holds the texts the sizing made for it; the rest are the tables'.
+    const nec_texts texts(c, {});
     circuit_texts held = texts.view();
     held.conductor = cells.hold(held.conductor);
     held.conduit = cells.hold(held.conduit);

@@ -4,6 +4,7 @@
 #include "basis/nec2023/terminal_columns.hpp"
 #include "text/exact_numbers.hpp"
 #include "text/render.hpp"
+#include "text/word_list.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -12,28 +13,16 @@ namespace motor460::nec2023 {
 
 namespace {
 
-// The rows' names as a sentence lists them: "60 or 75", "rmc, emt or pvc".
-template <typename Rows, typename Name>
-std::string either(const Rows& rows, Name name, std::string_view last = " or ",
-                   std::string_view between = ", ") {
-    std::string text;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == rows.size() ? last : between;
-        }
-        text += name(rows[i]);
-    }
-    return text;
-}
+constexpr auto row_name = [](const auto& row) { return row.name; };
 
+// The rows' names as a sentence lists them: "60 or 75", "rmc, emt or pvc".
 template <typename Rows> std::string either(const Rows& rows) {
-    return either(rows, [](const auto& row) { return row.name; });
+    return word_list(rows, row_name);
 }
 
 // "60|75", as --help shows a setting's values.
 template <typename Rows> std::string alternatives(const Rows& rows) {
-    return either(
-        rows, [](const auto& row) { return row.name; }, "|", "|");
+    return word_list(rows, row_name, "|", "|");
 }
 
 // Digits with at most one point, nothing else: no sign, exponent, hex or
@@ -172,7 +161,7 @@ std::string conduit_usage() {
 }
 
 std::string conduit_help() {
-    return either(conduit_kinds, [](const conduit_kind_row& row) { return row.help_name; });
+    return word_list(conduit_kinds, [](const conduit_kind_row& row) { return row.help_name; });
 }
 
 std::string pf_usage() {
