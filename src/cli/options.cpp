@@ -106,7 +106,7 @@ command parse_command(std::span<const std::string_view> args) {
             continue;
         }
         command next;
-        if (arg == "--help") {
+        if (arg == "--help" || arg == "-h") {
             next.what = mode::help;
         } else if (arg == "--version") {
             next.what = mode::version;

@@ -25,7 +25,7 @@ struct command {
 
 // The arguments after the program's name. No arguments: the interactive
 // program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
-// `--explain HP FEET`, `--help` and `--version`; with `--schedule` also
+// `--explain HP FEET`, `--help` (or `-h`) and `--version`; with `--schedule` also
 // `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
 // beside any of them `--code NAME` and the settings of that basis.
 command parse_command(std::span<const std::string_view> args);

@@ -7,8 +7,14 @@ namespace motor460 {
 
 namespace {
 
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
+constexpr std::string_view utf16_le_mark = "\xFF\xFE";
+constexpr std::string_view utf16_be_mark = "\xFE\xFF";
 constexpr std::string_view candidate_delimiters = ",;\t";
+
+// UTF-16 is read in pieces whose UTF-8 fits one block.
+constexpr std::size_t utf16_read = csv_reader::block_size / 2;
+static_assert(utf16_decoder::most_output(utf16_read) <= csv_reader::block_size);
 
 } // namespace
 
@@ -35,25 +41,105 @@ void csv_reader::grow() {
     bytes_.resize(bytes_.size() * 2);
 }
 
-// Bytes now waiting (> 0), 0 at the end, < 0 on a failed read.
-int csv_reader::fill() {
+csv_reader::filled csv_reader::fill() {
     if (pos_ < count_) {
-        return 1;
+        return filled::bytes;
+    }
+    if (decoder_) {
+        return fill_utf16();
     }
     if (at_end_) {
-        return 0;
+        return filled::end;
     }
     const std::ptrdiff_t got = source_.read_block(block_);
     if (got < 0) {
-        return -1;
+        return filled::read_failed;
     }
     if (got == 0) {
         at_end_ = true;
-        return 0;
+        return filled::end;
     }
     pos_ = 0;
     count_ = static_cast<std::size_t>(got);
-    return 1;
+    return filled::bytes;
+}
+
+csv_reader::filled csv_reader::fill_utf16() {
+    for (;;) {
+        if (unpaired_) {
+            return filled::unpaired;
+        }
+        if (raw_pos_ == raw_count_) {
+            if (at_end_) {
+                return decoder_->cut_short() ? filled::cut_short : filled::end;
+            }
+            const std::ptrdiff_t got = source_.read_block(std::span(raw_).first(utf16_read));
+            if (got < 0) {
+                return filled::read_failed;
+            }
+            at_end_ = got == 0;
+            raw_pos_ = 0;
+            raw_count_ = static_cast<std::size_t>(got);
+            continue;
+        }
+        const std::size_t n = std::min(raw_count_ - raw_pos_, utf16_read);
+        const utf16_decoder::converted converted =
+            decoder_->convert(std::span(raw_).subspan(raw_pos_, n), block_);
+        raw_pos_ += n;
+        unpaired_ = converted.unpaired;
+        pos_ = 0;
+        count_ = converted.written;
+        if (count_ > 0) {
+            return filled::bytes;
+        }
+    }
+}
+
+// The byte-order mark, which may arrive split over reads. A partial mark is
+// data.
+std::optional<csv_reader::outcome> csv_reader::read_mark() {
+    std::array<char, 3> head{};
+    std::size_t n = 0;
+    const auto is = [&](std::string_view mark) { return std::string_view(head.data(), n) == mark; };
+    const auto starts = [&](std::string_view mark) {
+        return n <= mark.size() && mark.starts_with(std::string_view(head.data(), n));
+    };
+    for (;;) {
+        const filled got = fill();
+        if (got == filled::read_failed) {
+            return outcome::read_failed;
+        }
+        if (got != filled::bytes) {
+            break;
+        }
+        head.at(n++) = block_[pos_];
+        if (!starts(utf8_mark) && !starts(utf16_le_mark) && !starts(utf16_be_mark)) {
+            --n;
+            break;
+        }
+        ++pos_;
+        if (is(utf8_mark)) {
+            bom_ = true;
+            return std::nullopt;
+        }
+        if (is(utf16_le_mark) || is(utf16_be_mark)) {
+            bom_ = true;
+            decoder_.emplace(is(utf16_be_mark) ? utf16_decoder::byte_order::big
+                                               : utf16_decoder::byte_order::little);
+            // What the first read brought after the mark is UTF-16 too.
+            raw_.resize(block_size);
+            raw_count_ = count_ - pos_;
+            std::copy(block_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                      block_.begin() + static_cast<std::ptrdiff_t>(count_), raw_.begin());
+            pos_ = 0;
+            count_ = 0;
+            return std::nullopt;
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        push(head.at(i));
+    }
+    return std::nullopt;
 }
 
 bool csv_reader::is_delimiter(char c) {
@@ -66,23 +152,8 @@ bool csv_reader::is_delimiter(char c) {
 csv_reader::outcome csv_reader::next() {
     if (!started_) {
         started_ = true;
-        // The mark may arrive split over reads.
-        std::size_t matched = 0;
-        while (matched < byte_order_mark.size()) {
-            const int got = fill();
-            if (got < 0) {
-                return outcome::read_failed;
-            }
-            if (got == 0 || block_[pos_] != byte_order_mark[matched]) {
-                break;
-            }
-            ++pos_;
-            ++matched;
-        }
-        bom_ = matched == byte_order_mark.size();
-        // A partial mark is data.
-        for (std::size_t i = 0; i < (bom_ ? 0 : matched); ++i) {
-            push(byte_order_mark[i]);
+        if (const std::optional<outcome> failed = read_mark()) {
+            return *failed;
         }
     } else {
         used_ = 0;
@@ -95,28 +166,36 @@ csv_reader::outcome csv_reader::next() {
     std::size_t quote_line = line_;
 
     for (;;) {
-        const int got = fill();
-        if (got < 0) {
+        const filled got = fill();
+        switch (got) {
+        case filled::read_failed:
             return outcome::read_failed;
+        case filled::unpaired:
+            record_line_ = line_;
+            return outcome::unpaired_surrogate;
+        case filled::cut_short:
+            record_line_ = line_;
+            return outcome::utf16_cut_short;
+        case filled::bytes:
+        case filled::end:
+            break;
         }
         // Also at the end of the input: a last record without a line end
         // has no more room than any other.
         if (used_ + ends_.size() > most_record_bytes) {
             return outcome::record_too_long;
         }
-        if (got == 0) {
+        if (got == filled::end) {
             if (st == state::quoted) {
                 record_line_ = quote_line;
                 return outcome::quote_not_closed;
-            }
-            if (st == state::carriage_return) {
-                push('\r');
             }
             if (!content && st != state::carriage_return) {
                 return outcome::end;
             }
             end_field();
-            crlf_ = false;
+            empty_line_ = !content;
+            line_end_ = st == state::carriage_return ? "\r" : "\n";
             break;
         }
         if (st == state::unquoted || st == state::field_start) {
@@ -135,71 +214,67 @@ csv_reader::outcome csv_reader::next() {
                 std::copy(p, q, bytes_.begin() + static_cast<std::ptrdiff_t>(used_));
                 used_ += n;
                 pos_ += n;
+                last_ = *(q - 1);
                 content = true;
                 st = state::unquoted;
                 continue;
             }
         }
-        const char c = block_[pos_++];
-        if (c == '\n') {
-            ++line_;
-        }
-        bool finished = false;
-        switch (st) {
-        case state::field_start:
-        case state::unquoted:
-        case state::quote_in_quoted:
-            if (c == '"' && st != state::unquoted) {
-                content = true;
-                if (st == state::field_start) {
-                    quote_line = line_;
-                } else {
-                    push('"');
-                }
-                st = state::quoted;
-            } else if (c == '\n') {
-                finished = true;
-                crlf_ = false;
-            } else if (c == '\r') {
-                st = state::carriage_return;
-            } else if (is_delimiter(c)) {
-                content = true;
-                end_field();
-                st = state::field_start;
-            } else {
-                // Anything after a closing quote is taken as it stands.
-                content = true;
-                push(c);
-                st = state::unquoted;
+        const char c = block_[pos_];
+        if (st == state::carriage_return) {
+            // CR LF, or a CR alone, which leaves the byte after it to the
+            // next record.
+            if (c == '\n') {
+                ++pos_;
+                count_line(c);
             }
+            line_end_ = c == '\n' ? "\r\n" : "\r";
+            end_field();
+            empty_line_ = !content;
             break;
-        case state::quoted:
+        }
+        ++pos_;
+        count_line(c);
+        if (st == state::quoted) {
             if (c == '"') {
                 st = state::quote_in_quoted;
             } else {
                 push(c);
             }
-            break;
-        case state::carriage_return:
-            if (c == '\n') {
-                finished = true;
-                crlf_ = true;
+        } else if (c == '"' && st != state::unquoted) {
+            content = true;
+            if (st == state::field_start) {
+                quote_line = line_;
             } else {
-                // A lone carriage return is data; the byte after it is read again.
-                content = true;
-                push('\r');
-                st = state::unquoted;
-                --pos_;
+                push('"');
             }
-            break;
-        }
-        if (finished) {
+            st = state::quoted;
+        } else if (c == '\n') {
+            line_end_ = "\n";
             end_field();
             empty_line_ = !content;
             break;
+        } else if (c == '\r') {
+            st = state::carriage_return;
+        } else if (is_delimiter(c)) {
+            content = true;
+            end_field();
+            st = state::field_start;
+        } else {
+            // Anything after a closing quote is taken as it stands.
+            content = true;
+            push(c);
+            st = state::unquoted;
         }
     }
     if (header_) {
+        // Without a UTF-16 mark nothing is guessed; NUL bytes in the first
+        // line are what UTF-16 text read as bytes looks like.
+        if (!decoder_ &&
+            std::find(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(used_), '\0') !=
+                bytes_.begin() + static_cast<std::ptrdiff_t>(used_)) {
+            return outcome::utf16_without_mark;
+        }
         header_ = false;
         mark_specials();
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "console/shared_stream.hpp"
+#include "schedule/utf16_decoder.hpp"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,13 +14,23 @@ namespace motor460 {
 
 // Records of a CSV input as spreadsheets write it: fields optionally in
 // double quotes ("" for one quote), quoted fields holding delimiters and line
-// ends, CR LF or LF line ends, a UTF-8 byte-order mark at the start. The
+// ends, LF, CR LF or CR line ends, a byte-order mark at the start. After a
+// UTF-16 mark (LE or BE) the text is read as UTF-16 and given as UTF-8. The
 // first record is the header; its first comma, semicolon or tab outside
 // quotes is the delimiter for the whole input. The buffers grow to the
 // longest record and are then reused.
 class csv_reader {
 public:
-    enum class outcome { record, end, read_failed, quote_not_closed, record_too_long };
+    enum class outcome : std::uint8_t {
+        record,
+        end,
+        read_failed,
+        quote_not_closed,
+        record_too_long,
+        unpaired_surrogate, // in UTF-16
+        utf16_cut_short,    // half a unit or a lone high surrogate at the end
+        utf16_without_mark, // NUL bytes in the header of a file without a UTF-16 mark
+    };
 
     // Longer records end the run rather than the memory.
     static constexpr std::size_t most_record_bytes = std::size_t{1} << 20;
@@ -34,17 +47,34 @@ public:
     }
     // The record was a line with nothing on it.
     [[nodiscard]] bool empty_line() const { return empty_line_; }
-    // The line the record starts on; after quote_not_closed, the line of the quote.
+    // The line the record starts on; after quote_not_closed, the line of the
+    // quote; after a UTF-16 fault, the line it is on.
     [[nodiscard]] std::size_t line() const { return record_line_; }
-    [[nodiscard]] bool crlf() const { return crlf_; }
+    // How the record's line ended: "\n", "\r\n" or "\r"; "\n" for none.
+    [[nodiscard]] std::string_view line_end() const { return line_end_; }
     [[nodiscard]] bool had_bom() const { return bom_; }
     // The header's delimiter, or 0 when it had none.
     [[nodiscard]] char delimiter() const { return delimiter_; }
 
 private:
-    enum class state { field_start, unquoted, quoted, quote_in_quoted, carriage_return };
+    enum class state : std::uint8_t {
+        field_start,
+        unquoted,
+        quoted,
+        quote_in_quoted,
+        carriage_return
+    };
+    enum class filled : std::uint8_t { bytes, end, read_failed, unpaired, cut_short };
 
-    int fill();
+    filled fill();
+    filled fill_utf16();
+    std::optional<outcome> read_mark();
+    void count_line(char c) {
+        if (c == '\r' || (c == '\n' && last_ != '\r')) {
+            ++line_;
+        }
+        last_ = c;
+    }
     void push(char c) {
         if (used_ == bytes_.size()) {
             grow();
@@ -62,6 +92,12 @@ private:
     std::size_t count_ = 0;
     bool at_end_ = false;
     bool started_ = false;
+    // For UTF-16: the raw bytes, and where their conversion has got to.
+    std::optional<utf16_decoder> decoder_;
+    std::vector<char> raw_;
+    std::size_t raw_pos_ = 0;
+    std::size_t raw_count_ = 0;
+    bool unpaired_ = false;
 
     std::vector<char> bytes_;
     std::size_t used_ = 0;
@@ -72,8 +108,9 @@ private:
 
     std::size_t line_ = 1;
     std::size_t record_line_ = 1;
+    char last_ = 0; // the byte before, for CR LF as one line end
     bool empty_line_ = false;
-    bool crlf_ = false;
+    std::string_view line_end_ = "\n";
     bool bom_ = false;
     bool header_ = true;
     char delimiter_ = 0;

@@ -3,6 +3,7 @@
 #include "basis/record.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/csv_writer.hpp"
+#include "schedule/summary.hpp"
 #include "text/field_text.hpp"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace motor460 {
@@ -22,6 +24,19 @@ constexpr int status_record_error = 1;
 constexpr int status_ended = 2;
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+constexpr std::string_view utf16_without_mark =
+    "NUL bytes in the first line: this looks like UTF-16 without a byte-order mark; save it as "
+    "CSV UTF-8, or as Unicode Text (UTF-16 with the mark)";
+
+// A refused record's result without its "error: ".
+std::string reason_of(std::string_view result) {
+    constexpr std::string_view prefix = "error: ";
+    if (result.starts_with(prefix)) {
+        result.remove_prefix(prefix.size());
+    }
+    return std::string(result);
+}
 
 // Compared without regard to case and surrounding spaces.
 bool names(std::string_view field, std::string_view name) {
@@ -119,6 +134,8 @@ public:
         write("standard output: " + std::string(reason));
         return status_ended;
     }
+    void closing(std::string text) { write("motor460: " + text); }
+    void note(std::string text) { write(std::move(text)); }
 
 private:
     void write(std::string text) {
@@ -135,6 +152,13 @@ private:
 
 int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
                  sizing_basis& basis, const schedule_columns& columns) {
+    schedule_tally tally;
+    return run_schedule(in, name, out, err, basis, columns, tally);
+}
+
+int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
+                 sizing_basis& basis, const schedule_columns& columns, schedule_tally& tally) {
+    tally = {};
     messages say(err, name);
     csv_reader reader(in);
 
@@ -148,6 +172,12 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
             return say.ended_at(reader.line(), "record longer than " +
                                                    std::to_string(csv_reader::most_record_bytes) +
                                                    " bytes");
+        case csv_reader::outcome::unpaired_surrogate:
+            return say.ended_at(reader.line(), "unpaired surrogate in the UTF-16 text");
+        case csv_reader::outcome::utf16_cut_short:
+            return say.ended_at(reader.line(), "the UTF-16 text ends in half a character");
+        case csv_reader::outcome::utf16_without_mark:
+            return say.ended_at(reader.line(), utf16_without_mark);
         case csv_reader::outcome::record:
         case csv_reader::outcome::end:
             break;
@@ -158,6 +188,9 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     const csv_reader::outcome header = reader.next();
     if (const int status = reading_failed(header); status != status_ok) {
         return status;
+    }
+    if (header == csv_reader::outcome::end) {
+        return say.ended("the file is empty");
     }
     const std::size_t header_fields = header == csv_reader::outcome::record ? reader.fields() : 0;
 
@@ -213,8 +246,7 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     }
     const std::vector<bool>& replaced = results.replaced;
 
-    csv_writer writer(out, reader.delimiter() == 0 ? ',' : reader.delimiter(),
-                      reader.crlf() ? "\r\n" : "\n");
+    csv_writer writer(out, reader.delimiter() == 0 ? ',' : reader.delimiter(), reader.line_end());
     if (reader.had_bom()) {
         writer.raw(byte_order_mark);
     }
@@ -263,6 +295,7 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
         std::span<const std::string_view> values = std::span(blank).first(added.size());
         bool unusable = false;
         if (!all_empty(reader)) {
+            ++tally.motors;
             for (std::size_t k = 0; k < optional.size(); ++k) {
                 values_of_inputs[k] =
                     optional[k].found == 1 ? field(optional[k].index) : std::string_view{};
@@ -277,6 +310,10 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
         }
         if (unusable) {
             status = status_record_error;
+            if (tally.not_sized++ == 0) {
+                tally.first_line = reader.line();
+                tally.first_reason = reason_of(values.back());
+            }
         }
         for (std::size_t i = 0; i < header_fields; ++i) {
             if (!replaced[i]) {
@@ -290,6 +327,11 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     }
     if (!writer.flush()) {
         return say.output_failed(out.reason());
+    }
+    if (status == status_record_error) {
+        say.closing(not_sized_summary(name, tally));
+    } else if (tally.motors == 0) {
+        say.note(no_motor_summary(name));
     }
     return status;
 }

@@ -1,6 +1,7 @@
 #include "web/basis.hpp"
 
 #include "basis/choice/choice.hpp"
+#include "text/field_text.hpp"
 
 #include <array>
 #include <utility>
@@ -20,7 +21,7 @@ page_basis read_basis(std::string_view code, std::string_view terminals, std::st
     basis_request request;
     page_basis basis;
     for (const auto& [option, value] : choices) {
-        if (option != "--code" && code != "nec2023") {
+        if (option != "--code" && !same_word(code, "nec2023")) {
             break;
         }
         const std::optional<std::size_t> setting = basis_request::setting_named(option);

@@ -36,7 +36,7 @@ struct usage_case {
 TEST(CommandLine, UsageErrorsNameTheProblemAndWriteNothingElse) {
     const std::vector<usage_case> cases{
         {{"--bogus"}, "unknown option '--bogus'"},
-        {{"-h"}, "unknown option '-h'"},
+        {{"-H"}, "unknown option '-H'"},
         {{"--schedule"}, "option '--schedule' needs a file name"},
         {{"--schedule="}, "option '--schedule' needs a file name"},
         {{"list.csv"}, "unexpected argument 'list.csv'"},
@@ -183,7 +183,8 @@ TEST(Schedule, FullOutputDeviceIsNoSuccess) {
 TEST(Schedule, StatusOneWhenARecordCannotBeUsed) {
     const auto r = run_binary("hp,feet\n5,100\n5,9\n", {"--schedule", "-"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "motor460: standard input: 1 of 2 records not sized; the first, line 3: "
+                     "length under 10 feet\n");
     EXPECT_TRUE(r.out.ends_with("\n5,9,,,,,,,,,,,,,,error: length under 10 feet\n"));
 }
 

@@ -87,16 +87,19 @@ TEST(NecSchedule, ColumnsAndOutcomesWorkedByHand) {
         const std::string& in;
         const std::string& out;
         int status;
+        std::string_view err;
     };
     const worked cases[] = {
-        {"nameplate currents", with_nameplates_in, with_nameplates_out, 1},
-        {"semicolons, no nameplate currents", semicolons_in, semicolons_out, 0},
+        {"nameplate currents", with_nameplates_in, with_nameplates_out, 1,
+         "motor460: list.csv: 1 of 5 records not sized; the first, line 6: nameplate current not "
+         "a positive number\n"},
+        {"semicolons, no nameplate currents", semicolons_in, semicolons_out, 0, ""},
     };
     for (const worked& c : cases) {
         for (const std::size_t block : {std::size_t{65536}, std::size_t{1}}) {
             const run r = nec_schedule(c.in, block);
             EXPECT_EQ(r.out, c.out) << c.name;
-            EXPECT_EQ(r.err, "") << c.name;
+            EXPECT_EQ(r.err, c.err) << c.name;
             EXPECT_EQ(r.status, c.status) << c.name;
         }
     }

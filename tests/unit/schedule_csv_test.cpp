@@ -114,7 +114,8 @@ const std::vector<shape>& shapes() {
         {"a short record is padded", "tag,hp,feet,note\nM1,5,100\n", 0,
          "tag,hp,feet,note," + header + "\nM1,5,100,," + five + "\n", ""},
         {"padding can leave the length missing", "hp,feet\n5\n", 1,
-         "hp,feet," + header + "\n5,," + unusable("error: length missing") + "\n", ""},
+         "hp,feet," + header + "\n5,," + unusable("error: length missing") + "\n",
+         "motor460: list.csv: 1 of 1 record not sized; the first, line 2: length missing\n"},
         {"empty lines are copied", "hp,feet\n\n5,100\r\n\n", 0,
          "hp,feet," + header + "\n\n5,100," + five + "\n\n", ""},
         {"empty lines in CRLF", "hp,ft\r\n\r\n5,100\r\n", 0,
@@ -129,7 +130,7 @@ const std::vector<shape>& shapes() {
          "hp,feet," + header + "\n600,100," + unusable("error: horsepower over 500") +
              "\n5,250.5," + unusable("error: length not a whole number of feet") + "\n5,100," +
              five + "\n",
-         ""},
+         "motor460: list.csv: 2 of 3 records not sized; the first, line 2: horsepower over 500\n"},
         {"a too-large record leaves nothing behind", "hp,feet\n500,5000\n5,100\n", 0,
          "hp,feet," + header + "\n500,5000," + too_large + "\n5,100," + five + "\n", ""},
         {"a long record ends the run", "hp,feet\n5,100\n5,100,x\n5,100\n", 2,
@@ -149,8 +150,7 @@ const std::vector<shape>& shapes() {
          "list.csv:1: more than one length column (feet, ft or length)\n"},
         {"a header without a delimiter has one column", "hp feet\n", 2, "",
          "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
-        {"an empty input has no columns", "", 2, "",
-         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
+        {"an empty input", "", 2, "", "list.csv: the file is empty\n"},
     };
     return table;
 }
@@ -231,20 +231,20 @@ TEST(ScheduleCsv, SpreadsheetShapes) {
          "tag;hp;feet\n;\n",
          0,
          "tag;hp;feet;" + result_names(';') + "\n" + blank_row(3, ';') + "\n",
-         ""},
+         "list.csv: no motor found under the header\n"},
         {"a row of spaces is no blank row",
          {},
          "hp,feet\n , \n",
          1,
          "hp,feet," + header + "\n , ," + unusable("error: horsepower missing") + "\n",
-         ""},
+         "motor460: list.csv: 1 of 1 record not sized; the first, line 2: horsepower missing\n"},
         {"blank rows leave the status of the others",
          {},
          "hp,feet\n,\n600,100\n,\n",
          1,
          "hp,feet," + header + "\n" + blank_row(2) + "\n600,100," +
              unusable("error: horsepower over 500") + "\n" + blank_row(2) + "\n",
-         ""},
+         "motor460: list.csv: 1 of 1 record not sized; the first, line 3: horsepower over 500\n"},
         {"a user's starter column is refused, not overwritten",
          {},
          "hp,feet,Starter\n5,100,FVNR\n",
@@ -302,7 +302,8 @@ TEST(ScheduleCsv, SpreadsheetShapes) {
          1,
          "hp;feet;" + result_names(';') + "\n1.007,5;100;" + std::string(13, ';') +
              "error: horsepower not a number\n",
-         ""},
+         "motor460: list.csv: 1 of 1 record not sized; the first, line 2: horsepower not a "
+         "number\n"},
         {"in a comma file a comma is a delimiter",
          {},
          "hp,feet\n7,5,100\n",

@@ -157,7 +157,9 @@ TEST(WebSchedule, PreviewMarksTheRecordsInError) {
     const auto answer = answer_schedule("tag,hp,feet\r\nA,25,300\r\nB,600,100\r\n\r\nC,5,x\r\n",
                                         "m.csv", 3, *motor460_test::builtin_basis());
     EXPECT_EQ(answer.status, 1);
-    EXPECT_TRUE(answer.messages.empty());
+    // B on line 3 and C on line 5; the blank line 4 is no motor.
+    EXPECT_EQ(answer.messages, "motor460: m.csv: 2 of 3 records not sized; the first, line 3: "
+                               "horsepower over 500\n");
     EXPECT_TRUE(answer.output.starts_with("tag,hp,feet,fla_a,"));
     EXPECT_EQ(answer.records, 5U);
     EXPECT_EQ(answer.motors, 3U); // the blank line is none

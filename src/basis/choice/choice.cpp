@@ -3,6 +3,7 @@
 #include "basis/basis_entry.hpp"
 #include "basis/builtin/builtin_entry.hpp"
 #include "basis/nec2023/nec_entry.hpp"
+#include "text/field_text.hpp"
 #include "text/word_list.hpp"
 
 #include <array>
@@ -117,7 +118,7 @@ basis_request::taken basis_request::take(std::size_t setting, std::string_view v
     given_.at(setting) = true;
     if (setting == 0) {
         for (std::size_t b = 0; b < bases().size(); ++b) {
-            if (bases()[b].code == value) {
+            if (same_word(bases()[b].code, value)) {
                 code_ = b;
                 return taken::ok;
             }

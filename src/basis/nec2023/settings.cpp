@@ -3,6 +3,7 @@
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "text/exact_numbers.hpp"
+#include "text/field_text.hpp"
 #include "text/render.hpp"
 #include "text/word_list.hpp"
 
@@ -53,7 +54,7 @@ std::string terminals_takes() {
 
 bool apply_terminals(std::string_view value, options& opts) {
     for (const terminal_column& row : terminal_columns) {
-        if (value == row.name) {
+        if (same_word(value, row.name)) {
             opts.terminals = row.rating;
             return true;
         }
@@ -67,7 +68,7 @@ std::string conduit_takes() {
 
 bool apply_conduit(std::string_view value, options& opts) {
     for (const conduit_kind_row& row : conduit_kinds) {
-        if (value == row.name) {
+        if (same_word(value, row.name)) {
             opts.conduit = row.kind;
             return true;
         }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace motor460 {
+
+// UTF-16 text, after its byte-order mark, to UTF-8, a block at a time: a
+// unit or a surrogate pair split between blocks is carried to the next.
+class utf16_decoder {
+public:
+    enum class byte_order : std::uint8_t { little, big };
+
+    explicit utf16_decoder(byte_order order) : big_(order == byte_order::big) {}
+
+    // The most UTF-8 bytes that `n` more input bytes can give.
+    static constexpr std::size_t most_output(std::size_t n) { return (n + 1) / 2 * 3 + 1; }
+
+    struct converted {
+        std::size_t written = 0;
+        bool unpaired = false; // stopped at a surrogate without its partner
+    };
+    // `out` has room for most_output(in.size()). After an unpaired
+    // surrogate nothing more is converted.
+    converted convert(std::span<const char> in, std::span<char> out);
+
+    // At the end of the input: half a unit or a high surrogate is left.
+    [[nodiscard]] bool cut_short() const { return odd_ || high_ != 0; }
+
+private:
+    bool big_;
+    bool odd_ = false;
+    bool failed_ = false;
+    unsigned char first_ = 0; // of a unit split between blocks
+    char16_t high_ = 0;       // a high surrogate waiting for its low one
+};
+
+} // namespace motor460
