@@ -71,7 +71,15 @@ csv_reader::filled csv_reader::fill_utf16() {
         }
         if (raw_pos_ == raw_count_) {
             if (at_end_) {
-                return decoder_->cut_short() ? filled::cut_short : filled::end;
+                switch (decoder_->at_end()) {
+                case utf16_decoder::ending::unpaired:
+                    return filled::unpaired;
+                case utf16_decoder::ending::half_unit:
+                    return filled::cut_short;
+                case utf16_decoder::ending::whole:
+                    break;
+                }
+                return filled::end;
             }
             const std::ptrdiff_t got = source_.read_block(std::span(raw_).first(utf16_read));
             if (got < 0) {

@@ -28,7 +28,7 @@ public:
         quote_not_closed,
         record_too_long,
         unpaired_surrogate, // in UTF-16
-        utf16_cut_short,    // half a unit or a lone high surrogate at the end
+        utf16_cut_short,    // half a unit at the end
         utf16_without_mark, // NUL bytes in the header of a file without a UTF-16 mark
     };
 

@@ -25,8 +25,15 @@ public:
     // surrogate nothing more is converted.
     converted convert(std::span<const char> in, std::span<char> out);
 
-    // At the end of the input: half a unit or a high surrogate is left.
-    [[nodiscard]] bool cut_short() const { return odd_ || high_ != 0; }
+    // What the end of the input leaves: nothing, a high surrogate without
+    // its low one, or half a unit.
+    enum class ending : std::uint8_t { whole, unpaired, half_unit };
+    [[nodiscard]] ending at_end() const {
+        if (odd_) {
+            return ending::half_unit;
+        }
+        return high_ != 0 ? ending::unpaired : ending::whole;
+    }
 
 private:
     bool big_;

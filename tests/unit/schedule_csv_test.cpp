@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -422,3 +423,184 @@ TEST(ScheduleCsv, OutputLeavesInLargeBlocks) {
 }
 
 } // namespace
+
+// Files as users' programs save them: UTF-16 from "Unicode Text", old Mac
+// line ends, mixed line ends, files with nothing or only a header. UTF-16
+// becomes UTF-8 with a mark; the output's line end is the header's.
+namespace users_files {
+
+enum class order : std::uint8_t { little, big };
+
+// Units as UTF-16 bytes; units rather than a text, so that a case can hold
+// a surrogate without its partner.
+std::string utf16(std::u16string_view units, order o) {
+    std::string bytes;
+    for (const char16_t u : units) {
+        const auto low = static_cast<char>(u & 0xFFU);
+        const auto high = static_cast<char>(u >> 8U);
+        bytes += o == order::big ? high : low;
+        bytes += o == order::big ? low : high;
+    }
+    return bytes;
+}
+
+std::u16string with(std::u16string_view before, char16_t unit, std::u16string_view after) {
+    std::u16string units(before);
+    units += unit;
+    units += after;
+    return units;
+}
+
+constexpr char16_t high_surrogate = 0xD83D;
+constexpr char16_t low_surrogate = 0xDC00;
+const std::string mark = "\xEF\xBB\xBF";
+const std::string no_mark = "list.csv:1: NUL bytes in the first line: this looks like UTF-16 "
+                            "without a byte-order mark; save it as CSV UTF-8, or as Unicode Text "
+                            "(UTF-16 with the mark)\n";
+const std::string no_motor = "list.csv: no motor found under the header\n";
+
+struct file_case {
+    std::string name;
+    std::string input;
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The same text in either byte order gives the same output.
+struct utf16_case {
+    const char* name;
+    std::u16string units;
+    std::string after; // bytes after the units
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::vector<file_case> files() {
+    // U+1F527 is D83D DD27 in UTF-16, F0 9F 94 A7 in UTF-8; U+00E9 is C3 A9
+    // and U+20AC E2 82 AC.
+    const std::vector<utf16_case> utf16_cases{
+        {"Unicode Text: tabs and CR LF", u"\uFEFFTag\tHP\tFeet\r\nM1\t5\t100\r\n", "", 0,
+         mark + "Tag\tHP\tFeet\t" + result_names('\t') + "\r\nM1\t5\t100\t" + five_at_100('\t') +
+             "\r\n",
+         ""},
+        {"a surrogate pair in a tag", u"\uFEFFtag,hp,feet\n\U0001F527 caf\u00E9 \u20AC,5,100\n", "",
+         0,
+         mark + "tag,hp,feet," + header + "\n\xF0\x9F\x94\xA7 caf\xC3\xA9 \xE2\x82\xAC,5,100," +
+             five + "\n",
+         ""},
+        {"a low surrogate alone",
+         with(u"\uFEFFtag,hp,feet\nA,5,100\nB", low_surrogate, u",5,100\n"), "", 2,
+         mark + "tag,hp,feet," + header + "\nA,5,100," + five + "\n",
+         "list.csv:3: unpaired surrogate in the UTF-16 text\n"},
+        {"a high surrogate before a letter, on a quoted field's second line",
+         with(u"\uFEFFtag,hp,feet\n\"A\n", high_surrogate, u"x\",5,100\n"), "", 2,
+         mark + "tag,hp,feet," + header + "\n",
+         "list.csv:3: unpaired surrogate in the UTF-16 text\n"},
+        {"a high surrogate at the end", with(u"\uFEFFhp,feet\r\n5,100\r\n", high_surrogate, u""),
+         "", 2, mark + "hp,feet," + header + "\r\n5,100," + five + "\r\n",
+         "list.csv:3: unpaired surrogate in the UTF-16 text\n"},
+        {"half a unit at the end", u"\uFEFFhp,feet\n5,100\n", "5", 2,
+         mark + "hp,feet," + header + "\n5,100," + five + "\n",
+         "list.csv:3: the UTF-16 text ends in half a character\n"},
+        {"no mark", u"hp,feet\r\n5,100\r\n", "", 2, "", no_mark},
+        {"a mark and nothing else", u"\uFEFF", "", 2, "", "list.csv: the file is empty\n"},
+        {"a header alone, without its line end", u"\uFEFFhp\tfeet", "", 0,
+         mark + "hp\tfeet\t" + result_names('\t') + "\n", no_motor},
+    };
+    std::vector<file_case> table;
+    for (const utf16_case& c : utf16_cases) {
+        for (const order o : {order::little, order::big}) {
+            table.push_back({std::string(o == order::big ? "UTF-16 BE, " : "UTF-16 LE, ") + c.name,
+                             utf16(c.units, o) + c.after, c.status, c.out, c.err});
+        }
+    }
+    const std::vector<file_case> bytes{
+        {"CR alone", "tag,hp,feet\rM1,5,100\r", 0,
+         "tag,hp,feet," + header + "\rM1,5,100," + five + "\r", ""},
+        // Line 2 is empty, the quoted CR ends line 3, the bad length is on 5.
+        {"CR alone: empty lines, a quoted CR and the line of an error",
+         "hp,feet,note\r\r5,100,\"a\rb\"\r5,x,\r", 1,
+         "hp,feet,note," + header + "\r\r5,100,\"a\rb\"," + five + "\r5,x,," +
+             unusable("error: length not a number") + "\r",
+         "motor460: list.csv: 1 of 2 records not sized; the first, line 5: length not a number\n"},
+        {"CR alone at the end of the input", "hp,feet\n5,100\r", 0,
+         "hp,feet," + header + "\n5,100," + five + "\n", ""},
+        {"mixed line ends: the header's for every record", "hp,feet\r\n5,100\n5,100\r\r5,9\r\n", 1,
+         "hp,feet," + header + "\r\n5,100," + five + "\r\n5,100," + five + "\r\n\r\n5,9," +
+             unusable("error: length under 10 feet") + "\r\n",
+         "motor460: list.csv: 1 of 3 records not sized; the first, line 5: length under 10 "
+         "feet\n"},
+        {"mixed line ends after an LF header", "hp,feet\n5,100\r\n5,100\r", 0,
+         "hp,feet," + header + "\n5,100," + five + "\n5,100," + five + "\n", ""},
+        {"NUL bytes after the first line are data", std::string("hp,feet\n5,100\0\n", 15), 1,
+         "hp,feet," + header + "\n5," + std::string("100\0", 4) + "," +
+             unusable("error: length not a number") + "\n",
+         "motor460: list.csv: 1 of 1 record not sized; the first, line 2: length not a number\n"},
+        {"a UTF-8 mark and nothing else", mark, 2, "", "list.csv: the file is empty\n"},
+        {"half a mark is data", "\xEF\xBB", 2, "",
+         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
+        {"a header alone", "tag,hp,feet\r\n", 0, "tag,hp,feet," + header + "\r\n", no_motor},
+        {"a header and blank lines", "hp,feet\n\n,\n", 0,
+         "hp,feet," + header + "\n\n" + blank_row(2) + "\n", no_motor},
+    };
+    table.insert(table.end(), bytes.begin(), bytes.end());
+    return table;
+}
+
+} // namespace users_files
+
+TEST(ScheduleCsv, UsersFiles) {
+    for (const users_files::file_case& s : users_files::files()) {
+        for (const std::size_t block : {std::size_t{65536}, std::size_t{1}, std::size_t{3}}) {
+            const run r = schedule(s.input, block);
+            EXPECT_EQ(r.status, s.status) << s.name << ", reads of " << block;
+            EXPECT_EQ(r.out, s.out) << s.name << ", reads of " << block;
+            EXPECT_EQ(r.err, s.err) << s.name << ", reads of " << block;
+        }
+    }
+}
+
+// Many blocks of UTF-16, in either order and in reads of any size, give what
+// the same text in UTF-8 with a mark gives.
+TEST(ScheduleCsv, LongUtf16IsReadAsItsUtf8) {
+    std::string utf8 = users_files::mark + "tag,hp,feet\r\n";
+    std::u16string utf16 = u"\uFEFFtag,hp,feet\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        utf8 += "\xF0\x9F\x94\xA7 caf\xC3\xA9,5,100\r\n";
+        utf16 += u"\U0001F527 caf\u00E9,5,100\r\n";
+    }
+    utf8 += "\xF0\x9F\x94\xA7,5,9\r\n";
+    utf16 += u"\U0001F527,5,9\r\n";
+    const run expected = schedule(utf8);
+    ASSERT_EQ(expected.status, 1);
+    ASSERT_EQ(expected.err, "motor460: list.csv: 1 of 20001 records not sized; the first, line "
+                            "20002: length under 10 feet\n");
+    for (const auto o : {users_files::order::little, users_files::order::big}) {
+        const std::string input = users_files::utf16(utf16, o);
+        ASSERT_GT(input.size(), std::size_t{4} << 17U); // several of the reader's blocks
+        for (const std::size_t block : {std::size_t{65536}, std::size_t{4093}, std::size_t{7}}) {
+            const run r = schedule(input, block);
+            EXPECT_EQ(r.status, expected.status) << block;
+            EXPECT_TRUE(r.out == expected.out) << block;
+            EXPECT_EQ(r.err, expected.err) << block;
+        }
+    }
+}
+
+// What the page is given to word its own summary with.
+TEST(ScheduleCsv, TallyOfTheRecords) {
+    memory_input in("tag,hp,feet\nA,5,100\n\nB,5,x\nC,600,100\n,,\n");
+    memory_output out;
+    memory_output err;
+    motor460::builtin_basis basis;
+    motor460::schedule_tally tally;
+    EXPECT_EQ(motor460::run_schedule(in, "list.csv", out, err, basis, {}, tally), 1);
+    EXPECT_EQ(tally.motors, 3U);
+    EXPECT_EQ(tally.not_sized, 2U);
+    EXPECT_EQ(tally.first_line, 4U);
+    EXPECT_EQ(tally.first_reason, "length not a number");
+    EXPECT_EQ(motor460::not_sized_summary("list.csv", tally),
+              "list.csv: 2 of 3 records not sized; the first, line 4: length not a number");
+}
