@@ -68,6 +68,11 @@ TEST(CommandLine, HelpAndVersion) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(help.out.ends_with("\n"));
+
+    const auto short_help = run_binary("", {"-h"});
+    EXPECT_EQ(short_help.status, 0);
+    EXPECT_EQ(short_help.out, help.out);
+    EXPECT_EQ(short_help.err, "");
 }
 
 TEST(CommandLine, TextsThatCannotBeWrittenAreNoSuccess) {
@@ -171,6 +176,73 @@ TEST(Schedule, FilesNamedInAnyLanguage) {
         EXPECT_EQ(absent.status, 2) << base;
         expect_system_message(absent.err, missing, "No such file or directory");
     }
+}
+
+// ASCII text as "Unicode Text" saves it: UTF-16 with a mark, either order.
+std::string unicode_text(const std::string& ascii, bool big_endian) {
+    std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii) {
+        bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+    }
+    return bytes;
+}
+
+// The spreadsheet's text without its UTF-8 mark, saved in UTF-16 and with
+// CR alone: the same sized file, in UTF-8 with a mark and each input's line
+// end.
+TEST(Schedule, FilesAsSpreadsheetProgramsSaveThem) {
+    const std::string text = spreadsheet.substr(3);
+    for (const bool big : {false, true}) {
+        const motor460_test::stored_file file(
+            testing::TempDir() + (big ? "motor460-utf16be.txt" : "motor460-utf16le.txt"),
+            unicode_text(text, big));
+        const auto r = run_binary("", {"--schedule", file.name()});
+        EXPECT_EQ(r.status, 0) << big;
+        EXPECT_EQ(r.out, spreadsheet_sized) << big;
+        EXPECT_EQ(r.err, "") << big;
+    }
+    const auto no_mark = schedule_file(unicode_text(text, false).substr(2));
+    const auto refused = run_binary("", {"--schedule", no_mark.name()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err,
+              no_mark.name() +
+                  ":1: NUL bytes in the first line: this looks like UTF-16 without a byte-order "
+                  "mark; save it as CSV UTF-8, or as Unicode Text (UTF-16 with the mark)\n");
+
+    // A quoted CR is data, and the output quotes it again.
+    const auto old_mac = schedule_file("hp,feet,note\r5,100,\"a\rb\"\r");
+    const auto cr = run_binary("", {"--schedule", old_mac.name()});
+    EXPECT_EQ(cr.status, 0);
+    EXPECT_EQ(cr.out,
+              "hp,feet,note," + result_names +
+                  "\r5,100,\"a\rb\",7.6,14awg,\"3/4\"\"\",Nema 0,3.55,0.773,10,Nema 1,12awg,"
+                  "\"3/4\"\"\",14,4.12,0.896,ok\r");
+    EXPECT_EQ(cr.err, "");
+}
+
+TEST(Schedule, EmptyFilesAndHeadersAlone) {
+    const auto empty = schedule_file("");
+    const auto nothing = run_binary("", {"--schedule", empty.name()});
+    EXPECT_EQ(nothing.status, 2);
+    EXPECT_EQ(nothing.out, "");
+    EXPECT_EQ(nothing.err, empty.name() + ": the file is empty\n");
+
+    const auto header = run_binary("Tag,HP,Feet\r\n", {"--schedule", "-"});
+    EXPECT_EQ(header.status, 0);
+    EXPECT_EQ(header.out, "Tag,HP,Feet," + result_names + "\r\n");
+    EXPECT_EQ(header.err, "standard input: no motor found under the header\n");
+}
+
+// One line at the end, after every record has been written.
+TEST(Schedule, SummaryOfTheRecordsNotSized) {
+    const auto file = schedule_file("tag,hp,feet\nA,5,100\nB,x,100\n\nC,5,100\nD,-1,100\n");
+    const auto r = run_binary("", {"--schedule", file.name()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.ends_with("\nD,-1,100,,,,,,,,,,,,,,error: horsepower negative\n")) << r.out;
+    EXPECT_EQ(r.err,
+              "motor460: " + file.name() +
+                  ": 2 of 4 records not sized; the first, line 3: horsepower not a number\n");
 }
 
 TEST(Schedule, FullOutputDeviceIsNoSuccess) {
