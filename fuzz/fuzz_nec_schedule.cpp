@@ -1,5 +1,6 @@
 // Any bytes as a schedule on the NEC basis, in-process: the run always ends,
-// with status 0 or 1 and no message, or status 2 and a one-line message.
+// with status 0 or 1 and at most its closing line, or status 2 and a one-line
+// message.
 // When it does not end early, every record of the output is as wide as its
 // header, whose last column is result; status 1 exactly when some record has
 // an error; the same input in small reads gives the same bytes; and the
@@ -69,12 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(motor460::fuzz::one_line(whole.err));
         return 0;
     }
-    check(whole.err.empty());
+    check(motor460::fuzz::closing_message(whole));
     const shape out = shape_of(whole.out);
     check(out.same_width && out.result_last);
     check((whole.status == 1) == out.errors);
 
     const run again = schedule(whole.out, 65536, basis);
-    check(again.status == whole.status && again.out == whole.out && again.err.empty());
+    check(again.status == whole.status && again.out == whole.out &&
+          motor460::fuzz::same_closing(again, whole));
     return 0;
 }

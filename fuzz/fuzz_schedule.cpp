@@ -1,10 +1,12 @@
-// Any bytes as a schedule, in-process: the run always ends, with status 0 or
-// 1 and no message, or status 2 and a one-line message. When it does not end
-// early, the output has one record per input record (empty lines copied as
-// empty lines), each with the header's fields less the replaced result
-// columns (all fourteen or none) plus the result columns; status 1 exactly when some record has an
-// error; the same input in small reads gives the same bytes; and the output
-// run again gives itself.
+// Any bytes as a schedule, in-process, as they are and after either UTF-16
+// mark: the run always ends, with status 0 or 1 and at most its closing line
+// (none on status 0 when a record holds a motor), or status 2 and a one-line
+// message. When it does not end early, the output has one record per input
+// record (empty lines copied as empty lines), each with the header's fields
+// less the replaced result columns (all fourteen or none) plus the result
+// columns; status 1 exactly when some record has an error; the same input in
+// small reads gives the same bytes; and the output run again gives itself.
+// The bytes widened to UTF-16 units give what their UTF-8 gives.
 #include "basis/builtin/builtin_basis.hpp"
 #include "basis/builtin/results.hpp"
 #include "fuzz_support.hpp"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -45,6 +48,7 @@ struct shape {
     std::size_t header_fields = 0;
     std::size_t replaced = 0;
     std::size_t records = 0;
+    std::size_t motors = 0; // records with some field not empty
     std::size_t empty_lines = 0;
     std::size_t error_records = 0; // whose last field starts with "error: "
     bool same_width = true;        // every record as wide as the header
@@ -71,9 +75,62 @@ shape shape_of(std::string_view text) {
             continue;
         }
         ++s.records;
+        for (std::size_t i = 0; i < reader.fields(); ++i) {
+            if (!reader.field(i).empty()) {
+                ++s.motors;
+                break;
+            }
+        }
         s.same_width = s.same_width && reader.fields() == s.header_fields;
         s.error_records += reader.field(reader.fields() - 1).starts_with("error: ") ? 1 : 0;
     }
+}
+
+void check_schedule(std::string_view input, std::size_t small_reads,
+                    motor460::builtin_basis& basis) {
+    const run whole = schedule(input, 65536, basis);
+    check(whole.status >= 0 && whole.status <= 2);
+
+    const run pieces = schedule(input, small_reads, basis);
+    check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
+
+    if (whole.status == 2) {
+        check(motor460::fuzz::one_line(whole.err));
+        return;
+    }
+    check(motor460::fuzz::closing_message(whole));
+    const shape in = shape_of(input);
+    const shape out = shape_of(whole.out);
+    check(whole.status != 0 || whole.err.empty() == (in.motors > 0));
+    check(in.replaced == 0 || in.replaced == motor460::builtin_columns.size());
+    check(out.header_fields == in.header_fields - in.replaced + motor460::builtin_columns.size());
+    check(out.same_width);
+    check(out.records == in.records && out.empty_lines == in.empty_lines);
+    check((whole.status == 1) == (out.error_records > 0));
+
+    const run again = schedule(whole.out, 65536, basis);
+    check(again.status == whole.status && again.out == whole.out &&
+          motor460::fuzz::same_closing(again, whole));
+}
+
+// Each byte as one UTF-16 LE unit after the mark, and the same code points
+// in UTF-8 after its mark; a NUL byte as U+0100, since NUL bytes in the
+// first line of UTF-8 are refused.
+std::pair<std::string, std::string> widened(std::string_view input) {
+    std::pair<std::string, std::string> texts{"\xFF\xFE", "\xEF\xBB\xBF"};
+    for (const char c : input) {
+        const auto b = static_cast<unsigned char>(c);
+        const unsigned point = b == 0 ? 0x100U : b;
+        texts.first += static_cast<char>(point & 0xFFU);
+        texts.first += static_cast<char>(point >> 8U);
+        if (point < 0x80U) {
+            texts.second += static_cast<char>(point);
+        } else {
+            texts.second += static_cast<char>(0xC0U | (point >> 6U));
+            texts.second += static_cast<char>(0x80U | (point & 0x3FU));
+        }
+    }
+    return texts;
 }
 
 } // namespace
@@ -82,27 +139,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     motor460::builtin_basis basis;
-    const run whole = schedule(input, 65536, basis);
-    check(whole.status >= 0 && whole.status <= 2);
-
     const std::size_t small_reads = size == 0 ? 1 : 1 + data[0] % 7;
-    const run pieces = schedule(input, small_reads, basis);
-    check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
+    check_schedule(input, small_reads, basis);
+    // The bytes as UTF-16 units of either order, surrogates and all.
+    check_schedule("\xFF\xFE" + std::string(input), small_reads, basis);
+    check_schedule("\xFE\xFF" + std::string(input), small_reads, basis);
 
-    if (whole.status == 2) {
-        check(motor460::fuzz::one_line(whole.err));
-        return 0;
-    }
-    check(whole.err.empty());
-    const shape in = shape_of(input);
-    const shape out = shape_of(whole.out);
-    check(in.replaced == 0 || in.replaced == motor460::builtin_columns.size());
-    check(out.header_fields == in.header_fields - in.replaced + motor460::builtin_columns.size());
-    check(out.same_width);
-    check(out.records == in.records && out.empty_lines == in.empty_lines);
-    check((whole.status == 1) == (out.error_records > 0));
-
-    const run again = schedule(whole.out, 65536, basis);
-    check(again.status == whole.status && again.out == whole.out && again.err.empty());
+    const auto [utf16, utf8] = widened(input);
+    const run from_utf16 = schedule(utf16, small_reads, basis);
+    const run from_utf8 = schedule(utf8, 65536, basis);
+    check(from_utf16.status == from_utf8.status && from_utf16.out == from_utf8.out &&
+          from_utf16.err == from_utf8.err);
     return 0;
 }

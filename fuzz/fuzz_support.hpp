@@ -45,6 +45,22 @@ inline bool one_line(const std::string& text) {
     return !text.empty() && text.back() == '\n' && std::count(text.begin(), text.end(), '\n') == 1;
 }
 
+// What a run that reads through says at its end: on status 1 the one line of
+// the records not sized; on status 0 nothing, or that no motor was found.
+inline bool closing_message(const run& r) {
+    if (r.status == 1) {
+        return one_line(r.err) && r.err.starts_with("motor460: fuzz.csv: ");
+    }
+    return r.err.empty() || r.err == "fuzz.csv: no motor found under the header\n";
+}
+
+// The output run again says the same, but for the first error's line: the
+// replaced result columns of a sized input may have held line ends.
+inline bool same_closing(const run& a, const run& b) {
+    const auto counts = [](const std::string& err) { return err.substr(0, err.find(", line ")); };
+    return counts(a.err) == counts(b.err);
+}
+
 // Every terminal rating and conduit kind (a row of their tables each), a
 // spread of power factors from 0.5 and both ends of the drop limit, from one
 // byte: the low six bits count through the ratings, then the kinds, then the

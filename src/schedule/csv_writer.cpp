@@ -22,6 +22,8 @@ std::array<bool, 256> quote_table(char delimiter, bool header) {
     return table;
 }
 
+constexpr std::array<std::string_view, 3> marks{"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+
 } // namespace
 
 csv_writer::csv_writer(byte_sink& out, char delimiter, std::string_view line_end)
@@ -70,6 +72,10 @@ void csv_writer::put_field(std::string_view value, const std::array<bool, 256>& 
         put(value);
         return;
     }
+    put_quoted(value);
+}
+
+void csv_writer::put_quoted(std::string_view value) {
     put("\"");
     for (std::size_t quote_at = value.find('"'); quote_at != std::string_view::npos;
          quote_at = value.find('"')) {
@@ -86,6 +92,16 @@ void csv_writer::field(std::string_view value) {
 }
 
 void csv_writer::header_field(std::string_view value) {
+    // At the very start, a field that begins like a byte-order mark (from a
+    // quoted field) is quoted, so that the output read back has no mark.
+    const bool first = at_start_;
+    at_start_ = false;
+    if (first && std::any_of(marks.begin(), marks.end(),
+                             [&](std::string_view mark) { return value.starts_with(mark); })) {
+        put_quoted(value);
+        record_started_ = true;
+        return;
+    }
     put_field(value, quote_header_);
 }
 

@@ -13,8 +13,8 @@ namespace motor460 {
 // Records written as CSV in large blocks. A field is quoted only where it
 // must be: when it holds the delimiter, a quote, CR or LF; header fields also
 // when they hold a comma, semicolon or tab, so that the output's header gives
-// the same delimiter when it is read again. After a failed write nothing more
-// is written.
+// the same delimiter when it is read again, and the first one when it begins
+// like a byte-order mark. After a failed write nothing more is written.
 class csv_writer {
 public:
     static constexpr std::size_t block_size = std::size_t{1} << 17;
@@ -22,7 +22,10 @@ public:
     csv_writer(byte_sink& out, char delimiter, std::string_view line_end);
 
     // Bytes as they stand, outside any record.
-    void raw(std::string_view bytes) { put(bytes); }
+    void raw(std::string_view bytes) {
+        at_start_ = false;
+        put(bytes);
+    }
     void field(std::string_view value);
     void header_field(std::string_view value);
     void end_record() {
@@ -46,11 +49,13 @@ private:
     }
     void put_in_pieces(std::string_view bytes);
     void put_field(std::string_view value, const std::array<bool, 256>& needs_quotes);
+    void put_quoted(std::string_view value);
 
     byte_sink& out_;
     std::vector<char> block_;
     std::size_t used_ = 0;
     bool record_started_ = false;
+    bool at_start_ = true; // nothing written yet
     bool failed_ = false;
     char delimiter_;
     std::string_view line_end_;

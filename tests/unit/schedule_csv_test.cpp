@@ -539,6 +539,13 @@ std::vector<file_case> files() {
              unusable("error: length not a number") + "\n",
          "motor460: list.csv: 1 of 1 record not sized; the first, line 2: length not a number\n"},
         {"a UTF-8 mark and nothing else", mark, 2, "", "list.csv: the file is empty\n"},
+        // Unquoted, the output would start with a mark and read back otherwise.
+        {"a quoted first name that begins like a mark stays quoted",
+         "\"\xFE\xFFtag\",hp,feet\n,5,100\n", 0,
+         "\"\xFE\xFFtag\",hp,feet," + header + "\n,5,100," + five + "\n", ""},
+        {"after the input's own mark it needs no quotes",
+         mark + "\"\xFF\xFEtag\",hp,feet\n,5,100\n", 0,
+         mark + "\xFF\xFEtag,hp,feet," + header + "\n,5,100," + five + "\n", ""},
         {"half a mark is data", "\xEF\xBB", 2, "",
          "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
         {"a header alone", "tag,hp,feet\r\n", 0, "tag,hp,feet," + header + "\r\n", no_motor},
@@ -558,6 +565,10 @@ TEST(ScheduleCsv, UsersFiles) {
             EXPECT_EQ(r.status, s.status) << s.name << ", reads of " << block;
             EXPECT_EQ(r.out, s.out) << s.name << ", reads of " << block;
             EXPECT_EQ(r.err, s.err) << s.name << ", reads of " << block;
+        }
+        // The output, UTF-8 whatever the input was, reads back as itself.
+        if (s.status != 2) {
+            EXPECT_EQ(schedule(s.out).out, s.out) << s.name << ", run again";
         }
     }
 }
