@@ -134,7 +134,8 @@ public:
         write("standard output: " + std::string(reason));
         return status_ended;
     }
-    void closing(std::string text) { write("motor460: " + text); }
+    // The line that closes a run with records not sized, or with none.
+    void closing(std::string_view text) { write("motor460: " + std::string(text)); }
     void note(std::string text) { write(std::move(text)); }
 
 private:
