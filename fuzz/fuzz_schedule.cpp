@@ -114,13 +114,11 @@ void check_schedule(std::string_view input, std::size_t small_reads,
 }
 
 // Each byte as one UTF-16 LE unit after the mark, and the same code points
-// in UTF-8 after its mark; a NUL byte as U+0100, since NUL bytes in the
-// first line of UTF-8 are refused.
+// in UTF-8 after its mark.
 std::pair<std::string, std::string> widened(std::string_view input) {
     std::pair<std::string, std::string> texts{"\xFF\xFE", "\xEF\xBB\xBF"};
     for (const char c : input) {
-        const auto b = static_cast<unsigned char>(c);
-        const unsigned point = b == 0 ? 0x100U : b;
+        const unsigned point = static_cast<unsigned char>(c);
         texts.first += static_cast<char>(point & 0xFFU);
         texts.first += static_cast<char>(point >> 8U);
         if (point < 0x80U) {

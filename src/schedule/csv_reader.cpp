@@ -276,11 +276,10 @@ csv_reader::outcome csv_reader::next() {
         }
     }
     if (header_) {
-        // Without a UTF-16 mark nothing is guessed; NUL bytes in the first
-        // line are what UTF-16 text read as bytes looks like.
-        if (!decoder_ &&
-            std::find(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(used_), '\0') !=
-                bytes_.begin() + static_cast<std::ptrdiff_t>(used_)) {
+        // Without a mark nothing is guessed; NUL bytes in the first line are
+        // what UTF-16 text read as bytes looks like.
+        if (!bom_ && std::find(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(used_),
+                               '\0') != bytes_.begin() + static_cast<std::ptrdiff_t>(used_)) {
             return outcome::utf16_without_mark;
         }
         header_ = false;

@@ -29,7 +29,7 @@ public:
         record_too_long,
         unpaired_surrogate, // in UTF-16
         utf16_cut_short,    // half a unit at the end
-        utf16_without_mark, // NUL bytes in the header of a file without a UTF-16 mark
+        utf16_without_mark, // NUL bytes in the header of a file without a mark
     };
 
     // Longer records end the run rather than the memory.

@@ -538,6 +538,9 @@ std::vector<file_case> files() {
          "hp,feet," + header + "\n5," + std::string("100\0", 4) + "," +
              unusable("error: length not a number") + "\n",
          "motor460: list.csv: 1 of 1 record not sized; the first, line 2: length not a number\n"},
+        {"after a UTF-8 mark NUL bytes in the first line are data",
+         mark + "hp,feet,n" + '\0' + "\n5,100,\n", 0,
+         mark + "hp,feet,n" + '\0' + "," + header + "\n5,100,," + five + "\n", ""},
         {"a UTF-8 mark and nothing else", mark, 2, "", "list.csv: the file is empty\n"},
         // Unquoted, the output would start with a mark and read back otherwise.
         {"a quoted first name that begins like a mark stays quoted",
