@@ -147,7 +147,7 @@ TEST(Options, CodeAndItsSettings) {
          conduit_kind::emt,
          0.5,
          0.01},
-        // Words in any case; the case of an option's name still counts.
+        // Words in any case (option names keep theirs: --Help is unknown).
         {{"--code", "NEC2023", "--conduit", "PVC", "--terminals", "60"},
          mode::interactive,
          code_basis::nec2023,
