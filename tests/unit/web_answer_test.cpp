@@ -175,6 +175,7 @@ TEST(WebBasis, PanelOffersEverySettingOfTheNecBasis) {
         }
     }
     std::vector<std::string> rows;
+    rows.reserve(motor460::nec2023::settings.size());
     for (const motor460::nec2023::setting& row : motor460::nec2023::settings) {
         rows.emplace_back(row.name);
     }
