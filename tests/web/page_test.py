@@ -716,7 +716,13 @@ def screenshots(out):
         browser.find_element(By.ID, "schedule").send_keys(str(sample))
         WebDriverWait(browser, 30).until(
             lambda b: b.find_element(By.ID, "download").is_displayed())
-        js("document.getElementById('schedule-part').scrollIntoView()")
+        js("document.getElementById('schedule-message').scrollIntoView()")
+
+    def list_error():
+        sized_list()
+        # On a phone the card of the record in error, on a desktop its row.
+        js("const card = document.querySelector('#cards .motor.bad');"
+           "(card.offsetParent ? card : document.getElementById('preview')).scrollIntoView()")
 
     states = {
         "opened": lambda: None,
@@ -724,6 +730,7 @@ def screenshots(out):
         "result-nec": lambda: motor("nec2023"),
         "refusal": refusal,
         "list": sized_list,
+        "list-error": list_error,
     }
     try:
         url = Path(ARGS.page).resolve().as_uri()
