@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motor460 {
 
@@ -37,6 +38,16 @@ struct working_text {
     std::string_view error; // when not empty, written instead of the text
 };
 
+// A figure of a sized motor as a person reads it: its name in the words of
+// the conditions the motor was sized on ("PVC conduit", "Breaker, inverse
+// time, at most (A)"), and the result columns that hold it for the motor's
+// own circuit and for the future's (empty when the future has none).
+struct figure_name {
+    std::string label;
+    std::string_view column;
+    std::string_view future_column;
+};
+
 // One motor as one basis sized it: the motor's own circuit and the future
 // upgrade's, with every step of the working.
 class sized_motor {
@@ -59,6 +70,8 @@ public:
     // sizing_basis::read_record) left as they are.
     virtual void fill(row_cells& cells) const = 0;
     [[nodiscard]] virtual working_text working() const = 0;
+    // The figures a glance wants, in that order, named by the reports' texts.
+    [[nodiscard]] virtual std::vector<figure_name> figure_names() const = 0;
 };
 
 // A column a schedule may carry for a basis beyond the motor's.

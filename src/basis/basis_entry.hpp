@@ -28,6 +28,10 @@ struct setting_row {
     // The option with what it takes ("--pf X"), and what it sets, for --help.
     std::string (*usage)();
     std::string (*help)();
+    // A form's label for it, and what it takes in the form's words: the
+    // range, never an option name.
+    std::string_view label;
+    std::string_view page_takes;
 };
 
 // What a basis offers the command line: its --code name, its settings, and

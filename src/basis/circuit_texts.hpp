@@ -8,6 +8,7 @@ namespace motor460 {
 // schedule write them.
 struct circuit_texts {
     std::string_view conductor;    // "8awg", "2x350MCM"
+    std::string_view metal;        // the conductors': "copper"
     std::string_view starter;      // "Nema 2"
     std::string_view conduit;      // with its inch mark: "3/4\"", "2x3\""
     std::string_view conduit_kind; // "rigid conduit"

@@ -3,30 +3,60 @@
 #include "basis/choice/choice.hpp"
 #include "text/field_text.hpp"
 
-#include <array>
-#include <utility>
+#include <algorithm>
+#include <cstddef>
+#include <optional>
 
 namespace motor460 {
 
-page_basis read_basis(std::string_view code, std::string_view terminals, std::string_view conduit,
-                      std::string_view pf, std::string_view max_drop) {
-    // The page's fields, in the command line's order.
-    const std::array<std::pair<std::string_view, std::string_view>, 5> choices{{
-        {"--code", code},
-        {"--terminals", terminals},
-        {"--conduit", conduit},
-        {"--pf", pf},
-        {"--max-drop", max_drop},
-    }};
+namespace {
+
+constexpr std::string_view code_option = "--code";
+
+// The code the choices name; the default basis' when they name none.
+std::string code_of(std::span<const page_choice> choices) {
+    const auto code = std::find_if(choices.begin(), choices.end(),
+                                   [](const page_choice& c) { return c.option == code_option; });
+    return code == choices.end() ? basis_request::shown_default(0)
+                                 : std::string(trim_blanks(code->value));
+}
+
+} // namespace
+
+std::string page_refusal(std::string_view option, std::string_view value) {
+    const std::optional<std::size_t> setting = basis_request::setting_named(option);
+    if (!setting) {
+        return "This page has no such setting.";
+    }
+    basis_request fresh;
+    if (fresh.take(*setting, trim_blanks(value)) == basis_request::taken::ok) {
+        return {};
+    }
+    const std::optional<basis_request::described> described = basis_request::describe(*setting);
+    if (!described) {
+        return "Choose one of the listed bases.";
+    }
+    std::string text = "Enter ";
+    text += described->row.page_takes;
+    text += ".";
+    return text;
+}
+
+page_basis read_basis(std::span<const page_choice> choices) {
+    const std::string code = code_of(choices);
     basis_request request;
     page_basis basis;
-    for (const auto& [option, value] : choices) {
-        if (option != "--code" && !same_word(code, "nec2023")) {
-            break;
+    for (const page_choice& choice : choices) {
+        const std::optional<std::size_t> setting = basis_request::setting_named(choice.option);
+        const std::optional<basis_request::described> described =
+            setting ? basis_request::describe(*setting) : std::nullopt;
+        if (described && !same_word(described->code, code)) {
+            continue;
         }
-        const std::optional<std::size_t> setting = basis_request::setting_named(option);
-        if (setting && request.take(*setting, value) == basis_request::taken::refused) {
-            basis.problem = basis_request::refusal(*setting, value);
+        const std::string_view value = trim_blanks(choice.value);
+        if (!setting || request.take(*setting, value) != basis_request::taken::ok) {
+            basis.problem = page_refusal(choice.option, value);
+            basis.field = choice.option;
             return basis;
         }
     }
@@ -34,12 +64,14 @@ page_basis read_basis(std::string_view code, std::string_view terminals, std::st
     return basis;
 }
 
-page_field field_of(std::string_view option) {
-    const std::optional<std::size_t> setting = basis_request::setting_named(option);
-    if (!setting) {
-        return {};
+std::vector<page_setting> page_settings() {
+    std::vector<page_setting> list;
+    std::size_t setting = 1;
+    while (const std::optional<basis_request::described> d = basis_request::describe(setting++)) {
+        list.push_back({std::string(d->code), std::string(d->row.name), std::string(d->row.label),
+                        d->row.shown_default(), std::string(d->row.page_takes), d->row.choices()});
     }
-    return {basis_request::shown_default(*setting), basis_request::choices(*setting)};
+    return list;
 }
 
 } // namespace motor460

@@ -4,31 +4,49 @@
 #include "basis/basis_entry.hpp"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace motor460 {
 
-// The sizing basis the page's choices name, or why the choices cannot be
-// used.
+// One of the page's fields as the command line would take it: the option
+// ("--code", "--pf") and the field's text.
+struct page_choice {
+    std::string option;
+    std::string value;
+};
+
+// The sizing basis the page's choices name, or why they cannot be used, in
+// the page's words, with the option of the field refused.
 struct page_basis {
     std::unique_ptr<sizing_basis> basis;
     std::string problem;
+    std::string field;
 };
 
-// The choices as the command line's --code, --terminals, --conduit, --pf and
-// --max-drop take them, read by its own rules, so the page refuses what the
-// command line refuses, in the same words. Without nec2023 the rest is unread.
-page_basis read_basis(std::string_view code, std::string_view terminals, std::string_view conduit,
-                      std::string_view pf, std::string_view max_drop);
+// The choices read by the command line's own rules, the blanks around a
+// field's text taken off, so that the page takes what the command line
+// takes; the settings of a basis other than the one --code names are unread.
+page_basis read_basis(std::span<const page_choice> choices);
 
-// What the page's fields for a setting (`--pf`, `--conduit`) show before the
-// user changes them, and the values of a list, the default first.
-struct page_field {
+// What the page writes beside a setting's field for a value the setting
+// refuses ("Enter a number from 0.5 to 1."); empty when it takes the value.
+std::string page_refusal(std::string_view option, std::string_view value);
+
+// Every setting of every basis, as the page builds its field: the --code of
+// its basis, its option, label, the value shown before the user changes it,
+// what it takes in the page's words, and for a setting of a few values each
+// of them, the default first.
+struct page_setting {
+    std::string code;
+    std::string option;
+    std::string label;
     std::string shown;
+    std::string takes;
     std::vector<setting_choice> choices;
 };
-page_field field_of(std::string_view option);
+std::vector<page_setting> page_settings();
 
 } // namespace motor460

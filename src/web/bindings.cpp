@@ -23,17 +23,35 @@ val bytes(const std::string& text) {
         .call<val>("slice");
 }
 
-// The page's basis choices: {code, terminals, conduit, pf, maxDrop}, texts.
+// The page's basis choices: [{option, value}], texts, --code among them.
 motor460::page_basis basis_of(const val& choices) {
-    const auto text = [&](const char* name) { return choices[name].as<std::string>(); };
-    return motor460::read_basis(text("code"), text("terminals"), text("conduit"), text("pf"),
-                                text("maxDrop"));
+    std::vector<motor460::page_choice> list;
+    const auto n = choices["length"].as<unsigned>();
+    for (unsigned i = 0; i < n; ++i) {
+        list.push_back(
+            {choices[i]["option"].as<std::string>(), choices[i]["value"].as<std::string>()});
+    }
+    return motor460::read_basis(list);
 }
 
 val refused_basis(const motor460::page_basis& basis) {
     val result = val::object();
     result.set("basisProblem", basis.problem);
+    result.set("basisField", basis.field);
     return result;
+}
+
+// The figures' names: [{label, column, future}].
+val names_of(const std::vector<motor460::figure_name>& names) {
+    val list = val::array();
+    for (const motor460::figure_name& name : names) {
+        val item = val::object();
+        item.set("label", name.label);
+        item.set("column", std::string(name.column));
+        item.set("future", std::string(name.future_column));
+        list.call<void>("push", item);
+    }
+    return list;
 }
 
 val size_motor(const std::string& hp, const std::string& feet, const val& choices) {
@@ -56,6 +74,7 @@ val size_motor(const std::string& hp, const std::string& feet, const val& choice
         figures.set(std::string(name), value);
     }
     result.set("figures", figures);
+    result.set("names", names_of(answer.names));
     result.set("working", answer.working);
     return result;
 }
@@ -80,6 +99,9 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     result.set("records", static_cast<double>(answer.records));
     result.set("motors", static_cast<double>(answer.motors));
     result.set("errorRecords", static_cast<double>(answer.error_records));
+    result.set("firstErrorLine", static_cast<double>(answer.first_error_line));
+    result.set("firstError", answer.first_error);
+    result.set("names", names_of(answer.names));
     val preview = val::array();
     for (const motor460::preview_record& record : answer.preview) {
         val fields = val::array();
@@ -110,19 +132,32 @@ val choices(const std::vector<motor460::setting_choice>& list) {
 
 } // namespace
 
-// The NEC options' values before the user changes them, as the fields show
-// them, and the choices of the lists.
-val basis_defaults() {
-    val result = val::object();
-    result.set("pf", motor460::field_of("--pf").shown);
-    result.set("maxDrop", motor460::field_of("--max-drop").shown);
-    result.set("terminals", choices(motor460::field_of("--terminals").choices));
-    result.set("conduit", choices(motor460::field_of("--conduit").choices));
+// Every basis setting, as the page builds its field from it:
+// [{code, option, label, shown, takes, choices}].
+val basis_settings() {
+    val result = val::array();
+    for (const motor460::page_setting& s : motor460::page_settings()) {
+        val setting = val::object();
+        setting.set("code", s.code);
+        setting.set("option", s.option);
+        setting.set("label", s.label);
+        setting.set("shown", s.shown);
+        setting.set("takes", s.takes);
+        setting.set("choices", choices(s.choices));
+        result.call<void>("push", setting);
+    }
     return result;
 }
 
+// What the page writes beside the field as the user types; empty when the
+// value is taken.
+std::string check_setting(const std::string& option, const std::string& value) {
+    return motor460::page_refusal(option, value);
+}
+
 EMSCRIPTEN_BINDINGS(motor460) {
-    emscripten::function("basisDefaults", &basis_defaults);
+    emscripten::function("basisSettings", &basis_settings);
+    emscripten::function("checkSetting", &check_setting);
     emscripten::function("sizeMotor", &size_motor);
     emscripten::function("sizeSchedule", &size_schedule);
 }

@@ -82,6 +82,7 @@ motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_bas
     for (std::size_t i = 0; i < cells.count(); ++i) {
         answer.figures.emplace_back(names[i], cells.written()[i]);
     }
+    answer.names = sized.figure_names();
     const working_text working = sized.working();
     if (working.error.empty()) {
         answer.working = working.text;

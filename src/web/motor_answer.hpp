@@ -12,12 +12,14 @@ namespace motor460 {
 // What the page shows for one motor: each field's refusal (empty when the
 // field is taken), and, when both are taken, the lines option 2 writes once
 // the length is entered, without bells and carriage returns, and the same
-// figures as the schedule's result columns, by name.
+// figures as the schedule's result columns, by name, with the names a person
+// reads for them.
 struct motor_answer {
     std::string hp_refusal;
     std::string feet_refusal;
     std::vector<std::string> lines;
     std::vector<std::pair<std::string_view, std::string>> figures;
+    std::vector<figure_name> names;
     std::string working; // what --explain writes for the motor, its lines in LF
 };
 

@@ -9,6 +9,7 @@ namespace motor460 {
 namespace {
 
 constexpr int status_ended = 2;
+constexpr std::string_view error_prefix = "error: ";
 
 // The output read back with the schedule's own reader, so the preview splits
 // fields as a spreadsheet would; the result column is the last.
@@ -18,9 +19,14 @@ void read_back(schedule_answer& answer, std::size_t preview_records) {
     while (reader.next() == csv_reader::outcome::record) {
         ++answer.records;
         answer.motors += answer.records > 1 && !reader.empty_line() ? 1 : 0;
-        const bool error = answer.records > 1 && reader.fields() > 0 &&
-                           reader.field(reader.fields() - 1).starts_with("error: ");
-        answer.error_records += error ? 1 : 0;
+        const std::string_view result =
+            reader.fields() > 0 ? reader.field(reader.fields() - 1) : std::string_view{};
+        const bool error = answer.records > 1 && result.starts_with(error_prefix);
+        if (error && answer.error_records++ == 0) {
+            // The output keeps the input's records and line ends: the same line.
+            answer.first_error_line = reader.line();
+            answer.first_error = result.substr(error_prefix.size());
+        }
         if (answer.preview.size() < preview_records) {
             preview_record record;
             for (std::size_t i = 0; i < reader.fields(); ++i) {
@@ -45,6 +51,9 @@ schedule_answer answer_schedule(std::string_view input, std::string_view name,
     answer.messages = err.text();
     if (answer.status != status_ended) {
         read_back(answer, preview_records);
+        // The names follow the basis' conditions alone: any motor gives them.
+        constexpr motor any{1.0F, 100};
+        answer.names = basis.size(any, {}).figure_names();
     }
     return answer;
 }

@@ -23,9 +23,12 @@ struct schedule_answer {
     std::string output;
     std::string messages;
     std::vector<preview_record> preview;
-    std::size_t records = 0;       // all of the output's, the header included
-    std::size_t motors = 0;        // of those, the ones neither header nor blank
-    std::size_t error_records = 0; // of those, the ones with an "error: "
+    std::size_t records = 0;          // all of the output's, the header included
+    std::size_t motors = 0;           // of those, the ones neither header nor blank
+    std::size_t error_records = 0;    // of those, the ones with an "error: "
+    std::size_t first_error_line = 0; // where the first of them starts
+    std::string first_error;          // its result without the "error: "
+    std::vector<figure_name> names;   // of the result columns, in the basis' words
 };
 
 // `name` names the input in the messages, as the file's name does on the

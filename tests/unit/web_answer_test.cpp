@@ -1,4 +1,5 @@
 #include "basis/builtin/results.hpp"
+#include "basis/nec2023/settings.hpp"
 #include "common/bases.hpp"
 #include "web/basis.hpp"
 #include "web/motor_answer.hpp"
@@ -97,13 +98,22 @@ TEST(WebMotor, TooLargeEndsTheReport) {
 }
 
 TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
-    const auto builtin = motor460::read_basis("builtin", "70", "x", "9", "99");
-    // The NEC fields are not read.
+    using choices = std::vector<motor460::page_choice>;
+    // The NEC fields are not read on the built-in basis, refused or not.
+    const auto builtin =
+        motor460::read_basis(choices{{"--code", "builtin"}, {"--terminals", "70"}, {"--pf", "9"}});
     EXPECT_NE(dynamic_cast<const motor460::builtin_basis*>(builtin.basis.get()), nullptr);
     EXPECT_EQ(builtin.problem, "");
+    const auto none = motor460::read_basis(choices{{"--max-drop", "99"}});
+    EXPECT_NE(dynamic_cast<const motor460::builtin_basis*>(none.basis.get()), nullptr);
 
-    const auto nec = motor460::read_basis("nec2023", "60", "emt", "0.9", "5");
-    ASSERT_NE(nec.basis, nullptr);
+    // In any order, the blanks a phone's keyboard adds taken off.
+    const auto nec = motor460::read_basis(choices{{"--pf", " 0.9 "},
+                                                  {"--code", "nec2023"},
+                                                  {"--terminals", "60"},
+                                                  {"--conduit", "emt"},
+                                                  {"--max-drop", "5"}});
+    ASSERT_NE(nec.basis, nullptr) << nec.problem;
     // The options are the ones a motor is sized on.
     const auto* const sized =
         dynamic_cast<const motor460::nec_sized*>(&nec.basis->size({25.0F, 300}, {}));
@@ -113,21 +123,114 @@ TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
     EXPECT_EQ(sized->opts.pf, 0.9);
     EXPECT_EQ(sized->opts.max_drop_pct, 5.0);
 
+    // Refused in the page's words, the range and never an option, and the
+    // field named so that the page writes the refusal beside it.
     struct refused {
-        const char* code;
-        const char* pf;
+        const char* option;
+        const char* value;
         const char* problem;
     };
     const refused cases[] = {
-        {"nec2023", "1.5", "option '--pf' takes a number from 0.5 to 1, not '1.5'"},
-        {"nec2023", "", "option '--pf' takes a number from 0.5 to 1, not ''"},
-        {"nec", "0.85", "option '--code' takes builtin or nec2023, not 'nec'"},
+        {"--pf", "1.5", "Enter a number from 0.5 to 1."},
+        {"--pf", "", "Enter a number from 0.5 to 1."},
+        {"--pf", "0,9", "Enter a number from 0.5 to 1."},
+        {"--max-drop", "0", "Enter a percentage above 0, at most 10."},
+        {"--max-drop", "10.5", "Enter a percentage above 0, at most 10."},
+        {"--conduit", "steel", "Enter one of the listed raceways."},
+        {"--code", "nec", "Choose one of the listed bases."},
     };
     for (const refused& c : cases) {
-        const auto basis = motor460::read_basis(c.code, "75", "rmc", c.pf, "3");
-        EXPECT_EQ(basis.basis, nullptr) << c.pf;
-        EXPECT_EQ(basis.problem, c.problem);
+        const auto basis = motor460::read_basis(
+            choices{{"--code", c.option == std::string("--code") ? c.value : "nec2023"},
+                    {c.option, c.value}});
+        EXPECT_EQ(basis.basis, nullptr) << c.option << " " << c.value;
+        EXPECT_EQ(basis.problem, c.problem) << c.option << " " << c.value;
+        EXPECT_EQ(basis.field, c.option);
+        EXPECT_EQ(motor460::page_refusal(c.option, c.value), c.problem);
     }
+    EXPECT_EQ(motor460::page_refusal("--pf", "1"), "");
+    EXPECT_EQ(motor460::page_refusal("--max-drop", "10"), "");
+}
+
+// The page builds its panel from these: every setting the NEC basis has,
+// in its order, each with a label and what it takes in the page's words.
+TEST(WebBasis, PanelOffersEverySettingOfTheNecBasis) {
+    const std::vector<motor460::page_setting> settings = motor460::page_settings();
+    std::vector<std::string> nec_options;
+    for (const motor460::page_setting& s : settings) {
+        EXPECT_FALSE(s.label.empty()) << s.option;
+        EXPECT_FALSE(s.takes.empty()) << s.option;
+        EXPECT_FALSE(s.takes.find("--") != std::string::npos) << s.takes;
+        // The value shown is one the setting takes, and so is every choice.
+        EXPECT_EQ(motor460::page_refusal(s.option, s.shown), "") << s.option;
+        for (const motor460::setting_choice& c : s.choices) {
+            EXPECT_EQ(motor460::page_refusal(s.option, c.value), "") << s.option;
+            EXPECT_FALSE(c.label.empty());
+        }
+        if (!s.choices.empty()) {
+            EXPECT_EQ(s.choices.front().value, s.shown) << s.option;
+        }
+        if (s.code == "nec2023") {
+            nec_options.push_back(s.option);
+        }
+    }
+    std::vector<std::string> rows;
+    rows.reserve(motor460::nec2023::settings.size());
+    for (const motor460::nec2023::setting& row : motor460::nec2023::settings) {
+        rows.emplace_back(row.name);
+    }
+    EXPECT_EQ(nec_options, rows);
+    ASSERT_GE(settings.size(), 4U);
+    EXPECT_EQ(settings[2].label, "Power factor");
+    EXPECT_EQ(settings[2].shown, "0.85");
+}
+
+// The names come from the texts the reports use for the conditions chosen,
+// and each names columns the schedule writes.
+TEST(WebMotor, FigureNamesFollowTheConditions) {
+    using motor460::nec2023::conduit_kind;
+    struct named_case {
+        std::unique_ptr<sizing_basis> basis;
+        const char* raceway;
+    };
+    named_case cases[] = {
+        {motor460_test::builtin_basis(), "Rigid conduit"},
+        {motor460_test::nec_basis({.conduit = conduit_kind::rmc}), "Rigid conduit"},
+        {motor460_test::nec_basis({.conduit = conduit_kind::emt}), "EMT"},
+        {motor460_test::nec_basis({.conduit = conduit_kind::pvc}), "PVC conduit"},
+    };
+    for (named_case& c : cases) {
+        const auto answer = answer_motor("25", "300", *c.basis);
+        ASSERT_GE(answer.names.size(), 6U);
+        EXPECT_EQ(answer.names[1].label, "Conductor, copper");
+        EXPECT_EQ(answer.names[2].label, c.raceway);
+        EXPECT_EQ(answer.names[2].column, "conduit");
+        EXPECT_EQ(answer.names[2].future_column, "future_conduit");
+        for (const motor460::figure_name& name : answer.names) {
+            for (const std::string_view column : {name.column, name.future_column}) {
+                if (column.empty()) {
+                    continue;
+                }
+                EXPECT_NE(std::find_if(answer.figures.begin(), answer.figures.end(),
+                                       [&](const auto& f) { return f.first == column; }),
+                          answer.figures.end())
+                    << column;
+            }
+        }
+    }
+    // The NEC devices by the kinds the report names: 25 hp, 90 A and 60 A.
+    const auto nec = answer_motor("25", "300", *motor460_test::nec_basis());
+    std::vector<std::string> labels;
+    for (const motor460::figure_name& name : nec.names) {
+        labels.push_back(name.label);
+    }
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Breaker, inverse time, at most (A)"),
+              labels.end());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Fuses, dual element, at most (A)"),
+              labels.end());
+    EXPECT_NE(std::find(nec.lines.begin(), nec.lines.end(),
+                        "You can use dual element fuses of up to 60A."),
+              nec.lines.end());
 }
 
 // 25 hp takes the 34 A of Table 430.250: an inverse time breaker of 250 %,
@@ -164,12 +267,25 @@ TEST(WebSchedule, PreviewMarksTheRecordsInError) {
     EXPECT_EQ(answer.records, 5U);
     EXPECT_EQ(answer.motors, 3U); // the blank line is none
     EXPECT_EQ(answer.error_records, 2U);
+    EXPECT_EQ(answer.first_error_line, 3U);
+    EXPECT_EQ(answer.first_error, "horsepower over 500");
+    ASSERT_FALSE(answer.names.empty());
+    EXPECT_EQ(answer.names[2].label, "Rigid conduit");
     ASSERT_EQ(answer.preview.size(), 3U); // the limit: header, A and B
     EXPECT_EQ(answer.preview[0].fields.size(), 3U + motor460::builtin_columns.size());
     EXPECT_FALSE(answer.preview[0].error);
     EXPECT_FALSE(answer.preview[1].error);
     EXPECT_TRUE(answer.preview[2].error);
     EXPECT_EQ(answer.preview[2].fields.back(), "error: horsepower over 500");
+}
+
+// A quoted field over two lines moves the records after it down a line.
+TEST(WebSchedule, FirstRecordInErrorByItsLine) {
+    const auto later = answer_schedule("tag,desc,hp,feet\nA,\"a\nb\",25,300\nB,,25,3\n", "m.csv",
+                                       10, *motor460_test::builtin_basis());
+    EXPECT_EQ(later.error_records, 1U);
+    EXPECT_EQ(later.first_error_line, 4U);
+    EXPECT_EQ(later.first_error, "length under 10 feet");
 }
 
 TEST(WebSchedule, RunEndingProblemHasNoPreview) {

@@ -5,7 +5,10 @@ Run by CTest: page_test.py --page motor460.html --native motor460 --out DIR
 """
 
 import argparse
+import csv
+import io
 import os
+import re
 import socket
 import subprocess
 import sys
@@ -57,8 +60,20 @@ def native_option_2(hp, feet, basis=()):
 def native_columns(hp, feet, basis=()):
     """The schedule's result columns for one motor, by name."""
     out = native(["--schedule", "-", *basis], f"hp,feet\n{hp},{feet}\n".encode()).stdout.decode()
-    header, row = out.splitlines()[:2]
-    return dict(zip(header.split(","), row.split(",")))
+    header, row = list(csv.reader(io.StringIO(out)))[:2]
+    return dict(zip(header, row))
+
+
+def retype(field, value):
+    """The field's text replaced as a user does it, with no change event
+    until the field is left (a clear() would send one for the empty field)."""
+    field.send_keys(Keys.CONTROL + "a")
+    field.send_keys(value)
+
+
+def shown_as(value):
+    """A value as a summary would show it: not part of a longer number."""
+    return r"(?<![\d.])" + re.escape(value) + r"(?![\d.])"
 
 
 class Page(unittest.TestCase):
@@ -108,18 +123,24 @@ class Page(unittest.TestCase):
         else:
             self.by_id("calculate").click()
 
-    def choose_basis(self, code, terminals="75", conduit="rmc", pf="0.85", max_drop="3"):
-        """The basis as the page's fields take it; the command line's options for it."""
-        self.js("document.querySelector(`input[name=code][value=${arguments[0]}]`).click();"
-                "for (const [id, v] of [['terminals', arguments[1]], ['conduit', arguments[2]],"
-                " ['pf', arguments[3]], ['max-drop', arguments[4]]]) {"
+    def choose_basis(self, code, **fields):
+        """The conditions as the page's fields take them (a field by its
+        option without the dashes, max_drop for --max-drop); the command
+        line's options for them."""
+        defaults = {"terminals": "75", "conduit": "rmc", "pf": "0.85", "max_drop": "3"}
+        values = {**defaults, **fields} if code != "builtin" else defaults
+        self.js("const radio = document.querySelector(`input[name=code][value=${arguments[0]}]`);"
+                "radio.checked = true; radio.dispatchEvent(new Event('change'));"
+                "for (const [id, v] of arguments[1]) {"
                 " const e = document.getElementById(id); e.value = v;"
-                " e.dispatchEvent(new Event('change')); }",
-                code, terminals, conduit, pf, max_drop)
+                " e.dispatchEvent(new Event('input')); e.dispatchEvent(new Event('change')); }",
+                code, [[k.replace("_", "-"), v] for k, v in values.items()])
         if code == "builtin":
             return []
-        return ["--code", code, "--terminals", terminals, "--conduit", conduit,
-                "--pf", pf, "--max-drop", max_drop]
+        options = ["--code", code]
+        for k, v in values.items():
+            options += ["--" + k.replace("_", "-"), v]
+        return options
 
     def report_lines(self):
         return self.js("return Array.from(document.querySelectorAll('#report .line'),"
@@ -128,10 +149,14 @@ class Page(unittest.TestCase):
     def working(self):
         return self.js("return document.getElementById('working').textContent")
 
-    def figures(self):
-        """The table: each row's label, then its minimum and future cells."""
-        return self.js("return Array.from(document.querySelectorAll('#figures tr'),"
+    def card(self):
+        """The card's rows by label: the minimum's figure and the future's."""
+        rows = self.js("return Array.from(document.querySelectorAll('#figures tbody tr'),"
                        " r => Array.from(r.cells, c => c.textContent))")
+        return {r[0]: r[1:] for r in rows}
+
+    def verdict(self):
+        return self.by_id("verdict").get_attribute("textContent")
 
     def test_motor_report_is_option_2(self):
         # (typed in the page, feet in the page, the same rating and length as
@@ -156,17 +181,21 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.working(),
                                  native(["--explain", hp, feet]).stdout.decode())
                 columns = native_columns(native_hp, native_feet)
-                rows = {r[0]: r[1:] for r in self.figures()}
-                self.assertEqual(rows["Conductor (copper)"],
-                                 [columns["conductor"], columns["future_conductor"]])
-                self.assertEqual(rows["Full-load current (A)"],
-                                 [columns["fla_a"], columns["future_fla_a"]])
-                self.assertEqual(rows["Result"], [columns["result"]])
+                rows = self.card()
+                if columns["conductor"]:
+                    self.assertEqual(rows["Conductor, copper"],
+                                     [columns["conductor"], columns["future_conductor"]])
+                    self.assertEqual(rows["Full-load current (A)"],
+                                     [columns["fla_a"], columns["future_fla_a"]])
+                else:
+                    self.assertEqual(rows, {})
+                self.assertEqual(self.verdict(),
+                                 "" if columns["result"] == "ok" else columns["result"])
                 self.assertEqual(self.js("return document.getElementById('hp-refusal')"
                                          ".textContent"), "")
 
     def test_nec_basis_report_is_option_2_on_the_nec_basis(self):
-        # (basis fields, then motors typed in the page and at the prompts)
+        # (conditions, then motors typed in the page and at the prompts)
         cases = [
             ({}, [("25", "300", "25"), ("7", "100", "7"), ("3/4", "50", "0.75"),
                   ("450", "900", "450"), ("500", "5000", "500")]),
@@ -186,18 +215,82 @@ class Page(unittest.TestCase):
                         self.assertEqual(self.working(),
                                          native(["--explain", hp, feet, *options]).stdout.decode())
                         columns = native_columns(native_hp, feet, options)
-                        rows = {r[0]: r[1:] for r in self.figures()}
-                        self.assertEqual(rows["Conductor (copper)"],
+                        rows = self.card()
+                        if not columns["conductor"]:
+                            self.assertEqual(rows, {})
+                            continue
+                        self.assertEqual(rows["Conductor, copper"],
                                          [columns["conductor"], columns["future_conductor"]])
-                        self.assertEqual(rows["Breaker (A)"],
+                        self.assertEqual(rows["Breaker, inverse time, at most (A)"],
                                          [columns["breaker_a"], columns["future_breaker_a"]])
-                        self.assertEqual(rows["Grounding conductor"],
+                        self.assertEqual(rows["Grounding conductor, copper"],
                                          [columns["egc"], columns["future_egc"]])
-                        self.assertEqual(rows["Result"], [columns["result"]])
+                        self.assertEqual(self.verdict(),
+                                         "" if columns["result"] == "ok" else columns["result"])
         finally:
             self.choose_basis("builtin")
 
-    def test_nec_lists_open_on_the_defaults(self):
+    def test_card_labels_follow_the_conditions(self):
+        """Each label is the native report's own words for the condition
+        chosen: the raceway's kind, the conductors' metal, the devices."""
+        lists = self.js("return Array.from(document.querySelectorAll('#settings select'),"
+                        " e => [e.id, Array.from(e.options, o => o.value)])")
+        conduits = dict(lists)["conduit"]
+        self.assertGreaterEqual(len(conduits), 3)
+        try:
+            for code, conduit in [("builtin", None)] + [("nec2023", c) for c in conduits]:
+                with self.subTest(code=code, conduit=conduit):
+                    options = self.choose_basis(code, **({"conduit": conduit} if conduit else {}))
+                    self.enter("25", "300", press_enter=True)
+                    report = native_option_2("25", "300", options)
+                    columns = native_columns("25", "300", options)
+                    raceway = next(re.fullmatch(r"You will need at least \S+ (.+)\.", line)
+                                   for line in report
+                                   if re.fullmatch(r"You will need at least \S+ (.+)\.", line))
+                    kind = raceway.group(1)
+                    metal = next(m.group(1) for m in (
+                        re.fullmatch(r"You will need to use at least \S+ (.+) conductors for"
+                                     r" this installation\.", line) for line in report) if m)
+                    rows = self.card()
+                    self.assertEqual(rows[kind[0].upper() + kind[1:]],
+                                     [columns["conduit"], columns["future_conduit"]])
+                    self.assertEqual(rows["Conductor, " + metal],
+                                     [columns["conductor"], columns["future_conductor"]])
+                    if code == "builtin":
+                        continue
+                    for device, column in ((r"You can use an? (.+) breaker of up to", "breaker_a"),
+                                           (r"You can use (.+) fuses of up to", "fuse_a")):
+                        words = next(m.group(1) for m in (re.match(device, line)
+                                                          for line in report) if m)
+                        label = [k for k in rows if words in k]
+                        self.assertEqual(len(label), 1, (words, rows.keys()))
+                        self.assertEqual(rows[label[0]], [columns[column],
+                                                          columns["future_" + column]])
+        finally:
+            self.choose_basis("builtin")
+
+    def test_panel_offers_every_condition_of_the_nec_basis(self):
+        # The NEC basis' options as the native --help lists them.
+        help_text = native(["--help"]).stdout.decode()
+        part = help_text.split("with nec2023 also:\n", 1)[1]
+        listed = []
+        for line in part.splitlines():
+            found = re.match(r"  (--[a-z-]+) ", line)
+            if not found:
+                break
+            listed.append(found.group(1))
+        self.assertGreaterEqual(len(listed), 4)
+        fields = self.js("return Array.from(document.querySelectorAll('#settings [data-option]'),"
+                         " e => [e.dataset.option, e.closest('[data-code]').dataset.code,"
+                         " document.querySelector(`label[for=${e.id}]`).textContent])")
+        self.assertEqual([f[0] for f in fields if f[1] == "nec2023"], listed)
+        for option, _, label in fields:
+            self.assertTrue(label and "--" not in label, option)
+        # The built-in basis shows none of them.
+        self.choose_basis("builtin")
+        self.assertFalse(any(self.by_id(o[2:]).is_displayed() for o in listed))
+
+    def test_lists_open_on_the_defaults(self):
         # (the lists are filled by the calculator: a fresh page, as it opens)
         self.open_page()
         try:
@@ -210,24 +303,70 @@ class Page(unittest.TestCase):
                          ["pvc", "PVC, schedule 40"]]],
             ])
             self.choose_basis("nec2023", terminals="60", conduit="pvc")
-            self.assertEqual(self.js("return document.getElementById('basis-name').textContent"),
-                             "NEC 2023 tables: THHN/THWN-2 copper, protection and grounding;"
-                             " 60 \u00b0C, PVC, schedule 40, power factor 0.85, drop under 3 %")
+            self.assertEqual(self.by_id("basis-name").get_attribute("textContent"),
+                             "NEC 2023; 60 \u00b0C, PVC, schedule 40, Power factor 0.85,"
+                             " Voltage drop under 3 %")
         finally:
             self.open_page()
 
-    def test_nec_basis_refused_in_the_command_lines_words(self):
-        cases = [{"pf": "1.5"}, {"pf": "0.85 "}, {"max_drop": "0"}, {"max_drop": "12"}]
+    def summary_text(self):
+        return self.by_id("basis-name").get_attribute("textContent")
+
+    def test_conditions_refused_beside_the_field_as_typed(self):
+        # (field, value typed, the page's words for what it takes)
+        number = "Enter a number from 0.5 to 1."
+        percent = "Enter a percentage above 0, at most 10."
+        cases = [("pf", "1.5", number), ("pf", "0.4", number), ("pf", "x", number),
+                 ("max-drop", "0", percent), ("max-drop", "12", percent)]
         try:
-            for fields in cases:
-                with self.subTest(fields=fields):
-                    options = self.choose_basis("nec2023", **fields)
+            self.choose_basis("nec2023")
+            self.js("document.getElementById('basis-choice').open = true")
+            for field_id, value, words in cases:
+                with self.subTest(field=field_id, value=value):
                     self.enter("25", "300", press_enter=True)
-                    run = native(options, b"q\n")
-                    self.assertEqual(run.returncode, 2)
-                    problem = run.stderr.decode().splitlines()[0]
-                    self.assertEqual("motor460: " + self.by_id("basis-problem").text, problem)
+                    self.assertTrue(self.report_lines())
+                    field = self.by_id(field_id)
+                    retype(field, value)  # typed, not yet left
+                    note = self.by_id(field_id + "-refusal")
+                    self.assertEqual(note.text, words)
+                    self.assertNotRegex(self.summary_text(), shown_as(value))
+                    self.assertIn("refused", self.summary_text())
+                    self.assertEqual(field.get_attribute("aria-invalid"), "true")
+                    self.assertTrue(self.by_id("answer").is_displayed())
+                    self.by_id("hp").click()  # leaves it
+                    self.assertEqual(note.text, words)
+                    self.assertFalse(self.by_id("answer").is_displayed())
+                    # The command line refuses it too.
+                    option = "--" + field_id
+                    self.assertEqual(native(["--code", "nec2023", option, value], b"q\n")
+                                     .returncode, 2)
+                    # Calculate sizes nothing on it.
+                    self.enter("25", "300", press_enter=True)
                     self.assertEqual(self.report_lines(), [])
+                    self.assertEqual(note.text, words)
+                    self.assertNotRegex(self.summary_text(), shown_as(value))
+                    # Put right, it is taken and the motor sized again.
+                    right = "0.9" if field_id == "pf" else "5"
+                    retype(field, right)
+                    self.by_id("hp").click()
+                    self.assertEqual(note.text, "")
+                    self.assertRegex(self.summary_text(), shown_as(right))
+                    self.enter("25", "300", press_enter=True)
+                    self.assertEqual(self.report_lines(), native_option_2(
+                        "25", "300", ["--code", "nec2023", option, right]))
+                    retype(field, "0.85" if field_id == "pf" else "3")
+                    self.by_id("hp").click()
+        finally:
+            self.choose_basis("builtin")
+
+    def test_blanks_around_a_condition_are_taken(self):
+        # A phone's keyboard adds a space after a word.
+        try:
+            options = self.choose_basis("nec2023", pf=" 0.9 ")
+            self.assertEqual(self.by_id("pf-refusal").text, "")
+            self.enter("25", "300", press_enter=True)
+            self.assertEqual(self.report_lines(), native_option_2(
+                "25", "300", [o.strip() for o in options]))
         finally:
             self.choose_basis("builtin")
 
@@ -256,11 +395,19 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.by_id("hp-refusal").text, hp_text)
                 self.assertEqual(self.by_id("feet-refusal").text, feet_text)
                 self.assertEqual(self.report_lines(), [])
-                self.assertEqual(self.figures(), [])
-                self.assertFalse(self.by_id("work").is_displayed())
+                self.assertEqual(self.card(), {})
+                self.assertFalse(self.by_id("answer").is_displayed())
+
+    def test_hp_field_takes_fractions_from_a_phones_keypad(self):
+        hp = self.by_id("hp")
+        # A decimal or numeric keypad has no "/", "-" or space.
+        self.assertEqual(hp.get_attribute("inputmode"), "text")
+        self.assertEqual(hp.get_attribute("type"), "text")
 
     def choose(self, path):
-        self.js("document.getElementById('schedule-message').textContent = ''")
+        # Emptied first, so that the same file chosen again is sized again.
+        self.js("document.getElementById('schedule-message').textContent = '';"
+                "document.getElementById('schedule').value = ''")
         self.by_id("schedule").send_keys(str(path))
 
     def wait_for_message(self):
@@ -299,7 +446,9 @@ class Page(unittest.TestCase):
         self.choose(path)
         message = self.wait_for_message()
         expected = native(["--schedule", path.name], cwd=path.parent).stdout
-        self.assertIn("6 motors", message)
+        # F-7's description takes two lines: X-1 starts on line 7.
+        self.assertEqual(message, "motors \u00e9.csv: 1 of 6 records not sized; the first,"
+                                  " line 7: horsepower over 500.")
         self.assertEqual(self.saved_download("motors \u00e9-sized.csv"), expected)
 
         # The preview: the header, then the records; X-1 (600 hp) is marked.
@@ -321,7 +470,8 @@ class Page(unittest.TestCase):
                 "files.items.add(new File([new Uint8Array(arguments[0])], 'dropped.csv'));"
                 "document.body.dispatchEvent(new DragEvent('drop',"
                 " {dataTransfer: files, bubbles: true, cancelable: true}));", list(data))
-        self.assertIn("3 motors", self.wait_for_message())
+        self.assertEqual(self.wait_for_message(), "dropped.csv: 1 of 3 records not sized; the"
+                                                  " first, line 4: horsepower not a number.")
         expected = native(["--schedule", "-"], data).stdout
         self.assertEqual(self.saved_download("dropped-sized.csv"), expected)
 
@@ -377,57 +527,230 @@ class Page(unittest.TestCase):
                   if e["level"] == "SEVERE"]
         self.assertEqual(errors, [])
 
-    def test_phone_width_has_no_sideways_scroll(self):
-        for width in (360, 390):
-            with self.subTest(width=width):
-                self.browser.set_window_size(width, 844)
-                self.enter("450", "900", press_enter=True)
-                self.js("document.getElementById('work').open = true")
-                wide = self.js("return document.documentElement.scrollWidth")
-                seen = self.js("return window.innerWidth")
-                self.assertLessEqual(wide, seen)
-                for name in ("hp", "feet", "calculate"):
-                    self.assertGreaterEqual(self.by_id(name).size["height"], 44, name)
+    def test_fields_on_the_first_screen(self):
         self.browser.set_window_size(390, 844)
+        self.open_page()
+        seen = self.js("return window.innerHeight")
+        for name in ("hp", "feet", "calculate", "about", "caution"):
+            with self.subTest(name=name):
+                box = self.js("const r = document.getElementById(arguments[0])"
+                              ".getBoundingClientRect(); return [r.top, r.bottom]", name)
+                self.assertGreaterEqual(box[0], 0)
+                self.assertLessEqual(box[1], seen)
+        for name in ("hp", "feet", "calculate"):
+            self.assertGreaterEqual(self.by_id(name).size["height"], 44, name)
+        # The introduction and the caution keep one line each in view.
+        for name in ("about", "caution"):
+            self.assertFalse(self.js(f"return document.getElementById('{name}').open"))
+
+    def sized_list(self, name="list.csv"):
+        path = self.out / name
+        path.write_bytes(b"tag,description,hp,feet,panel\n"
+                         b"P-101,\"Pump, main\",25,300,MCC-1\n"
+                         b"F-7,Fan,3/4 hp,50 ft,MCC-1\n"
+                         b"X-1,Spare,600,100,MCC-2\n"
+                         b"K-9,Kiln fan,450,900,MCC-2\n")
+        self.choose(path)
+        return self.wait_for_message()
+
+    def wider_than_the_screen(self):
+        """Elements shown that reach past either side of the window."""
+        return self.js("""
+            const width = document.documentElement.clientWidth;
+            return Array.from(document.querySelectorAll('body *')).filter(e => {
+                const r = e.getBoundingClientRect();
+                return r.width > 0 && (r.left < -0.5 || r.right > width + 0.5);
+            }).map(e => e.tagName + '#' + e.id + '.' + e.className + ' '
+                        + e.textContent.slice(0, 40));""")
+
+    def test_no_element_wider_than_the_screen(self):
+        try:
+            for width in (360, 390):
+                for code in ("builtin", "nec2023"):
+                    with self.subTest(width=width, code=code):
+                        self.browser.set_window_size(width, 844)
+                        self.choose_basis(code)
+                        self.js("for (const d of document.querySelectorAll('details'))"
+                                " d.open = true")
+                        self.enter("450", "900", press_enter=True)
+                        self.sized_list()
+                        self.assertEqual(self.wider_than_the_screen(), [])
+                        self.assertLessEqual(self.js("return document.documentElement"
+                                                     ".scrollWidth"),
+                                             self.js("return window.innerWidth"))
+        finally:
+            self.browser.set_window_size(390, 844)
+            self.open_page()
+
+    def test_sized_list_as_cards_on_a_phone_and_a_table_on_a_desktop(self):
+        try:
+            self.browser.set_window_size(390, 844)
+            self.assertEqual(self.sized_list(), "list.csv: 1 of 4 records not sized; the first,"
+                                                " line 4: horsepower over 500.")
+            self.assertFalse(self.by_id("preview").is_displayed())
+            cards = self.js("return Array.from(document.querySelectorAll('#cards .motor'),"
+                            " c => [c.className, c.children[0].textContent,"
+                            " c.children[1].textContent, c.textContent])")
+            self.assertEqual([c[1:3] for c in cards], [["P-101", "Pump, main"], ["F-7", "Fan"],
+                                                       ["X-1", "Spare"], ["K-9", "Kiln fan"]])
+            self.assertEqual([c[0] for c in cards], ["motor", "motor", "motor bad", "motor"])
+            self.assertIn("Not sized: horsepower over 500", cards[2][3])
+            self.assertNotIn("error:", cards[2][3])
+            self.assertIn("future conductor too large", cards[3][3])
+            # P-101 is 25 hp: its card has the figures the sized file has for it.
+            columns = native_columns("25", "300")
+            rows = self.js("return Array.from(document.querySelectorAll('#cards .motor')[0]"
+                           ".querySelectorAll('tbody tr'), r => Array.from(r.cells,"
+                           " c => c.textContent))")
+            self.assertIn(["Conductor, copper", columns["conductor"], columns["future_conductor"]],
+                          rows)
+            self.assertIn(["Rigid conduit", columns["conduit"], columns["future_conduit"]], rows)
+            self.assertEqual(self.wider_than_the_screen(), [])
+
+            # On a desktop the table, its first column kept in view sideways.
+            self.browser.set_window_size(1280, 900)
+            self.assertFalse(self.by_id("cards").is_displayed())
+            self.assertTrue(self.by_id("preview").is_displayed())
+            moved = self.js("""
+                const wrap = document.getElementById('preview-wrap');
+                wrap.scrollLeft = 600;
+                const cell = document.querySelector('#preview tbody tr td');
+                const last = document.querySelector('#preview tbody tr td:last-child');
+                return [wrap.scrollLeft, cell.getBoundingClientRect().left
+                        - wrap.getBoundingClientRect().left, cell.textContent,
+                        last.getBoundingClientRect().left < wrap.getBoundingClientRect().right];""")
+            self.assertGreater(moved[0], 0, "the table scrolls sideways")
+            self.assertAlmostEqual(moved[1], 0, delta=1)
+            self.assertEqual(moved[2], "P-101")
+        finally:
+            self.browser.set_window_size(390, 844)
+
+    def test_size_and_speed_as_the_readme_says(self):
+        """The README's figures are this measurement's: the size within 5 %,
+        each time no more than 5 % over what the README says it takes at most."""
+        size = Path(ARGS.page).stat().st_size
+        self.assertLessEqual(size, 300_000)
+        readme = Path(ARGS.readme).read_text()
+        found = re.search(r"the page is (\d+) kB; it is ready at most ([\d.]+) s after it is"
+                          r" opened; one motor takes at most (\d+) us in the page; a schedule"
+                          r" of (\d+) motors takes at most ([\d.]+) s in the page from dropping"
+                          r" the file to the sized list shown, beside at most ([\d.]+) s for"
+                          r" `motor460 --schedule`", " ".join(readme.split()))
+        self.assertIsNotNone(found, "the README's sentence of the page's size and speed")
+        stated_kb, ready_s, motor_us, motors, schedule_s, native_s = found.groups()
+        self.assertLessEqual(abs(size / 1000 - int(stated_kb)), 0.05 * int(stated_kb),
+                             f"the page is {size} bytes")
+        self.open_page()
+        ready = self.js("return performance.getEntriesByName('motor460-ready')[0].startTime")
+        per_motor = self.js("""
+            const basis = [{option: '--code', value: 'builtin'}];
+            const t0 = performance.now();
+            for (let i = 0; i < 2000; ++i) Module.sizeMotor('25', String(100 + i), basis);
+            return (performance.now() - t0) / 2000 * 1000;""")
+        self.browser.set_script_timeout(120)
+        text = "tag,hp,feet\n" + "".join(f"M-{i},{1 + i % 400},{10 + i % 4000}\n"
+                                          for i in range(int(motors)))
+        started = time.monotonic()
+        run = native(["--schedule", "-"], text.encode())
+        native_time = time.monotonic() - started
+        self.assertEqual(run.returncode, 0)
+        schedule = self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const text = arguments[0];
+            const message = document.getElementById('schedule-message');
+            message.textContent = '';
+            const files = new DataTransfer();
+            files.items.add(new File([text], 'large.csv'));
+            const t0 = performance.now();
+            new MutationObserver((changes, seen) => {
+                if (message.textContent && !message.textContent.startsWith('Sizing')) {
+                    seen.disconnect();
+                    done(performance.now() - t0);
+                }
+            }).observe(message, {childList: true, characterData: true, subtree: true});
+            document.body.dispatchEvent(new DragEvent('drop',
+                {dataTransfer: files, bubbles: true, cancelable: true}));""", text)
+        print(f"\npage {size} bytes, ready {ready:.0f} ms, one motor {per_motor:.1f} us,"
+              f" {motors} motors {schedule:.0f} ms, natively {native_time * 1000:.0f} ms",
+              file=sys.stderr)
+        self.assertLessEqual(ready / 1000, 1.05 * float(ready_s))
+        self.assertLessEqual(per_motor, 1.05 * int(motor_us))
+        self.assertLessEqual(schedule / 1000, 1.05 * float(schedule_s))
+        self.assertLessEqual(native_time, 1.05 * float(native_s))
+        self.open_page()
 
 
 def screenshots(out):
-    """Phone and desktop, light and dark, for a person to look at."""
+    """At 360, 390 and 1280 px, light and dark: the page as opened, a result
+    on each basis, a refusal and a sized list, a screen each, for a person to
+    look at."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
               f"--proxy-server=127.0.0.1:{closed_port()}"):
         options.add_argument(a)
     browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    js = browser.execute_script
+    sample = Path(out) / "sample.csv"
+    sample.write_text("tag,description,hp,feet\nP-101,\"Pump, main\",25,300\n"
+                      "F-7,Fan,3/4 hp,50 ft\nX-1,Spare,600,100\nK-9,Kiln fan,450,900\n")
+
+    def motor(code):
+        js("const r = document.querySelector(`input[name=code][value=${arguments[0]}]`);"
+           "r.checked = true; r.dispatchEvent(new Event('change'))", code)
+        for name, value in (("hp", "25"), ("feet", "300")):
+            field = browser.find_element(By.ID, name)
+            field.clear()
+            field.send_keys(value)
+        browser.find_element(By.ID, "feet").send_keys(Keys.ENTER)
+
+    def refusal():
+        motor("nec2023")
+        js("document.getElementById('basis-choice').open = true")
+        field = browser.find_element(By.ID, "pf")
+        field.clear()
+        field.send_keys("1.5")
+        js("document.getElementById('settings').scrollIntoView()")
+
+    def sized_list():
+        browser.find_element(By.ID, "schedule").send_keys(str(sample))
+        WebDriverWait(browser, 30).until(
+            lambda b: b.find_element(By.ID, "download").is_displayed())
+        js("document.getElementById('schedule-message').scrollIntoView()")
+
+    def list_error():
+        sized_list()
+        # On a phone the card of the record in error, on a desktop its row.
+        js("const card = document.querySelector('#cards .motor.bad');"
+           "(card.offsetParent ? card : document.getElementById('preview')).scrollIntoView()")
+
+    states = {
+        "opened": lambda: None,
+        "result": lambda: motor("builtin"),
+        "result-nec": lambda: motor("nec2023"),
+        "refusal": refusal,
+        "list": sized_list,
+        "list-error": list_error,
+    }
     try:
         url = Path(ARGS.page).resolve().as_uri()
-        sample = Path(out) / "sample.csv"
-        sample.write_text("tag,description,hp,feet\nP-101,\"Pump, main\",25,300\n"
-                          "F-7,Fan,3/4 hp,50 ft\nX-1,Spare,600,100\nK-9,Kiln fan,450,900\n")
-        for name, width, scheme in (("phone", 390, "light"), ("phone-dark", 390, "dark"),
-                                    ("phone-nec", 390, "light"), ("desktop", 1280, "light")):
-            browser.set_window_size(width, 900)
-            browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                "features": [{"name": "prefers-color-scheme", "value": scheme}]})
-            browser.get(url)
-            WebDriverWait(browser, 30).until(
-                lambda b: b.execute_script("return document.documentElement.dataset.ready"))
-            if name == "phone-nec":
-                browser.execute_script(
-                    "document.querySelector('input[name=code][value=nec2023]').click()")
-            browser.find_element(By.ID, "hp").send_keys("25")
-            browser.find_element(By.ID, "feet").send_keys("300" + Keys.ENTER)
-            if name in ("phone-nec", "desktop"):
-                browser.execute_script("document.getElementById('work').open = true")
-            browser.find_element(By.ID, "schedule").send_keys(str(sample))
-            WebDriverWait(browser, 30).until(
-                lambda b: b.find_element(By.ID, "download").is_displayed())
-            height = browser.execute_script("return document.documentElement.scrollHeight")
-            browser.set_window_size(width, height)
-            browser.execute_script("document.activeElement.blur(); window.scrollTo(0, 0)")
-            browser.save_screenshot(str(Path(out) / f"{name}.png"))
-            browser.find_element(By.ID, "motor-part").screenshot(
-                str(Path(out) / f"{name}-motor.png"))
+        for width in (360, 390, 1280):
+            for scheme in ("light", "dark"):
+                browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                    "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                for state, act in states.items():
+                    browser.set_window_size(width, 844 if width < 1000 else 900)
+                    # The window's inside is the screen: 844 px high on a phone.
+                    inner = js("return [window.innerWidth, window.innerHeight]")
+                    browser.set_window_size(2 * width - inner[0],
+                                            (1688 if width < 1000 else 1800) - inner[1])
+                    browser.get(url)
+                    WebDriverWait(browser, 30).until(
+                        lambda b: b.execute_script("return document.documentElement"
+                                                   ".dataset.ready"))
+                    act()
+                    js("document.activeElement.blur()")
+                    browser.save_screenshot(str(Path(out) / f"{width}-{scheme}-{state}.png"))
     finally:
         browser.quit()
 
@@ -435,7 +758,7 @@ def screenshots(out):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    for name in ("--page", "--native", "--out"):
+    for name in ("--page", "--native", "--out", "--readme"):
         parser.add_argument(name, required=True)
     ARGS, rest = parser.parse_known_args()
     Path(ARGS.out).mkdir(parents=True, exist_ok=True)

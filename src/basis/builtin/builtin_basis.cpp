@@ -1,8 +1,10 @@
 #include "basis/builtin/builtin_basis.hpp"
 
 #include "basis/builtin/print.hpp"
+#include "basis/builtin/record_texts.hpp"
 #include "basis/builtin/reports.hpp"
 #include "basis/builtin/results.hpp"
+#include "basis/figure_names.hpp"
 
 namespace motor460 {
 
@@ -32,6 +34,14 @@ void builtin_sized::fill(row_cells& cells) const {
 working_text builtin_sized::working() const {
     const chain_end end = sizing.has_future ? sizing.future.end : sizing.minimum.end;
     return {builtin_working(sizing), end == chain_end::ok ? 0 : stop_for(end).status, {}};
+}
+
+std::vector<figure_name> builtin_sized::figure_names() const {
+    const record_texts texts(sizing.minimum.record);
+    std::vector<figure_name> names;
+    name_circuit(names, texts.view());
+    name_drop(names);
+    return names;
 }
 
 const sized_motor& builtin_basis::size(const motor& m, const carried& from) {

@@ -13,6 +13,7 @@ public:
     [[nodiscard]] carried carried_after(bool future) const override;
     void fill(row_cells& cells) const override;
     [[nodiscard]] working_text working() const override;
+    [[nodiscard]] std::vector<figure_name> figure_names() const override;
 
     motor_sizing sizing;
 };

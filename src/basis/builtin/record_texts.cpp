@@ -25,6 +25,7 @@ circuit_texts texts_of(const circuit& c, const record_text_room& room) {
     *end++ = '"';
     circuit_texts texts;
     texts.conductor = text_of(c.wire_text);
+    texts.metal = "copper";
     texts.starter = text_of(c.starter_text);
     texts.conduit = {room.conduit->data(), static_cast<std::size_t>(end - room.conduit->begin())};
     texts.conduit_kind = "rigid conduit";

@@ -90,6 +90,14 @@ std::vector<setting_choice> basis_request::choices(std::size_t setting) {
     return at ? bases()[at->basis].settings[at->row].choices() : std::vector<setting_choice>{};
 }
 
+std::optional<basis_request::described> basis_request::describe(std::size_t setting) {
+    const std::optional<located> at = locate(setting);
+    if (!at) {
+        return std::nullopt;
+    }
+    return described{bases()[at->basis].code, bases()[at->basis].settings[at->row]};
+}
+
 std::string basis_request::help_lines() {
     constexpr std::size_t usage_width = 23;
     std::string lines;

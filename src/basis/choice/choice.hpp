@@ -26,6 +26,14 @@ public:
     // of a few values, each of them (the default first).
     [[nodiscard]] static std::string shown_default(std::size_t setting);
     [[nodiscard]] static std::vector<setting_choice> choices(std::size_t setting);
+    // A basis setting's row, with the --code of the basis it belongs to; none
+    // for --code itself and past the last setting, so that a form can list
+    // every setting from 1 on.
+    struct described {
+        std::string_view code;
+        const setting_row& row;
+    };
+    [[nodiscard]] static std::optional<described> describe(std::size_t setting);
     // --help's lines for every basis' settings, one a setting with its default.
     [[nodiscard]] static std::string help_lines();
 

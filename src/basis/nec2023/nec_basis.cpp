@@ -69,6 +69,10 @@ working_text nec_sized::working() const {
     return {nec_working_text(*this), 0, {}};
 }
 
+std::vector<figure_name> nec_sized::figure_names() const {
+    return nec_figure_names(*this);
+}
+
 // Options out of range size nothing (the command line lets none through),
 // and name no row of the tables in a menu line.
 nec_basis::nec_basis(const nec2023::options& opts)

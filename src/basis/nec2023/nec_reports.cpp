@@ -19,12 +19,12 @@ void say_table_row(byte_sink& out, double hp, const nec2023::circuit_result& c) 
 void say_circuit(byte_sink& out, const nec2023::circuit_result& c, const circuit_texts& t,
                  bool future) {
     say_figures(out, t, future);
-    print(out,
-          "You %s need at least a %s copper equipment grounding conductor in each conduit.\r\n",
-          will(future), nec2023::size_text(c.egc.size));
-    print(out, "You %s use an inverse time breaker of up to %uA.\r\n", can(future),
+    print(out, "You %s need at least a %s %s equipment grounding conductor in each conduit.\r\n",
+          will(future), nec2023::size_text(c.egc.size), t.metal);
+    print(out, "You %s use an %s breaker of up to %uA.\r\n", can(future), nec_breaker_kind,
           c.breaker.rating_a);
-    print(out, "You %s use dual element fuses of up to %uA.\r\n", can(future), c.fuse.rating_a);
+    print(out, "You %s use %s fuses of up to %uA.\r\n", can(future), nec_fuse_kind,
+          c.fuse.rating_a);
     print(out, "You %s need a disconnect rated at least %sA.\r\n", will(future),
           nec2023::decimal_text(c.disconnect).view());
 }
@@ -77,6 +77,7 @@ nec_texts::nec_texts(const nec2023::circuit_result& c, std::string_view conduit_
       conduit_(nec2023::conduit_text(c.conduit)), volts_(nec2023::drop_text(c.drop_volts)),
       percent_(nec2023::drop_text(c.drop_percent)) {
     texts_.conductor = conductor_.view();
+    texts_.metal = "copper";
     texts_.starter = c.starter;
     texts_.conduit = conduit_.view();
     texts_.conduit_kind = conduit_kind;

@@ -1,5 +1,6 @@
 #include "basis/nec2023/nec_results.hpp"
 
+#include "basis/figure_names.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "text/render.hpp"
 
@@ -55,6 +56,25 @@ constexpr std::array<std::string_view, nec_result_columns.size() - 1> without_ov
 }();
 
 } // namespace
+
+std::vector<figure_name> nec_figure_names(const nec_sized& sized) {
+    const nec_texts texts(sized.result.minimum, nec2023::conduit_name(sized.opts.conduit));
+    const std::string_view metal = texts.view().metal;
+    const auto column = [](std::size_t i) { return nec_result_columns.at(i); };
+    std::vector<figure_name> names;
+    name_circuit(names, texts.view());
+    names.push_back({"Breaker, " + std::string(nec_breaker_kind) + ", at most (A)",
+                     column(breaker_a), column(future_breaker_a)});
+    names.push_back({"Fuses, " + std::string(nec_fuse_kind) + ", at most (A)", column(fuse_a),
+                     column(future_fuse_a)});
+    names.push_back(
+        {"Grounding conductor, " + std::string(metal), column(egc), column(future_egc)});
+    names.push_back(
+        {"Disconnect, at least (A)", column(disconnect_a), column(future_disconnect_a)});
+    name_drop(names);
+    names.push_back({"Table 430.250 row (hp)", column(table_hp), {}});
+    return names;
+}
 
 std::span<const std::string_view> nec_columns(bool with_overload) {
     if (with_overload) {

@@ -2,12 +2,14 @@
 
 #include "basis/basis.hpp"
 #include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/nec_basis.hpp"
 #include "basis/shared_columns.hpp"
 
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace motor460 {
 
@@ -47,5 +49,8 @@ inline constexpr std::size_t nec_service_factor_input = 1;
 // A sized motor's cells, as the long reports of option 2 show it; the
 // overloads are the record's own (read before the sizing).
 void fill_nec_row(const nec2023::motor_result& r, row_cells& cells);
+
+// The figures' names in the words of the motor's options.
+std::vector<figure_name> nec_figure_names(const nec_sized& sized);
 
 } // namespace motor460

@@ -27,6 +27,10 @@ struct setting {
     // The option with what it takes, and what it sets, for --help.
     std::string (*usage)();
     std::string (*help)();
+    // The web page's field: its label, and what it takes in the page's words
+    // (the range, never an option name), which its refusal shows.
+    std::string_view label;
+    std::string_view page_takes;
 };
 
 // --terminals, --conduit, --pf and --max-drop.
