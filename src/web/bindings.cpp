@@ -101,6 +101,7 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     result.set("errorRecords", static_cast<double>(answer.error_records));
     result.set("firstErrorLine", static_cast<double>(answer.first_error_line));
     result.set("firstError", answer.first_error);
+    result.set("summary", answer.summary);
     result.set("names", names_of(answer.names));
     val preview = val::array();
     for (const motor460::preview_record& record : answer.preview) {

@@ -3,6 +3,7 @@
 #include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
+#include "schedule/summary.hpp"
 
 namespace motor460 {
 
@@ -18,16 +19,10 @@ void read_back(schedule_answer& answer, std::size_t preview_records) {
     csv_reader reader(sized);
     while (reader.next() == csv_reader::outcome::record) {
         ++answer.records;
-        answer.motors += answer.records > 1 && !reader.empty_line() ? 1 : 0;
-        const std::string_view result =
-            reader.fields() > 0 ? reader.field(reader.fields() - 1) : std::string_view{};
-        const bool error = answer.records > 1 && result.starts_with(error_prefix);
-        if (error && answer.error_records++ == 0) {
-            // The output keeps the input's records and line ends: the same line.
-            answer.first_error_line = reader.line();
-            answer.first_error = result.substr(error_prefix.size());
-        }
         if (answer.preview.size() < preview_records) {
+            const std::string_view result =
+                reader.fields() > 0 ? reader.field(reader.fields() - 1) : std::string_view{};
+            const bool error = answer.records > 1 && result.starts_with(error_prefix);
             preview_record record;
             for (std::size_t i = 0; i < reader.fields(); ++i) {
                 record.fields.emplace_back(reader.field(i));
@@ -46,10 +41,20 @@ schedule_answer answer_schedule(std::string_view input, std::string_view name,
     memory_input in(input);
     memory_output out;
     memory_output err;
-    answer.status = run_schedule(in, name, out, err, basis);
+    schedule_tally tally;
+    answer.status = run_schedule(in, name, out, err, basis, {}, tally);
     answer.output = out.text();
     answer.messages = err.text();
     if (answer.status != status_ended) {
+        // The counts and the summary are the run's own, as the command line
+        // writes them.
+        answer.motors = tally.motors;
+        answer.error_records = tally.not_sized;
+        answer.first_error_line = tally.first_line;
+        answer.first_error = tally.first_reason;
+        if (tally.not_sized > 0) {
+            answer.summary = not_sized_summary(name, tally);
+        }
         read_back(answer, preview_records);
         // The names follow the basis' conditions alone: any motor gives them.
         constexpr motor any{1.0F, 100};

@@ -28,6 +28,7 @@ struct schedule_answer {
     std::size_t error_records = 0;    // of those, the ones with an "error: "
     std::size_t first_error_line = 0; // where the first of them starts
     std::string first_error;          // its result without the "error: "
+    std::string summary;              // the command line's closing line, when any is not sized
     std::vector<figure_name> names;   // of the result columns, in the basis' words
 };
 
