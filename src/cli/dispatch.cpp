@@ -101,7 +101,8 @@ int schedule(const command& cmd) {
     }
     file_input source(in);
     const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
-    return run_schedule(source, name, out, err, *basis, {cmd.hp_column, cmd.feet_column});
+    return run_schedule(source, name, out, err, *basis,
+                        {cmd.hp_column, cmd.feet_column, cmd.named_columns});
 }
 
 } // namespace

@@ -221,9 +221,10 @@ TEST(NecReports, ScheduleOnTheNecBasis) {
     EXPECT_EQ(r.out, "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
                      "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
                      "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,future_egc,"
-                     "future_breaker_a,future_fuse_a,future_disconnect_a,result\n"
+                     "future_breaker_a,future_fuse_a,future_disconnect_a,basis,result\n"
                      "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
-                     "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,ok\n");
+                     "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,"
+                     "\"NEC 2023: 60C terminals, rigid conduit, pf 0.85, drop under 3%\",ok\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }

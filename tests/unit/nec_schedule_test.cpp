@@ -34,6 +34,11 @@ const std::string result_header =
     "future_conduit,future_fla_a,future_vd_v,future_vd_pct,table_hp,egc,breaker_a,fuse_a,"
     "disconnect_a,future_egc,future_breaker_a,future_fuse_a,future_disconnect_a";
 
+// What every record sized on the default options names in its basis column,
+// quoted where the delimiter is a comma.
+const std::string default_basis = "NEC 2023: 75C terminals, rigid conduit, pf 0.85, drop under 3%";
+const std::string default_basis_quoted = "\"" + default_basis + "\"";
+
 // The figures of each record are worked in tests/process/nec_reports_test.cpp
 // for the same motors: 25 hp at 300 ft (future 50 hp), 7 hp as 7-1/2 at
 // 100 ft (future 10 hp) and 450 hp at 10 ft. Overloads: 32.5 A x 1.25 =
@@ -48,15 +53,23 @@ const std::string with_nameplates_in = "tag,hp,feet,nameplate_a,service_factor\n
                                        "M-4,10,50,0,1.15\n";
 const std::string with_nameplates_out =
     "tag,hp,feet,nameplate_a,service_factor," + result_header +
-    ",overload_a,result\n"
+    ",overload_a,basis,result\n"
     "P-101,25,300,32.5,1.15,34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,4awg,\"1\"\"\",65,9.97,"
-    "2.17,25,8awg,90,60,39.1,6awg,175,125,74.75,40.625,ok\n"
+    "2.17,25,8awg,90,60,39.1,6awg,175,125,74.75,40.625," +
+    default_basis_quoted +
+    ",ok\n"
     "F-7,7,100,10.4,,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,\"1/2\"\"\",14,6.48,"
-    "1.41,7-1/2,14awg,30,20,12.65,14awg,35,25,16.1,11.96,ok\n"
+    "1.41,7-1/2,14awg,30,20,12.65,14awg,35,25,16.1,11.96," +
+    default_basis_quoted +
+    ",ok\n"
     "K-9,450,10,500,1.0,515,2x400MCM,\"2x3\"\"\",Nema 7,0.248,0.0539,600,,,,,,,450,4/0awg,1600,"
-    "1000,592.25,,,,,575,future rating not in Table 430.250\n"
-    "X-1,500,5000,580,1.15,,,,,,,,,,,,,,,,,,,,,,,725,conductor too large\n"
-    "M-4,10,50,0,1.15,,,,,,,,,,,,,,,,,,,,,,,,error: nameplate current not a positive number\n";
+    "1000,592.25,,,,,575," +
+    default_basis_quoted +
+    ",future rating not in Table 430.250\n"
+    "X-1,500,5000,580,1.15,,,,,,,,,,,,,,,,,,,,,,,725," +
+    default_basis_quoted +
+    ",conductor too large\n"
+    "M-4,10,50,0,1.15,,,,,,,,,,,,,,,,,,,,,,,,,error: nameplate current not a positive number\n";
 
 // Without a nameplate_a column a service_factor column is the user's own and
 // no overload is written. Semicolons, so 7,5 is 7.5 hp, the 7-1/2 row itself
@@ -74,12 +87,15 @@ const std::string semicolons_out =
     "tag;HP;Feet;service_factor;fla_a;conductor;conduit;starter;vd_v;vd_pct;future_hp;"
     "future_starter;future_conductor;future_conduit;future_fla_a;future_vd_v;future_vd_pct;"
     "table_hp;egc;breaker_a;fuse_a;disconnect_a;future_egc;future_breaker_a;future_fuse_a;"
-    "future_disconnect_a;result\r\n"
+    "future_disconnect_a;basis;result\r\n"
     "A;7,5;10;1.15;11;14awg;\"1/2\"\"\";Nema 1;0.509;0.111;10;Nema 1;14awg;\"1/2\"\"\";14;0.648;"
-    "0.141;7-1/2;14awg;30;20;12.65;14awg;35;25;16.1;ok\r\n"
+    "0.141;7-1/2;14awg;30;20;12.65;14awg;35;25;16.1;" +
+    default_basis +
+    ";ok\r\n"
     "\r\n"
     "B;0;10;;1.1;14awg;\"1/2\"\"\";Nema 00;0.0509;0.0111;2;Nema 00;14awg;\"1/2\"\"\";3.4;0.157;"
-    "0.0342;1/2;14awg;10;3;1.265;14awg;10;6;3.91;ok\r\n";
+    "0.0342;1/2;14awg;10;3;1.265;14awg;10;6;3.91;" +
+    default_basis + ";ok\r\n";
 
 TEST(NecSchedule, ColumnsAndOutcomesWorkedByHand) {
     struct worked {
@@ -123,9 +139,10 @@ TEST(NecSchedule, HeadersItRefuses) {
     };
     const std::vector<refused> cases{
         {"hp,feet,nameplate_a,Nameplate_A\n5,100,7,7\n",
-         "list.csv:1: more than one nameplate current column (nameplate_a)\n"},
+         "list.csv:1: more than one nameplate current column (nameplate_a, nameplate, nameplate "
+         "fla, nameplate current or fla)\n"},
         {"hp,feet,service_factor,nameplate_a, service_factor\n5,100,1,7,1\n",
-         "list.csv:1: more than one service factor column (service_factor)\n"},
+         "list.csv:1: more than one service factor column (service_factor or sf)\n"},
         {"hp,feet,overload_a,nameplate_a\n5,100,,7\n",
          "list.csv:1: column 'overload_a' would be overwritten by a result column; rename it\n"},
     };

@@ -5,6 +5,8 @@ Run by CTest: page_test.py --page motor460.html --native motor460 --out DIR
 """
 
 import argparse
+import csv
+import io
 import os
 import socket
 import subprocess
@@ -57,8 +59,9 @@ def native_option_2(hp, feet, basis=()):
 def native_columns(hp, feet, basis=()):
     """The schedule's result columns for one motor, by name."""
     out = native(["--schedule", "-", *basis], f"hp,feet\n{hp},{feet}\n".encode()).stdout.decode()
-    header, row = out.splitlines()[:2]
-    return dict(zip(header.split(","), row.split(",")))
+    # The NEC basis column holds commas, so the row is read as CSV.
+    header, row = list(csv.reader(io.StringIO(out)))[:2]
+    return dict(zip(header, row))
 
 
 class Page(unittest.TestCase):

@@ -6,6 +6,7 @@
 #include "text/field_text.hpp"
 #include "text/word_list.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -17,8 +18,8 @@ namespace {
 // The bases, one line each, the default first.
 std::span<const basis_entry> bases() {
     static const std::array list{
-        basis_entry{"builtin", {}, make_builtin_basis},
-        basis_entry{"nec2023", nec_settings(), make_nec_basis},
+        basis_entry{"builtin", {}, make_builtin_basis, {}},
+        basis_entry{"nec2023", nec_settings(), make_nec_basis, nec_schedule_columns()},
     };
     return list;
 }
@@ -161,6 +162,28 @@ std::string basis_request::stray() const {
     text += " needs --code ";
     text += bases()[at->basis].code;
     return text;
+}
+
+std::span<const basis_entry> every_basis() {
+    return bases();
+}
+
+std::string basis_request::column_stray(std::string_view option) const {
+    const auto reads = [&](const input_column& column) { return column.option == option; };
+    const std::span<const input_column> own = bases()[code_].columns;
+    if (std::any_of(own.begin(), own.end(), reads)) {
+        return {};
+    }
+    for (const basis_entry& other : bases()) {
+        if (std::any_of(other.columns.begin(), other.columns.end(), reads)) {
+            std::string text = "option ";
+            text += quoted(option);
+            text += " needs --code ";
+            text += other.code;
+            return text;
+        }
+    }
+    return {};
 }
 
 std::unique_ptr<sizing_basis> basis_request::make() const {

@@ -1,6 +1,7 @@
 #include "basis/nec2023/nec_entry.hpp"
 
 #include "basis/nec2023/nec_basis.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "basis/nec2023/settings.hpp"
 
 #include <array>
@@ -29,6 +30,10 @@ std::span<const setting_row> nec_settings() {
     static const auto rows =
         rows_of(std::make_index_sequence<std::tuple_size_v<decltype(nec2023::settings)>>());
     return rows;
+}
+
+std::span<const input_column> nec_schedule_columns() {
+    return nec_input_columns();
 }
 
 std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values) {

@@ -184,12 +184,12 @@ std::string max_drop_help() {
 } // namespace
 
 const std::array<setting, 4> settings{{
-    {"--terminals", &terminals_takes, &apply_terminals, &terminals_default, &terminals_choices,
-     &terminals_usage, &terminals_help},
-    {"--conduit", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices,
+    {"--terminals", "terminals", &terminals_takes, &apply_terminals, &terminals_default,
+     &terminals_choices, &terminals_usage, &terminals_help},
+    {"--conduit", "raceway", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices,
      &conduit_usage, &conduit_help},
-    {"--pf", &pf_takes, &apply_pf, &pf_default, &any_number, &pf_usage, &pf_help},
-    {"--max-drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
+    {"--pf", "pf", &pf_takes, &apply_pf, &pf_default, &any_number, &pf_usage, &pf_help},
+    {"--max-drop", "max_drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
      &max_drop_usage, &max_drop_help},
 }};
 
