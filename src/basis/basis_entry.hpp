@@ -18,8 +18,9 @@ struct setting_choice {
 
 // One setting of a basis on the command line: `--name VALUE`.
 struct setting_row {
-    std::string_view name;  // "--pf"
-    std::string (*takes)(); // the values it takes, for the message
+    std::string_view name;   // "--pf"
+    std::string_view column; // a schedule's column of the same setting, or empty
+    std::string (*takes)();  // the values it takes, for the message
     bool (*valid)(std::string_view value);
     // What a form shows: the value the setting has when not given, and for a
     // setting of a few values each of them, that one first.

@@ -64,7 +64,8 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("Usage: motor460 "));
-    for (const char* option : {"--schedule FILE", "--hp-column NAME", "--feet-column NAME"}) {
+    for (const char* option : {"--schedule FILE", "--hp-column NAME", "--feet-column NAME",
+                               "--nameplate-column NAME", "--sf-column NAME"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(help.out.ends_with("\n"));

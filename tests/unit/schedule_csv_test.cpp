@@ -162,6 +162,14 @@ const std::vector<shape>& shapes() {
          "list.csv:1: more than one length column (feet, ft or length)\n"},
         {"a header without a delimiter has one column", "hp feet\n", 2, "",
          "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
+        // The built-in basis leaves no condition of the NEC basis unread.
+        {"a condition column needs the NEC basis", "tag,hp,feet,Raceway\nM1,5,100,pvc\n", 2, "",
+         "list.csv:1: column 'Raceway' needs --code nec2023\n"},
+        {"under any of its spellings", "hp,feet,note,MAX-DROP\n5,100,,\n", 2, "",
+         "list.csv:1: column 'MAX-DROP' needs --code nec2023\n"},
+        {"the nameplate is the user's own on the built-in basis",
+         "hp,feet,nameplate_a,service_factor\n5,100,7,1.15\n", 0,
+         "hp,feet,nameplate_a,service_factor," + header + "\n5,100,7,1.15," + five + "\n", ""},
         {"an empty input", "", 2, "", "list.csv: the file is empty\n"},
     };
     return table;

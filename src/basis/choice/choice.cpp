@@ -91,6 +91,25 @@ std::vector<setting_choice> basis_request::choices(std::size_t setting) {
     return at ? bases()[at->basis].settings[at->row].choices() : std::vector<setting_choice>{};
 }
 
+// Words as lines of at most 78 columns, each indented by two blanks.
+std::string wrapped(std::string_view text) {
+    constexpr std::size_t width = 78;
+    std::string lines;
+    std::size_t line_start = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (lines.size() > line_start + 2 && lines.size() - line_start + 1 + word.size() > width) {
+            lines += '\n';
+            line_start = lines.size();
+        }
+        lines += lines.size() == line_start ? "  " : " ";
+        lines += word;
+    }
+    return lines.empty() ? lines : lines + '\n';
+}
+
 std::string basis_request::help_lines() {
     constexpr std::size_t usage_width = 23;
     std::string lines;
@@ -104,6 +123,26 @@ std::string basis_request::help_lines() {
             lines += " (";
             lines += row.shown_default();
             lines += ")\n";
+        }
+        std::vector<const setting_row*> with_column;
+        for (const setting_row& row : entry.settings) {
+            if (!row.column.empty()) {
+                with_column.push_back(&row);
+            }
+        }
+        if (!with_column.empty()) {
+            // "raceway (--conduit)" where the names differ.
+            const auto named = [](const setting_row* row) {
+                std::string option = "--";
+                for (const char c : row->column) {
+                    option += c == '_' ? '-' : c;
+                }
+                std::string text(row->column);
+                return option == row->name ? text : text + " (" + std::string(row->name) + ")";
+            };
+            lines += wrapped("A schedule's columns " + word_list(with_column, named, " and ") +
+                             " set these for each motor, in the same words; a blank cell keeps "
+                             "the option's value.");
         }
     }
     return lines;

@@ -19,9 +19,10 @@ template <std::size_t I> bool valid(std::string_view value) {
 
 template <std::size_t... I>
 std::array<setting_row, sizeof...(I)> rows_of(std::index_sequence<I...> /*settings*/) {
-    return {{{nec2023::settings.at(I).name, nec2023::settings.at(I).takes, valid<I>,
-              nec2023::settings.at(I).shown_default, nec2023::settings.at(I).choices,
-              nec2023::settings.at(I).usage, nec2023::settings.at(I).help}...}};
+    return {{{nec2023::settings.at(I).name, nec2023::settings.at(I).column,
+              nec2023::settings.at(I).takes, valid<I>, nec2023::settings.at(I).shown_default,
+              nec2023::settings.at(I).choices, nec2023::settings.at(I).usage,
+              nec2023::settings.at(I).help}...}};
 }
 
 } // namespace
