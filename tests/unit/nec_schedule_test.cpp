@@ -332,10 +332,12 @@ TEST(NecSchedule, NameplateAndServiceFactorHeaders) {
         const run r =
             nec_schedule("hp,feet," + c.header + "\n25,300,32.5,1.15\n", 65536, {}, c.columns);
         EXPECT_EQ(r.status, 0) << c.header << r.err;
-        EXPECT_EQ(r.out, "hp,feet," + c.header + "," + result_header +
-                             ",overload_a,basis,result\n" + "25,300,32.5,1.15," + at_defaults +
-                             "," + c.overload + "," + default_basis_quoted + ",ok\n")
-            << c.header;
+        std::string out = "hp,feet,";
+        out.append(c.header).append(",").append(result_header);
+        out.append(",overload_a,basis,result\n25,300,32.5,1.15,").append(at_defaults);
+        out.append(",").append(c.overload).append(",").append(default_basis_quoted);
+        out.append(",ok\n");
+        EXPECT_EQ(r.out, out) << c.header;
     }
 }
 

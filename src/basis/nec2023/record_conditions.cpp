@@ -67,10 +67,10 @@ record_conditions::read(std::span<const std::string_view, settings.size()> cells
     if (std::any_of(trimmed.begin(), trimmed.end(),
                     [](std::string_view cell) { return !cell.empty(); })) {
         key_of(trimmed, key_);
-        const auto kept_end = entries_.begin() + static_cast<std::ptrdiff_t>(used_);
-        const auto hit =
-            std::find_if(entries_.begin(), kept_end, [&](const entry& e) { return e.key == key_; });
-        if (hit != kept_end) {
+        const std::span<const entry> kept_entries = std::span(entries_).first(used_);
+        const auto hit = std::find_if(kept_entries.begin(), kept_entries.end(),
+                                      [&](const entry& e) { return e.key == key_; });
+        if (hit != kept_entries.end()) {
             found = &*hit;
         } else {
             entry& e = key_.size() <= longest_key ? entries_.at(next_) : unkept_;
