@@ -218,7 +218,7 @@ TEST(Schedule, FilesAsSpreadsheetProgramsSaveThem) {
     EXPECT_EQ(cr.out,
               "hp,feet,note," + result_names +
                   "\r5,100,\"a\rb\",7.6,14awg,\"3/4\"\"\",Nema 0,3.55,0.773,10,Nema 1,12awg,"
-                  "\"3/4\"\"\",14,4.12,0.896,ok\r");
+                  "\"3/4\"\"\",14,4.12,0.896,built-in tables,ok\r");
     EXPECT_EQ(cr.err, "");
 }
 
@@ -240,7 +240,7 @@ TEST(Schedule, SummaryOfTheRecordsNotSized) {
     const auto file = schedule_file("tag,hp,feet\nA,5,100\nB,x,100\n\nC,5,100\nD,-1,100\n");
     const auto r = run_binary("", {"--schedule", file.name()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.out.ends_with("\nD,-1,100,,,,,,,,,,,,,,error: horsepower negative\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nD,-1,100,,,,,,,,,,,,,,,error: horsepower negative\n")) << r.out;
     EXPECT_EQ(r.err,
               "motor460: " + file.name() +
                   ": 2 of 4 records not sized; the first, line 3: horsepower not a number\n");

@@ -239,7 +239,8 @@ TEST(NecSchedule, ConditionsPerRecord) {
     for (const std::size_t block : {std::size_t{65536}, std::size_t{1}}) {
         const run r = nec_schedule(in, block);
         EXPECT_EQ(r.out, out);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, "motor460: list.csv: 2 of 9 records not sized; the first, line 6: column "
+                         "'raceway' takes rmc, emt or pvc, not 'steel'\n");
         EXPECT_EQ(r.status, 1);
     }
 }
