@@ -76,8 +76,13 @@ public:
 
 // A column a schedule may carry for a basis beyond the motor's.
 struct input_column {
-    std::string_view name; // as a header names it
-    std::string_view what; // for the messages: "nameplate current"
+    std::string_view name;                    // as a header names it: "nameplate_a"
+    std::string_view what;                    // for the messages: "nameplate current"
+    std::span<const std::string_view> also{}; // other names users write: "fla"
+    std::string_view option{}; // the command line's option that names it instead, if any
+    // A condition of the sizing: a basis that does not read it refuses a
+    // schedule that has it rather than leave it unread.
+    bool condition = false;
 };
 
 // One record's values of a basis' input columns, in their order.
@@ -105,11 +110,12 @@ public:
     // The schedule's part: the other input columns the basis reads, the
     // result columns it adds given which of those the header has, and the
     // record's own cells from those inputs, or why the record cannot be used.
+    // The next size() sizes on the conditions of the record read last.
     [[nodiscard]] virtual std::span<const input_column> input_columns() const = 0;
     [[nodiscard]] virtual std::span<const std::string_view>
     result_columns(std::span<const bool> present) const = 0;
     [[nodiscard]] virtual std::string_view read_record(const record_inputs& inputs,
-                                                       row_cells& cells) const = 0;
+                                                       row_cells& cells) = 0;
 };
 
 } // namespace motor460

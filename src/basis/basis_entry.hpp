@@ -18,8 +18,9 @@ struct setting_choice {
 
 // One setting of a basis on the command line: `--name VALUE`.
 struct setting_row {
-    std::string_view name;  // "--pf"
-    std::string (*takes)(); // the values it takes, for the message
+    std::string_view name;   // "--pf"
+    std::string_view column; // a schedule's column of the same setting, or empty
+    std::string (*takes)();  // the values it takes, for the message
     bool (*valid)(std::string_view value);
     // What a form shows: the value the setting has when not given, and for a
     // setting of a few values each of them, that one first.
@@ -34,13 +35,15 @@ struct setting_row {
     std::string_view page_takes;
 };
 
-// What a basis offers the command line: its --code name, its settings, and
-// the basis made from the values given (empty where a setting was not given,
-// every given one valid).
+// What a basis offers the command line: its --code name, its settings, the
+// basis made from the values given (empty where a setting was not given,
+// every given one valid), and the schedule columns it reads (as its
+// input_columns()).
 struct basis_entry {
     std::string_view code;
     std::span<const setting_row> settings;
     std::unique_ptr<sizing_basis> (*make)(std::span<const std::string_view> values);
+    std::span<const input_column> columns;
 };
 
 } // namespace motor460

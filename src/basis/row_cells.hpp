@@ -43,6 +43,12 @@ public:
     }
     // The last cell, where every basis writes its result.
     void result(std::string_view text) { set(count_ - 1, text); }
+    // The one before it, which names what the record was sized by.
+    void basis(std::string_view text) {
+        if (count_ > 1) {
+            set(count_ - 2, text);
+        }
+    }
     // The record cannot be used: its reason alone.
     void refuse(std::string_view why);
 

@@ -16,6 +16,10 @@ inline constexpr std::array<std::string_view, 13> shared_columns{
     "future_fla_a", "future_vd_v", "future_vd_pct",
 };
 
+// The column every basis writes before its result (row_cells::basis): what
+// the record was sized by. Files sized before it was added lack it.
+inline constexpr std::string_view basis_column = "basis";
+
 namespace shared_column {
 enum index : std::size_t {
     fla_a,

@@ -30,17 +30,19 @@ constexpr std::string_view help_head =
     "length). Every record is written to standard output with the minimum and\n"
     "future-upgrade sizing added: fla_a, conductor, conduit, starter, vd_v,\n"
     "vd_pct, future_hp, future_starter, future_conductor, future_conduit,\n"
-    "future_fla_a, future_vd_v, future_vd_pct and result; conduit sizes with\n"
-    "the inch mark (3/4\"). Blank rows stay blank. Result columns in the input\n"
-    "are replaced when all of them are there (a sized file), else refused.\n"
+    "future_fla_a, future_vd_v, future_vd_pct, basis (what the record was sized\n"
+    "by) and result; conduit sizes with the inch mark (3/4\"). Blank rows stay\n"
+    "blank. Result columns in the input are replaced when all of them are there\n"
+    "(a sized file, also one without basis), else refused.\n"
     "The file may be UTF-8, with or without a byte-order mark, or UTF-16 LE or\n"
     "BE with its mark (\"Unicode Text\"), which is written as UTF-8 with a mark;\n"
     "its line ends LF, CR LF or CR alone, the output keeping the header's.\n"
     "\n"
     "  --hp-column NAME    the horsepower column is the one named NAME\n"
     "  --feet-column NAME  the length column is the one named NAME\n"
-    "(any case, spaces around the name ignored). Option words, such as\n"
-    "nec2023 or rmc, are taken in any case too.\n"
+    "Column names match in any case, with spaces, _ and - alike and the spaces\n"
+    "around them ignored. Option words, such as nec2023 or rmc, are taken in\n"
+    "any case too.\n"
     "\n"
     "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp;\n"
     "in a file separated by ; or tabs also 7,5.\n"
@@ -52,7 +54,11 @@ constexpr std::string_view help_head =
 constexpr std::string_view help_tail =
     "On the NEC basis a schedule also gets table_hp, egc, breaker_a, fuse_a,\n"
     "disconnect_a and the same four for the future, then overload_a when the\n"
-    "file has a nameplate_a column (service_factor optional), before result.\n"
+    "file has a nameplate current column (nameplate_a, nameplate, nameplate fla,\n"
+    "nameplate current or fla; a blank one is not known), with the service\n"
+    "factor from service_factor or sf where there is one, before basis and result.\n"
+    "  --nameplate-column NAME  the nameplate current column is the one named NAME\n"
+    "  --sf-column NAME         the service factor column is the one named NAME\n"
     "The figures are for planning: check them against the code in force.\n"
     "\n"
     "Exit status: 0 every record sized; 1 some record has an error, and standard\n"
@@ -101,7 +107,8 @@ int schedule(const command& cmd) {
     }
     file_input source(in);
     const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
-    return run_schedule(source, name, out, err, *basis, {cmd.hp_column, cmd.feet_column});
+    return run_schedule(source, name, out, err, *basis,
+                        {cmd.hp_column, cmd.feet_column, cmd.named_columns});
 }
 
 } // namespace

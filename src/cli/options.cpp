@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::string_view schedule_option = "--schedule";
 constexpr std::string_view explain_option = "--explain";
-constexpr std::array<std::string_view, 2> column_options{"--hp-column", "--feet-column"};
+// The motor's columns, then the basis' named ones (command::named_columns).
+constexpr std::array<std::string_view, 4> column_options{"--hp-column", "--feet-column",
+                                                         "--nameplate-column", "--sf-column"};
+constexpr std::size_t motor_column_options = 2;
 
 command usage_error(std::string problem) {
     command cmd;
@@ -69,7 +72,7 @@ std::optional<std::pair<std::size_t, std::size_t>> setting_of(std::string_view a
 command parse_command(std::span<const std::string_view> args) {
     command result;
     bool chosen = false;
-    std::array<std::string_view, 2> columns{};
+    std::array<std::string_view, column_options.size()> columns{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (const std::size_t k = column_option(arg); k < column_options.size()) {
@@ -160,6 +163,16 @@ command parse_command(std::span<const std::string_view> args) {
     }
     result.hp_column = columns[0];
     result.feet_column = columns[1];
+    for (std::size_t k = motor_column_options; k < columns.size(); ++k) {
+        named_column& named = result.named_columns.at(k - motor_column_options);
+        named = {column_options[k], columns[k]};
+        if (named.name.empty()) {
+            continue;
+        }
+        if (std::string stray = result.basis.column_stray(named.option); !stray.empty()) {
+            return usage_error(std::move(stray));
+        }
+    }
     return result;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "basis/choice/choice.hpp"
+#include "schedule/runner.hpp"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ struct command {
     // The schedule's horsepower and length columns; empty for the built-in names.
     std::string_view hp_column;
     std::string_view feet_column;
+    // The basis' columns named by --nameplate-column and --sf-column.
+    std::array<named_column, 2> named_columns{};
     basis_request basis; // the tables a motor is sized by, and their settings
     std::string_view hp; // --explain's motor, as the schedule's fields take it
     std::string_view feet;
@@ -26,8 +30,10 @@ struct command {
 // The arguments after the program's name. No arguments: the interactive
 // program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
 // `--explain HP FEET`, `--help` (or `-h`) and `--version`; with `--schedule` also
-// `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
-// beside any of them `--code NAME` and the settings of that basis.
+// `--hp-column NAME`, `--feet-column NAME`, `--nameplate-column NAME` and
+// `--sf-column NAME` (or `=NAME`), each at most once, the last two only on a
+// basis that reads them; beside any of them `--code NAME` and the settings of
+// that basis.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

@@ -1,10 +1,13 @@
 #include "schedule/runner.hpp"
 
+#include "basis/choice/choice.hpp"
 #include "basis/record.hpp"
+#include "basis/shared_columns.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/csv_writer.hpp"
 #include "schedule/summary.hpp"
 #include "text/field_text.hpp"
+#include "text/word_list.hpp"
 
 #include <algorithm>
 #include <array>
@@ -38,19 +41,25 @@ std::string reason_of(std::string_view result) {
     return std::string(result);
 }
 
-// Compared without regard to case and surrounding spaces.
+// Names match without regard to case and the blanks around them, spaces,
+// underscores and hyphens alike: "Service Factor" is "service_factor".
 bool names(std::string_view field, std::string_view name) {
+    const auto fold = [](char c) { return c == ' ' || c == '-' ? '_' : ascii_lower(c); };
     field = trim_blanks(field);
     name = trim_blanks(name);
     return std::equal(field.begin(), field.end(), name.begin(), name.end(),
-                      [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
+                      [&](char a, char b) { return fold(a) == fold(b); });
 }
 
+constexpr std::array<std::string_view, 1> hp_names{"horsepower"};
+constexpr std::array<std::string_view, 2> feet_names{"ft", "length"};
+constexpr std::array<input_column, 2> motor_columns{{
+    {"hp", "horsepower", hp_names, "--hp-column"},
+    {"feet", "length", feet_names, "--feet-column"},
+}};
+
 struct column_choice {
-    std::string_view what;       // for the messages
-    std::string_view names_text; // the built-in names
-    std::array<std::string_view, 3> accepted;
-    std::string_view option;
+    input_column column;
     std::string_view chosen; // the user's name, which replaces the built-in ones
     std::size_t index = 0;
     std::size_t found = 0;
@@ -59,24 +68,71 @@ struct column_choice {
         if (!chosen.empty()) {
             return names(field, chosen);
         }
-        return std::any_of(accepted.begin(), accepted.end(),
-                           [&](std::string_view n) { return !n.empty() && names(field, n); });
+        return names(field, column.name) ||
+               std::any_of(column.also.begin(), column.also.end(),
+                           [&](std::string_view n) { return names(field, n); });
+    }
+
+    // Finds the column in a header.
+    void find(const csv_reader& header, std::size_t fields) {
+        for (std::size_t i = 0; i < fields; ++i) {
+            if (takes(header.field(i))) {
+                index = i;
+                ++found;
+            }
+        }
     }
 
     [[nodiscard]] std::string problem() const {
         std::string text = found == 0 ? "no " : "more than one ";
-        text += what;
+        text += column.what;
         if (chosen.empty()) {
-            text += " column (" + std::string(names_text) + ")";
+            std::vector<std::string_view> all{column.name};
+            all.insert(all.end(), column.also.begin(), column.also.end());
+            text += " column (" + word_list(all, [](std::string_view n) { return n; }) + ")";
             if (found == 0) {
-                text += "; name it with " + std::string(option);
+                text += "; name it with " + std::string(column.option);
             }
         } else {
-            text += " column '" + std::string(chosen) + "' (" + std::string(option) + ")";
+            text += " column '" + std::string(chosen) + "' (" + std::string(column.option) + ")";
         }
         return text;
     }
 };
+
+// The name the command line gave a column, or none.
+std::string_view chosen_name(const schedule_columns& columns, const input_column& column) {
+    for (const named_column& named : columns.named) {
+        if (!column.option.empty() && named.option == column.option) {
+            return named.name;
+        }
+    }
+    return {};
+}
+
+// A condition column of another basis that the schedule has, as the
+// refusal: the basis would leave the condition unread.
+std::string unread_condition(const csv_reader& header, std::size_t fields,
+                             std::span<const input_column> own) {
+    for (const basis_entry& other : every_basis()) {
+        for (const input_column& column : other.columns) {
+            const bool read = std::any_of(own.begin(), own.end(), [&](const input_column& mine) {
+                return mine.name == column.name;
+            });
+            if (!column.condition || read) {
+                continue;
+            }
+            const column_choice probe{column, {}};
+            for (std::size_t i = 0; i < fields; ++i) {
+                if (probe.takes(header.field(i))) {
+                    return "column '" + std::string(trim_blanks(header.field(i))) +
+                           "' needs --code " + std::string(other.code);
+                }
+            }
+        }
+    }
+    return {};
+}
 
 // Which header columns the results replace: none, or, in a file an earlier
 // run has sized, its result columns. A header with only some of them holds
@@ -99,8 +155,12 @@ replacement result_columns_of(const csv_reader& header, std::size_t fields,
             }
         }
     }
-    const bool earlier_run =
-        std::all_of(seen.begin(), seen.end(), [](std::size_t n) { return n == 1; });
+    // A file sized before the basis column was added is a sized file too.
+    bool earlier_run = true;
+    for (std::size_t k = 0; k < result_columns.size(); ++k) {
+        const bool lacking = seen[k] == 0 && result_columns[k] == basis_column;
+        earlier_run = earlier_run && (seen[k] == 1 || lacking);
+    }
     if (earlier_run) {
         r.conflict.reset();
     } else {
@@ -195,39 +255,26 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     }
     const std::size_t header_fields = header == csv_reader::outcome::record ? reader.fields() : 0;
 
-    std::array<column_choice, 2> wanted{{
-        {"horsepower", "hp or horsepower", {"hp", "horsepower", ""}, "--hp-column", columns.hp},
-        {"length", "feet, ft or length", {"feet", "ft", "length"}, "--feet-column", columns.feet},
-    }};
-    for (std::size_t i = 0; i < header_fields; ++i) {
-        for (column_choice& choice : wanted) {
-            if (choice.takes(reader.field(i))) {
-                choice.index = i;
-                ++choice.found;
-            }
-        }
-    }
-    for (const column_choice& choice : wanted) {
+    std::array<column_choice, 2> wanted{
+        {{motor_columns[0], columns.hp}, {motor_columns[1], columns.feet}}};
+    for (column_choice& choice : wanted) {
+        choice.find(reader, header_fields);
         if (choice.found != 1) {
             return say.ended_at(1, choice.problem());
         }
     }
     // The basis' own input columns, where the schedule has them.
     const std::span<const input_column> inputs = basis.input_columns();
+    if (const std::string unread = unread_condition(reader, header_fields, inputs);
+        !unread.empty()) {
+        return say.ended_at(1, unread);
+    }
     std::vector<column_choice> optional;
     for (const input_column& input : inputs) {
-        optional.push_back({input.what, input.name, {input.name, "", ""}, "", {}});
-    }
-    for (std::size_t i = 0; i < header_fields; ++i) {
-        for (column_choice& choice : optional) {
-            if (choice.takes(reader.field(i))) {
-                choice.index = i;
-                ++choice.found;
-            }
-        }
-    }
-    for (const column_choice& choice : optional) {
-        if (choice.found > 1) {
+        optional.push_back({input, chosen_name(columns, input)});
+        column_choice& choice = optional.back();
+        choice.find(reader, header_fields);
+        if (choice.found > 1 || (choice.found == 0 && !choice.chosen.empty())) {
             return say.ended_at(1, choice.problem());
         }
     }

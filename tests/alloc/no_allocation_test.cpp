@@ -277,6 +277,17 @@ TEST(NoAllocation, NecSessionsAndSchedules) {
     motor460::nec_basis basis(defaults);
     EXPECT_EQ(schedule_allocations(6000, header, mix, basis),
               schedule_allocations(6, header, mix, basis));
+
+    // Conditions per record: each distinct set is read once, the first time.
+    constexpr std::string_view conditions_header = "tag,hp,feet,raceway,terminals,pf,max_drop\n";
+    constexpr std::string_view conditions_mix[] = {
+        "C1,25,300,pvc,60,1,5\n", "C2,7,100,,,,\n",         "C3,25,300,emt,,0.9,\n",
+        "C4,25,300,steel,,,\n",   "C5,450,10,, 60 ,,2.5\n", "\n",
+    };
+    motor460::nec_basis many(defaults);
+    motor460::nec_basis few(defaults);
+    EXPECT_EQ(schedule_allocations(6000, conditions_header, conditions_mix, many),
+              schedule_allocations(6, conditions_header, conditions_mix, few));
 }
 
 // The NEC engine returns values in fixed arrays: no call allocates, the

@@ -221,11 +221,40 @@ TEST(NecReports, ScheduleOnTheNecBasis) {
     EXPECT_EQ(r.out, "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
                      "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
                      "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,future_egc,"
-                     "future_breaker_a,future_fuse_a,future_disconnect_a,result\n"
+                     "future_breaker_a,future_fuse_a,future_disconnect_a,basis,result\n"
                      "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
-                     "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,ok\n");
+                     "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,"
+                     "\"NEC 2023: 60C terminals, rigid conduit, pf 0.85, drop under 3%\",ok\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
+}
+
+// A condition column the built-in basis would leave unread refuses the run
+// before anything is written; on the NEC basis the record's own value
+// replaces the command line's (75 C here, P-101's figures in
+// tests/unit/nec_schedule_test.cpp).
+TEST(NecReports, ConditionColumnsNeedTheNecBasis) {
+    const std::string list = "tag,hp,feet,Terminals\nP-101,25,300,75\n";
+    const auto builtin = run_binary(list, {"--schedule", "-"});
+    EXPECT_EQ(builtin.status, 2);
+    EXPECT_EQ(builtin.out, "");
+    EXPECT_EQ(builtin.err, "standard input:1: column 'Terminals' needs --code nec2023\n");
+
+    const auto nec =
+        run_binary(list, {"--schedule", "-", "--code", "nec2023", "--terminals", "60"});
+    EXPECT_EQ(nec.status, 0) << nec.err;
+    EXPECT_TRUE(
+        nec.out.ends_with("\nP-101,25,300,75,34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,"
+                          "4awg,\"1\"\"\",65,9.97,2.17,25,8awg,90,60,39.1,6awg,175,125,"
+                          "74.75,\"NEC 2023: 75C terminals, rigid conduit, pf 0.85, drop "
+                          "under 3%\",ok\n"))
+        << nec.out;
+
+    const auto named =
+        run_binary("hp,feet,FLA\n25,300,32.5\n", {"--schedule", "-", "--nameplate-column", "FLA"});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_EQ(named.err, "motor460: option '--nameplate-column' needs --code nec2023\n"
+                         "Try 'motor460 --help'.\n");
 }
 
 // The built-in basis by name is the program without arguments.

@@ -64,7 +64,8 @@ TEST(CommandLine, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_TRUE(help.out.starts_with("Usage: motor460 "));
-    for (const char* option : {"--schedule FILE", "--hp-column NAME", "--feet-column NAME"}) {
+    for (const char* option : {"--schedule FILE", "--hp-column NAME", "--feet-column NAME",
+                               "--nameplate-column NAME", "--sf-column NAME"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(help.out.ends_with("\n"));
@@ -92,7 +93,7 @@ motor460_test::stored_file schedule_file(const std::string& bytes) {
 
 const std::string result_names =
     "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
-    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,result";
+    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,basis,result";
 
 // A spreadsheet's export: mark, CR LF, quoted descriptions, fractional ratings.
 // 25 hp at 300 ft: 34 A, 42.5 A needs 8awg (55 A); 34 x 0.3 x 0.7 x 1.732 =
@@ -111,12 +112,12 @@ const std::string spreadsheet_sized =
     "\xEF\xBB\xBFTag,Description,HP,Feet," + result_names +
     "\r\n"
     "P-101,\"Pump, \"\"main\"\" 2\",25,300,34,8awg,\"3/4\"\"\",Nema 2,12.4,2.69,50,Nema 3,4awg,"
-    "\"1\"\"\",65,10.1,2.2,ok\r\n"
+    "\"1\"\"\",65,10.1,2.2,built-in tables,ok\r\n"
     "F-7,Fan,3/4 hp,50 ft,1.27,14awg,\"3/4\"\"\",Nema 0,0.298,0.0648,5,Nema "
     "0,14awg,\"3/4\"\"\",7.6,"
-    "1.78,0.386,ok\r\n"
+    "1.78,0.386,built-in tables,ok\r\n"
     "C-3,\"Conveyor\r\nnorth\",1-1/2,250,2.55,14awg,\"3/4\"\"\",Nema 0,2.98,0.648,5,Nema 0,14awg,"
-    "\"3/4\"\"\",7.6,8.89,1.93,ok\r\n";
+    "\"3/4\"\"\",7.6,8.89,1.93,built-in tables,ok\r\n";
 
 TEST(Schedule, SizesASpreadsheetFile) {
     const auto file = schedule_file(spreadsheet);
@@ -217,7 +218,7 @@ TEST(Schedule, FilesAsSpreadsheetProgramsSaveThem) {
     EXPECT_EQ(cr.out,
               "hp,feet,note," + result_names +
                   "\r5,100,\"a\rb\",7.6,14awg,\"3/4\"\"\",Nema 0,3.55,0.773,10,Nema 1,12awg,"
-                  "\"3/4\"\"\",14,4.12,0.896,ok\r");
+                  "\"3/4\"\"\",14,4.12,0.896,built-in tables,ok\r");
     EXPECT_EQ(cr.err, "");
 }
 
@@ -239,7 +240,7 @@ TEST(Schedule, SummaryOfTheRecordsNotSized) {
     const auto file = schedule_file("tag,hp,feet\nA,5,100\nB,x,100\n\nC,5,100\nD,-1,100\n");
     const auto r = run_binary("", {"--schedule", file.name()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.out.ends_with("\nD,-1,100,,,,,,,,,,,,,,error: horsepower negative\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\nD,-1,100,,,,,,,,,,,,,,,error: horsepower negative\n")) << r.out;
     EXPECT_EQ(r.err,
               "motor460: " + file.name() +
                   ": 2 of 4 records not sized; the first, line 3: horsepower not a number\n");
@@ -257,22 +258,22 @@ TEST(Schedule, StatusOneWhenARecordCannotBeUsed) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "motor460: standard input: 1 of 2 records not sized; the first, line 3: "
                      "length under 10 feet\n");
-    EXPECT_TRUE(r.out.ends_with("\n5,9,,,,,,,,,,,,,,error: length under 10 feet\n"));
+    EXPECT_TRUE(r.out.ends_with("\n5,9,,,,,,,,,,,,,,,error: length under 10 feet\n"));
 }
 
 TEST(Schedule, ColumnsNamedOnTheCommandLineAndBlankRows) {
     // P-101's figures as in spreadsheet_sized; a blank row of three fields
-    // gets fourteen empty results.
+    // gets fifteen empty results.
     const std::string list = "Tag,Motor HP,Length (ft)\r\n,,\r\nP-101,25,300\r\n,,\r\n";
     const std::vector<std::string> args{"--schedule", "-", "--hp-column", "motor hp",
                                         "--feet-column=Length (ft)"};
     const auto r = run_binary(list, args);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    const std::string blank(16, ',');
+    const std::string blank(17, ',');
     EXPECT_EQ(r.out, "Tag,Motor HP,Length (ft)," + result_names + "\r\n" + blank +
                          "\r\nP-101,25,300,34,8awg,\"3/4\"\"\",Nema 2,12.4,2.69,50,Nema 3,4awg,"
-                         "\"1\"\"\",65,10.1,2.2,ok\r\n" +
+                         "\"1\"\"\",65,10.1,2.2,built-in tables,ok\r\n" +
                          blank + "\r\n");
 
     const auto built_in = run_binary(list, {"--schedule", "-"});

@@ -197,10 +197,12 @@ table through_calc(const std::string& name, const std::string& csv) {
     return parse_csv(read_whole(back));
 }
 
-const std::array<std::string, 14> result_names{
-    "fla_a",        "conductor",   "conduit",        "starter",          "vd_v",
-    "vd_pct",       "future_hp",   "future_starter", "future_conductor", "future_conduit",
-    "future_fla_a", "future_vd_v", "future_vd_pct",  "result",
+const std::array<std::string, 15> result_names{
+    "fla_a",          "conductor",      "conduit",
+    "starter",        "vd_v",           "vd_pct",
+    "future_hp",      "future_starter", "future_conductor",
+    "future_conduit", "future_fla_a",   "future_vd_v",
+    "future_vd_pct",  "basis",          "result",
 };
 
 struct difference {

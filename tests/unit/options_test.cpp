@@ -100,6 +100,56 @@ TEST(Options, ScheduleColumns) {
     }
 }
 
+// The NEC basis' nameplate and service-factor columns, named as hp and feet
+// are; only on a basis that reads them.
+TEST(Options, BasisColumns) {
+    struct basis_columns_case {
+        std::vector<std::string_view> args;
+        std::string_view nameplate;
+        std::string_view service_factor;
+        std::string_view problem;
+    };
+    const std::vector<basis_columns_case> cases{
+        {{"--code", "nec2023", "--schedule", "-", "--nameplate-column", "Motor FLA",
+          "--sf-column=SF"},
+         "Motor FLA",
+         "SF",
+         ""},
+        {{"--sf-column", "S.F.", "--schedule=-", "--code=nec2023"}, "", "S.F.", ""},
+        {{"--schedule", "-", "--nameplate-column", "FLA"},
+         "",
+         "",
+         "option '--nameplate-column' needs --code nec2023"},
+        {{"--code", "builtin", "--schedule", "-", "--sf-column=SF"},
+         "",
+         "",
+         "option '--sf-column' needs --code nec2023"},
+        {{"--code", "nec2023", "--nameplate-column", "FLA"},
+         "",
+         "",
+         "option '--nameplate-column' goes with --schedule only"},
+        {{"--code", "nec2023", "--schedule", "-", "--sf-column", "a", "--sf-column", "b"},
+         "",
+         "",
+         "option '--sf-column' given twice"},
+        {{"--code", "nec2023", "--schedule", "-", "--nameplate-column="},
+         "",
+         "",
+         "option '--nameplate-column' needs a column name"},
+    };
+    for (const basis_columns_case& c : cases) {
+        const motor460::command cmd = motor460::parse_command(c.args);
+        EXPECT_EQ(cmd.problem, c.problem) << c.args[1];
+        if (c.problem.empty()) {
+            EXPECT_EQ(cmd.what, mode::schedule);
+            EXPECT_EQ(cmd.named_columns[0].option, "--nameplate-column");
+            EXPECT_EQ(cmd.named_columns[0].name, c.nameplate);
+            EXPECT_EQ(cmd.named_columns[1].option, "--sf-column");
+            EXPECT_EQ(cmd.named_columns[1].name, c.service_factor);
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -47,9 +47,14 @@ std::string joined(const std::vector<std::string>& parts, char delimiter) {
 std::string result_names(char d) {
     return joined({"fla_a", "conductor", "conduit", "starter", "vd_v", "vd_pct", "future_hp",
                    "future_starter", "future_conductor", "future_conduit", "future_fla_a",
-                   "future_vd_v", "future_vd_pct", "result"},
+                   "future_vd_v", "future_vd_pct", "basis", "result"},
                   d);
 }
+
+// The result columns of a file sized before the basis column was added.
+const std::string header_without_basis =
+    "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
+    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,result";
 
 // 5 hp at 100 ft: 1.52 A/hp gives 7.6 A, 125 % is 9.5 A: 14awg; drop
 // 7.6 x 0.1 x 2.7 x 1.732 = 3.554 V, 0.773 %; Nema 0 up to 5 hp; conduit 3/4.
@@ -59,18 +64,19 @@ std::string result_names(char d) {
 const std::string three_quarter_inch = "\"3/4\"\"\"";
 std::string five_at_100(char d) {
     return joined({"7.6", "14awg", three_quarter_inch, "Nema 0", "3.55", "0.773", "10", "Nema 1",
-                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "ok"},
+                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "built-in tables", "ok"},
                   d);
 }
 
-// A record that cannot be used: thirteen empty columns, then the reason.
+// A record that cannot be used: fourteen empty columns (no basis either),
+// then the reason.
 std::string unusable(std::string_view reason) {
-    return std::string(13, ',') + std::string(reason);
+    return std::string(14, ',') + std::string(reason);
 }
 
 // 500 hp at 5000 ft: 600 A over the last conductor, 600 x 5 x 0.038 x 1.732 / 3
-// = 65.8 V, far over the limit.
-const std::string too_large = std::string(13, ',') + "conductor too large";
+// = 65.8 V, far over the limit. The tables sized it, so it names them.
+const std::string too_large = std::string(13, ',') + "built-in tables,conductor too large";
 
 const std::string header = result_names(',');
 const std::string five = five_at_100(',');
@@ -122,8 +128,13 @@ const std::vector<shape>& shapes() {
         {"empty lines in CRLF", "hp,ft\r\n\r\n5,100\r\n", 0,
          "hp,ft," + header + "\r\n\r\n5,100," + five + "\r\n", ""},
         {"result columns of an earlier run are replaced",
-         "hp,feet," + header + ",note\n5,100," + std::string(13, ',') + "old,x\n", 0,
+         "hp,feet," + header + ",note\n5,100," + std::string(14, ',') + "old,x\n", 0,
          "hp,feet,note," + header + "\n5,100,x," + five + "\n", ""},
+        {"a file sized before the basis column is sized again whole",
+         "hp,feet," + header_without_basis + ",note\n5,100," + std::string(13, ',') + "old,x\n", 0,
+         "hp,feet,note," + header + "\n5,100,x," + five + "\n", ""},
+        {"a basis column of the user's alone is refused", "hp,feet,Basis\n5,100,x\n", 2, "",
+         "list.csv:1: column 'Basis' would be overwritten by a result column; rename it\n"},
         {"some result columns are the user's own", "hp,feet,result,Fla_A\n5,100,old,1\n", 2, "",
          "list.csv:1: column 'result' would be overwritten by a result column; rename it\n"},
         {"an unusable record gives status 1 and the rest goes on",
@@ -151,6 +162,14 @@ const std::vector<shape>& shapes() {
          "list.csv:1: more than one length column (feet, ft or length)\n"},
         {"a header without a delimiter has one column", "hp feet\n", 2, "",
          "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
+        // The built-in basis leaves no condition of the NEC basis unread.
+        {"a condition column needs the NEC basis", "tag,hp,feet,Raceway\nM1,5,100,pvc\n", 2, "",
+         "list.csv:1: column 'Raceway' needs --code nec2023\n"},
+        {"under any of its spellings", "hp,feet,note,MAX-DROP\n5,100,,\n", 2, "",
+         "list.csv:1: column 'MAX-DROP' needs --code nec2023\n"},
+        {"the nameplate is the user's own on the built-in basis",
+         "hp,feet,nameplate_a,service_factor\n5,100,7,1.15\n", 0,
+         "hp,feet,nameplate_a,service_factor," + header + "\n5,100,7,1.15," + five + "\n", ""},
         {"an empty input", "", 2, "", "list.csv: the file is empty\n"},
     };
     return table;
@@ -185,7 +204,7 @@ struct sheet_case {
 // 1.732 = 5.331 V, 1.159 %; Nema 1. Future 10 hp as for five_at_100.
 std::string seven_and_a_half_at_100(char d) {
     return joined({"11.4", "14awg", three_quarter_inch, "Nema 1", "5.33", "1.16", "10", "Nema 1",
-                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "ok"},
+                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "built-in tables", "ok"},
                   d);
 }
 
@@ -193,13 +212,13 @@ std::string seven_and_a_half_at_100(char d) {
 // 0.259 %; Nema 0. Future 5 hp: 7.6 A, 3.554 V, 0.773 %.
 std::string one_and_a_half_at_100(char d) {
     return joined({"2.55", "14awg", three_quarter_inch, "Nema 0", "1.19", "0.259", "5", "Nema 0",
-                   "14awg", three_quarter_inch, "7.6", "3.55", "0.773", "ok"},
+                   "14awg", three_quarter_inch, "7.6", "3.55", "0.773", "built-in tables", "ok"},
                   d);
 }
 
 // A blank record of `fields` input fields as written: every field empty.
 std::string blank_row(std::size_t fields, char d = ',') {
-    return std::string(fields + 14 - 1, d);
+    return std::string(fields + 15 - 1, d);
 }
 
 TEST(ScheduleCsv, SpreadsheetShapes) {
@@ -270,9 +289,9 @@ TEST(ScheduleCsv, SpreadsheetShapes) {
          2,
          "",
          "list.csv:1: column 'fla_a' would be overwritten by a result column; rename it\n"},
-        {"an earlier run without inch marks is sized again",
+        {"an earlier run without inch marks or basis is sized again",
          {},
-         "hp,feet," + header +
+         "hp,feet," + header_without_basis +
              "\n5,100,7.6,14awg,3/4,Nema 0,3.55,0.773,10,Nema 1,12awg,3/4,14,4.12,"
              "0.896,ok\n",
          0,
@@ -301,7 +320,7 @@ TEST(ScheduleCsv, SpreadsheetShapes) {
          {},
          "hp;feet\n1.007,5;100\n",
          1,
-         "hp;feet;" + result_names(';') + "\n1.007,5;100;" + std::string(13, ';') +
+         "hp;feet;" + result_names(';') + "\n1.007,5;100;" + std::string(14, ';') +
              "error: horsepower not a number\n",
          "motor460: list.csv: 1 of 1 record not sized; the first, line 2: horsepower not a "
          "number\n"},

@@ -51,7 +51,7 @@ std::vector<std::string> expected_columns(const motor& m) {
     const std::string text = option_two(m.typed, m.feet);
     const bool minimum = text.find("You will need to use at least ") != std::string::npos;
     const bool future = text.find("Using a ") != std::string::npos;
-    std::vector<std::string> columns(14);
+    std::vector<std::string> columns(15);
     if (minimum) {
         columns[0] = between(text, "The approximate FLA will be:", "A.\r\n");
         columns[1] = between(text, "You will need to use at least ", " copper conductors");
@@ -79,7 +79,9 @@ std::vector<std::string> expected_columns(const motor& m) {
     }
     const bool too_large =
         text.find("Error! Required conductor size too large!") != std::string::npos;
-    columns[13] =
+    // Every record the tables sized names them.
+    columns[13] = "built-in tables";
+    columns[14] =
         !too_large ? "ok" : (minimum ? "future conductor too large" : "conductor too large");
     return columns;
 }
@@ -166,12 +168,12 @@ TEST(ScheduleProperty, RowsShowWhatOptionTwoWrites) {
         ASSERT_NE(end, std::string_view::npos);
         const std::vector<std::string> fields = split(rows.substr(0, end));
         rows.remove_prefix(end + 1);
-        ASSERT_EQ(fields.size(), 16U);
+        ASSERT_EQ(fields.size(), 17U);
         EXPECT_EQ(fields[0], m.hp);
         const std::vector<std::string> columns(fields.begin() + 2, fields.end());
         EXPECT_EQ(columns, expected_columns(m)) << m.hp << " hp, " << m.feet << " ft";
-        too_large += columns[13] == "conductor too large" ? 1 : 0;
-        future_too_large += columns[13] == "future conductor too large" ? 1 : 0;
+        too_large += columns[14] == "conductor too large" ? 1 : 0;
+        future_too_large += columns[14] == "future conductor too large" ? 1 : 0;
     }
     EXPECT_TRUE(rows.empty());
     // The spread reaches all three results.

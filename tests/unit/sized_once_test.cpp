@@ -38,7 +38,7 @@ public:
         return real_->result_columns(present);
     }
     [[nodiscard]] std::string_view read_record(const motor460::record_inputs& inputs,
-                                               motor460::row_cells& cells) const override {
+                                               motor460::row_cells& cells) override {
         return real_->read_record(inputs, cells);
     }
 

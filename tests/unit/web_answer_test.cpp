@@ -69,7 +69,8 @@ TEST(WebMotor, ReportIsOption2AfterTheLengthPrompt) {
     EXPECT_EQ(answer.figures[1].first, "conductor");
     EXPECT_EQ(answer.figures[1].second, "8awg");
     EXPECT_EQ(answer.figures[6].second, "50");
-    EXPECT_EQ(answer.figures[13].second, "ok");
+    EXPECT_EQ(answer.figures[13].second, "built-in tables");
+    EXPECT_EQ(answer.figures[14].second, "ok");
 }
 
 // The forms the prompt cannot take reach it as their value: 1-1/2 hp takes

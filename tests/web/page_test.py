@@ -60,6 +60,7 @@ def native_option_2(hp, feet, basis=()):
 def native_columns(hp, feet, basis=()):
     """The schedule's result columns for one motor, by name."""
     out = native(["--schedule", "-", *basis], f"hp,feet\n{hp},{feet}\n".encode()).stdout.decode()
+    # The NEC basis column holds commas, so the row is read as CSV.
     header, row = list(csv.reader(io.StringIO(out)))[:2]
     return dict(zip(header, row))
 

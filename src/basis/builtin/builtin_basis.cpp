@@ -54,8 +54,7 @@ builtin_basis::result_columns(std::span<const bool> /*present*/) const {
     return builtin_columns;
 }
 
-std::string_view builtin_basis::read_record(const record_inputs& /*inputs*/,
-                                            row_cells& /*cells*/) const {
+std::string_view builtin_basis::read_record(const record_inputs& /*inputs*/, row_cells& /*cells*/) {
     return {};
 }
 

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] std::span<const std::string_view>
     result_columns(std::span<const bool> present) const override;
     [[nodiscard]] std::string_view read_record(const record_inputs& inputs,
-                                               row_cells& cells) const override;
+                                               row_cells& cells) override;
 
 private:
     builtin_sized sized_;

@@ -32,6 +32,7 @@ void refuse_with(row_cells& cells, chain_end end) {
 void fill_builtin_row(const motor_sizing& sized, row_cells& cells) {
     const chain_end minimum = sized.minimum.end;
     const chain_end future = sized.has_future ? sized.future.end : chain_end::ok;
+    cells.basis("built-in tables");
     if (minimum == chain_end::too_large) {
         cells.result("conductor too large");
         return;

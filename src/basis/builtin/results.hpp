@@ -11,7 +11,7 @@ namespace motor460 {
 
 // The columns the schedule adds to every record on the built-in basis.
 inline constexpr auto builtin_columns =
-    with_shared_columns(std::array<std::string_view, 1>{"result"});
+    with_shared_columns(std::array<std::string_view, 2>{basis_column, "result"});
 
 // A sized motor's cells, as option 2's long report shows it: both circuits,
 // the raised rating and the result.

@@ -6,6 +6,7 @@
 #include "text/field_text.hpp"
 #include "text/word_list.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -17,8 +18,8 @@ namespace {
 // The bases, one line each, the default first.
 std::span<const basis_entry> bases() {
     static const std::array list{
-        basis_entry{"builtin", {}, make_builtin_basis},
-        basis_entry{"nec2023", nec_settings(), make_nec_basis},
+        basis_entry{"builtin", {}, make_builtin_basis, {}},
+        basis_entry{"nec2023", nec_settings(), make_nec_basis, nec_schedule_columns()},
     };
     return list;
 }
@@ -98,6 +99,25 @@ std::optional<basis_request::described> basis_request::describe(std::size_t sett
     return described{bases()[at->basis].code, bases()[at->basis].settings[at->row]};
 }
 
+// Words as lines of at most 78 columns, each indented by two blanks.
+std::string wrapped(std::string_view text) {
+    constexpr std::size_t width = 78;
+    std::string lines;
+    std::size_t line_start = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find(' ');
+        const std::string_view word = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (lines.size() > line_start + 2 && lines.size() - line_start + 1 + word.size() > width) {
+            lines += '\n';
+            line_start = lines.size();
+        }
+        lines += lines.size() == line_start ? "  " : " ";
+        lines += word;
+    }
+    return lines.empty() ? lines : lines + '\n';
+}
+
 std::string basis_request::help_lines() {
     constexpr std::size_t usage_width = 23;
     std::string lines;
@@ -111,6 +131,26 @@ std::string basis_request::help_lines() {
             lines += " (";
             lines += row.shown_default();
             lines += ")\n";
+        }
+        std::vector<const setting_row*> with_column;
+        for (const setting_row& row : entry.settings) {
+            if (!row.column.empty()) {
+                with_column.push_back(&row);
+            }
+        }
+        if (!with_column.empty()) {
+            // "raceway (--conduit)" where the names differ.
+            const auto named = [](const setting_row* row) {
+                std::string option = "--";
+                for (const char c : row->column) {
+                    option += c == '_' ? '-' : c;
+                }
+                std::string text(row->column);
+                return option == row->name ? text : text + " (" + std::string(row->name) + ")";
+            };
+            lines += wrapped("A schedule's columns " + word_list(with_column, named, " and ") +
+                             " set these for each motor, in the same words; a blank cell keeps "
+                             "the option's value.");
         }
     }
     return lines;
@@ -169,6 +209,28 @@ std::string basis_request::stray() const {
     text += " needs --code ";
     text += bases()[at->basis].code;
     return text;
+}
+
+std::span<const basis_entry> every_basis() {
+    return bases();
+}
+
+std::string basis_request::column_stray(std::string_view option) const {
+    const auto reads = [&](const input_column& column) { return column.option == option; };
+    const std::span<const input_column> own = bases()[code_].columns;
+    if (std::any_of(own.begin(), own.end(), reads)) {
+        return {};
+    }
+    for (const basis_entry& other : bases()) {
+        if (std::any_of(other.columns.begin(), other.columns.end(), reads)) {
+            std::string text = "option ";
+            text += quoted(option);
+            text += " needs --code ";
+            text += other.code;
+            return text;
+        }
+    }
+    return {};
 }
 
 std::unique_ptr<sizing_basis> basis_request::make() const {

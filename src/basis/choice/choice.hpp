@@ -7,11 +7,15 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace motor460 {
+
+// The bases, the default first.
+std::span<const basis_entry> every_basis();
 
 // The basis a command line (or the web page's choices, in the same words)
 // asks for: --code and each basis' own settings, read one at a time.
@@ -46,6 +50,11 @@ public:
     // The first setting given that the chosen basis does not have, as
     // "option '--pf' needs --code nec2023"; empty when there is none.
     [[nodiscard]] std::string stray() const;
+
+    // For a column option given ("--nameplate-column") that the chosen basis
+    // does not read and another does, "option '--nameplate-column' needs
+    // --code nec2023"; empty otherwise.
+    [[nodiscard]] std::string column_stray(std::string_view option) const;
 
     // The basis, with its settings; only when stray() is empty.
     [[nodiscard]] std::unique_ptr<sizing_basis> make() const;

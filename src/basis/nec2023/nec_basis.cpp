@@ -3,37 +3,19 @@
 #include "basis/nec2023/nec_print.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/nec_results.hpp"
-#include "basis/nec2023/terminal_columns.hpp"
-#include "text/render.hpp"
+#include "basis/nec2023/settings.hpp"
+#include "text/field_text.hpp"
+
+#include <array>
+#include <cstddef>
 
 namespace motor460 {
 
-namespace {
-
-void append(menu_line& line, std::string_view part) {
-    for (const char c : part) {
-        if (line.length == line.chars.size()) {
-            return;
-        }
-        line.chars.at(line.length++) = c;
-    }
-}
-
-} // namespace
-
 menu_line nec_menu_line(const nec2023::options& opts) {
-    constexpr int digits = 6;
-    render_buffer number;
     menu_line line;
-    append(line, "Sizing by NEC 2023: ");
-    append(line, nec2023::terminal_row(opts.terminals).menu);
-    append(line, " terminals, ");
-    append(line, nec2023::conduit_name(opts.conduit));
-    append(line, ", pf ");
-    append(line, render_g(opts.pf, digits, number));
-    append(line, ", drop under ");
-    append(line, render_g(opts.max_drop_pct, digits, number));
-    append(line, "%.\r\n");
+    line.append("Sizing by NEC 2023: ");
+    line.append(nec2023::conditions_text(opts).view());
+    line.append(".\r\n");
     return line;
 }
 
@@ -58,7 +40,7 @@ carried nec_sized::carried_after(bool /*future*/) const {
 }
 
 void nec_sized::fill(row_cells& cells) const {
-    fill_nec_row(result, cells);
+    fill_nec_row(result, conditions, cells);
 }
 
 working_text nec_sized::working() const {
@@ -76,11 +58,14 @@ std::vector<figure_name> nec_sized::figure_names() const {
 // Options out of range size nothing (the command line lets none through),
 // and name no row of the tables in a menu line.
 nec_basis::nec_basis(const nec2023::options& opts)
-    : line_(nec2023::options_valid(opts) ? nec_menu_line(opts) : motor460::menu_line{}) {
-    sized_.opts = opts;
-}
+    : line_(nec2023::options_valid(opts) ? nec_menu_line(opts) : motor460::menu_line{}),
+      conditions_(opts) {}
 
 const sized_motor& nec_basis::size(const motor& m, const carried& from) {
+    const bool own = next_.opts != nullptr;
+    sized_.opts = own ? *next_.opts : conditions_.base();
+    sized_.conditions = own ? next_.words : conditions_.base_words();
+    next_ = {};
     sized_.sized_motor_in = m;
     sized_.from = from;
     nec2023::size_motor(m.hp, m.feet, sized_.opts, sized_.result);
@@ -88,24 +73,39 @@ const sized_motor& nec_basis::size(const motor& m, const carried& from) {
 }
 
 std::span<const input_column> nec_basis::input_columns() const {
-    return nec_input_columns;
+    return nec_input_columns();
 }
 
 std::span<const std::string_view> nec_basis::result_columns(std::span<const bool> present) const {
     return nec_columns(present.size() > nec_nameplate_input && present[nec_nameplate_input]);
 }
 
-std::string_view nec_basis::read_record(const record_inputs& inputs, row_cells& cells) const {
-    if (inputs.present.size() <= nec_service_factor_input ||
-        inputs.values.size() <= nec_service_factor_input || !inputs.present[nec_nameplate_input]) {
-        return {};
+std::string_view nec_basis::read_record(const record_inputs& inputs, row_cells& cells) {
+    next_ = {};
+    const auto value = [&](std::size_t k) {
+        return k < inputs.present.size() && k < inputs.values.size() && inputs.present[k]
+                   ? inputs.values[k]
+                   : std::string_view{};
+    };
+    std::array<std::string_view, nec2023::settings.size()> conditions{};
+    for (std::size_t k = 0; k < conditions.size(); ++k) {
+        conditions.at(k) = value(nec_first_condition_input + k);
     }
-    const nec2023::overload_result overload = nec2023::overload(
-        inputs.values[nec_nameplate_input], inputs.values[nec_service_factor_input]);
-    if (!overload.ok) {
-        return overload.error;
+    const nec2023::record_conditions::reading read = conditions_.read(conditions);
+    if (read.opts == nullptr) {
+        return read.words;
     }
-    cells.keep(nec_overload_column, nec2023::decimal_text(overload.amperes).view());
+    // A blank nameplate is one not known: the motor is sized without overloads.
+    const std::string_view nameplate = value(nec_nameplate_input);
+    if (!trim_blanks(nameplate).empty()) {
+        const nec2023::overload_result overload =
+            nec2023::overload(nameplate, value(nec_service_factor_input));
+        if (!overload.ok) {
+            return overload.error;
+        }
+        cells.keep(nec_overload_column, nec2023::decimal_text(overload.amperes).view());
+    }
+    next_ = read;
     return {};
 }
 

@@ -1,20 +1,14 @@
 #pragma once
 
 #include "basis/basis.hpp"
+#include "basis/nec2023/conditions_text.hpp"
 #include "basis/nec2023/nec.hpp"
-
-#include <array>
-#include <cstddef>
+#include "basis/nec2023/record_conditions.hpp"
 
 namespace motor460 {
 
-// The line under the menu's first one: the basis and its options, held by
-// value so that a session allocates nothing.
-struct menu_line {
-    std::array<char, 128> chars{};
-    std::size_t length = 0;
-    [[nodiscard]] std::string_view view() const { return {chars.data(), length}; }
-};
+// The line under the menu's first one: the basis and its options.
+using menu_line = nec2023::held_words<128>;
 menu_line nec_menu_line(const nec2023::options& opts);
 
 // A motor sized by the NEC 2023 tables on one set of options.
@@ -28,6 +22,7 @@ public:
     [[nodiscard]] std::vector<figure_name> figure_names() const override;
 
     nec2023::options opts;
+    std::string_view conditions; // opts in the words of the basis column
     motor sized_motor_in;
     carried from;
     nec2023::motor_result result; // large: sized in place
@@ -36,17 +31,20 @@ public:
 class nec_basis final : public sizing_basis {
 public:
     explicit nec_basis(const nec2023::options& opts);
-    [[nodiscard]] const nec2023::options& options() const { return sized_.opts; }
+    [[nodiscard]] const nec2023::options& options() const { return conditions_.base(); }
     [[nodiscard]] std::string_view menu_line() const override { return line_.view(); }
     const sized_motor& size(const motor& m, const carried& from) override;
     [[nodiscard]] std::span<const input_column> input_columns() const override;
     [[nodiscard]] std::span<const std::string_view>
     result_columns(std::span<const bool> present) const override;
     [[nodiscard]] std::string_view read_record(const record_inputs& inputs,
-                                               row_cells& cells) const override;
+                                               row_cells& cells) override;
 
 private:
-    struct menu_line line_;
+    motor460::menu_line line_;
+    nec2023::record_conditions conditions_;
+    // The conditions of the record read last, for the next size() alone.
+    nec2023::record_conditions::reading next_;
     nec_sized sized_;
 };
 

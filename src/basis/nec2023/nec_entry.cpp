@@ -1,6 +1,7 @@
 #include "basis/nec2023/nec_entry.hpp"
 
 #include "basis/nec2023/nec_basis.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "basis/nec2023/settings.hpp"
 
 #include <array>
@@ -18,10 +19,11 @@ template <std::size_t I> bool valid(std::string_view value) {
 
 template <std::size_t... I>
 std::array<setting_row, sizeof...(I)> rows_of(std::index_sequence<I...> /*settings*/) {
-    return {{{nec2023::settings.at(I).name, nec2023::settings.at(I).takes, valid<I>,
-              nec2023::settings.at(I).shown_default, nec2023::settings.at(I).choices,
-              nec2023::settings.at(I).usage, nec2023::settings.at(I).help,
-              nec2023::settings.at(I).label, nec2023::settings.at(I).page_takes}...}};
+    return {{{nec2023::settings.at(I).name, nec2023::settings.at(I).column,
+              nec2023::settings.at(I).takes, valid<I>, nec2023::settings.at(I).shown_default,
+              nec2023::settings.at(I).choices, nec2023::settings.at(I).usage,
+              nec2023::settings.at(I).help, nec2023::settings.at(I).label,
+              nec2023::settings.at(I).page_takes}...}};
 }
 
 } // namespace
@@ -30,6 +32,10 @@ std::span<const setting_row> nec_settings() {
     static const auto rows =
         rows_of(std::make_index_sequence<std::tuple_size_v<decltype(nec2023::settings)>>());
     return rows;
+}
+
+std::span<const input_column> nec_schedule_columns() {
+    return nec_input_columns();
 }
 
 std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values) {

@@ -2,6 +2,7 @@
 
 #include "basis/figure_names.hpp"
 #include "basis/nec2023/nec_reports.hpp"
+#include "basis/nec2023/settings.hpp"
 #include "text/render.hpp"
 
 #include <array>
@@ -55,6 +56,10 @@ constexpr std::array<std::string_view, nec_result_columns.size() - 1> without_ov
     return names;
 }();
 
+constexpr std::array<std::string_view, 4> nameplate_names{"nameplate", "nameplate fla",
+                                                          "nameplate current", "fla"};
+constexpr std::array<std::string_view, 1> service_factor_names{"sf"};
+
 } // namespace
 
 std::vector<figure_name> nec_figure_names(const nec_sized& sized) {
@@ -76,6 +81,21 @@ std::vector<figure_name> nec_figure_names(const nec_sized& sized) {
     return names;
 }
 
+std::span<const input_column> nec_input_columns() {
+    static const auto columns = [] {
+        std::array<input_column, nec_first_condition_input + nec2023::settings.size()> all{{
+            {"nameplate_a", "nameplate current", nameplate_names, "--nameplate-column"},
+            {"service_factor", "service factor", service_factor_names, "--sf-column"},
+        }};
+        for (std::size_t i = 0; i < nec2023::settings.size(); ++i) {
+            const std::string_view column = nec2023::settings.at(i).column;
+            all.at(nec_first_condition_input + i) = {column, column, {}, {}, true};
+        }
+        return all;
+    }();
+    return columns;
+}
+
 std::span<const std::string_view> nec_columns(bool with_overload) {
     if (with_overload) {
         return nec_result_columns;
@@ -83,13 +103,14 @@ std::span<const std::string_view> nec_columns(bool with_overload) {
     return without_overload;
 }
 
-void fill_nec_row(const nec2023::motor_result& r, row_cells& cells) {
+void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions, row_cells& cells) {
     if (r.result != nec2023::outcome::ok) {
         // The field readers let no such motor through, the command line no
         // such options.
         cells.refuse("error: not sized by the NEC tables");
         return;
     }
+    cells.basis(conditions);
     if (r.minimum.result != nec2023::outcome::ok) {
         cells.result("conductor too large");
         return;

@@ -16,8 +16,8 @@ namespace motor460 {
 // The columns the schedule adds on the NEC basis, in order: the shared ones
 // with the NEC figures, the Table 430.250 row, protection and grounding of
 // both circuits, the overloads (only when the input has nameplate currents),
-// and the result last.
-inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::string_view, 11>{
+// the basis and the result last.
+inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::string_view, 12>{
     "table_hp",
     "egc",
     "breaker_a",
@@ -28,6 +28,7 @@ inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::s
     "future_fuse_a",
     "future_disconnect_a",
     "overload_a",
+    basis_column,
     "result",
 });
 
@@ -38,17 +39,18 @@ static_assert(nec_result_columns[nec_overload_column] == "overload_a");
 // The columns a schedule gets, with or without nameplate currents.
 std::span<const std::string_view> nec_columns(bool with_overload);
 
-// The input columns the NEC basis reads where a schedule has them.
-inline constexpr std::array<input_column, 2> nec_input_columns{{
-    {"nameplate_a", "nameplate current"},
-    {"service_factor", "service factor"},
-}};
+// The input columns the NEC basis reads where a schedule has them: the
+// nameplate current, the service factor, then one a setting (settings.hpp),
+// in the settings' order, each a condition of the sizing.
+std::span<const input_column> nec_input_columns();
 inline constexpr std::size_t nec_nameplate_input = 0;
 inline constexpr std::size_t nec_service_factor_input = 1;
+inline constexpr std::size_t nec_first_condition_input = 2;
 
-// A sized motor's cells, as the long reports of option 2 show it; the
-// overloads are the record's own (read before the sizing).
-void fill_nec_row(const nec2023::motor_result& r, row_cells& cells);
+// A sized motor's cells, as the long reports of option 2 show it, with the
+// words of the conditions it was sized on; the overloads are the record's
+// own (read before the sizing).
+void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions, row_cells& cells);
 
 // The figures' names in the words of the motor's options.
 std::vector<figure_name> nec_figure_names(const nec_sized& sized);

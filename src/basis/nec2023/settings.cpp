@@ -184,13 +184,14 @@ std::string max_drop_help() {
 } // namespace
 
 const std::array<setting, 4> settings{{
-    {"--terminals", &terminals_takes, &apply_terminals, &terminals_default, &terminals_choices,
-     &terminals_usage, &terminals_help, "Termination rating", "one of the listed ratings"},
-    {"--conduit", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices,
+    {"--terminals", "terminals", &terminals_takes, &apply_terminals, &terminals_default,
+     &terminals_choices, &terminals_usage, &terminals_help, "Termination rating",
+     "one of the listed ratings"},
+    {"--conduit", "raceway", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices,
      &conduit_usage, &conduit_help, "Raceway", "one of the listed raceways"},
-    {"--pf", &pf_takes, &apply_pf, &pf_default, &any_number, &pf_usage, &pf_help, "Power factor",
-     "a number from 0.5 to 1"},
-    {"--max-drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
+    {"--pf", "pf", &pf_takes, &apply_pf, &pf_default, &any_number, &pf_usage, &pf_help,
+     "Power factor", "a number from 0.5 to 1"},
+    {"--max-drop", "max_drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
      &max_drop_usage, &max_drop_help, "Voltage drop under (%)", "a percentage above 0, at most 10"},
 }};
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The command line's settings of the NEC basis, one row each: its option,
-// the values it takes and how a value sets the options. The command line
-// reads them (and the page, through it).
+// its schedule column, the values it takes and how a value sets the options.
+// The command line reads them (and the page, through it), and a schedule
+// reads its columns with them.
 
 #include "basis/basis_entry.hpp"
 #include "basis/nec2023/nec.hpp"
@@ -15,7 +16,8 @@
 namespace motor460::nec2023 {
 
 struct setting {
-    std::string_view name; // "--conduit"
+    std::string_view name;   // "--conduit"
+    std::string_view column; // a schedule's column of the same condition: "raceway"
     // The values it takes, for the usage message: "rmc, emt or pvc".
     std::string (*takes)();
     // Stores the value; false when the setting does not take it.
