@@ -37,6 +37,12 @@ struct working_text {
     std::string_view error; // when not empty, written instead of the text
 };
 
+// One record's values of a basis' input columns, in their order.
+struct record_inputs {
+    std::span<const bool> present;            // which the header has
+    std::span<const std::string_view> values; // this record's, empty where absent
+};
+
 // One motor as one basis sized it: the motor's own circuit and the future
 // upgrade's, with every step of the working.
 class sized_motor {
@@ -58,19 +64,16 @@ public:
     // The basis's result cells of the motor, the record's own cells (see
     // sizing_basis::read_record) left as they are.
     virtual void fill(row_cells& cells) const = 0;
-    [[nodiscard]] virtual working_text working() const = 0;
+    [[nodiscard]] working_text working() const { return working(record_inputs{}); }
+    // The same with the steps the motor's input values add (the NEC basis'
+    // overloads from a nameplate current), or why those cannot be used.
+    [[nodiscard]] virtual working_text working(const record_inputs& inputs) const = 0;
 };
 
 // A column a schedule may carry for a basis beyond the motor's.
 struct input_column {
     std::string_view name; // as a header names it
     std::string_view what; // for the messages: "nameplate current"
-};
-
-// One record's values of a basis' input columns, in their order.
-struct record_inputs {
-    std::span<const bool> present;            // which the header has
-    std::span<const std::string_view> values; // this record's, empty where absent
 };
 
 class sizing_basis {

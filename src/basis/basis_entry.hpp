@@ -30,13 +30,14 @@ struct setting_row {
     std::string (*help)();
 };
 
-// What a basis offers the command line: its --code name, its settings, and
-// the basis made from the values given (empty where a setting was not given,
-// every given one valid).
+// What a basis offers the command line: its --code name, its settings, the
+// basis made from the values given (empty where a setting was not given,
+// every given one valid), and the input columns it reads beyond the motor's.
 struct basis_entry {
     std::string_view code;
     std::span<const setting_row> settings;
     std::unique_ptr<sizing_basis> (*make)(std::span<const std::string_view> values);
+    std::span<const input_column> inputs;
 };
 
 } // namespace motor460

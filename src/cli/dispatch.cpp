@@ -124,7 +124,7 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
         byte_output out(channel::out);
         byte_output err(channel::err);
         const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
-        return run_explain(cmd.hp, cmd.feet, *basis, out, err);
+        return run_explain(cmd.hp, cmd.feet, cmd.inputs, *basis, out, err);
     }
     case mode::usage_error:
         break;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "basis/choice/choice.hpp"
+#include "explain/mode.hpp"
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motor460 {
 
@@ -21,13 +23,17 @@ struct command {
     basis_request basis; // the tables a motor is sized by, and their settings
     std::string_view hp; // --explain's motor, as the schedule's fields take it
     std::string_view feet;
+    // --explain's values of the basis' input columns: --nameplate A, --sf X.
+    std::vector<explain_input> inputs;
 };
 
 // The arguments after the program's name. No arguments: the interactive
 // program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
 // `--explain HP FEET`, `--help` (or `-h`) and `--version`; with `--schedule` also
 // `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
-// beside any of them `--code NAME` and the settings of that basis.
+// with `--explain` also `--nameplate A` and `--sf X` (--sf only beside
+// --nameplate) for a basis that reads them; beside any of them `--code NAME`
+// and the settings of that basis.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

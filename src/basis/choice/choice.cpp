@@ -6,6 +6,7 @@
 #include "text/field_text.hpp"
 #include "text/word_list.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -17,8 +18,8 @@ namespace {
 // The bases, one line each, the default first.
 std::span<const basis_entry> bases() {
     static const std::array list{
-        basis_entry{"builtin", {}, make_builtin_basis},
-        basis_entry{"nec2023", nec_settings(), make_nec_basis},
+        basis_entry{"builtin", {}, make_builtin_basis, {}},
+        basis_entry{"nec2023", nec_settings(), make_nec_basis, nec_inputs()},
     };
     return list;
 }
@@ -160,6 +161,27 @@ std::string basis_request::stray() const {
     text += quoted(setting_name(*first_basis_setting_));
     text += " needs --code ";
     text += bases()[at->basis].code;
+    return text;
+}
+
+std::string basis_request::unread(std::string_view option, std::string_view column) const {
+    const auto reads = [column](const basis_entry& entry) {
+        return std::any_of(entry.inputs.begin(), entry.inputs.end(),
+                           [column](const input_column& c) { return c.name == column; });
+    };
+    if (reads(bases()[code_])) {
+        return {};
+    }
+    std::string text = "option ";
+    text += quoted(option);
+    for (const basis_entry& entry : bases()) {
+        if (reads(entry)) {
+            text += " needs --code ";
+            text += entry.code;
+            return text;
+        }
+    }
+    text += " is read by no basis";
     return text;
 }
 

@@ -39,6 +39,10 @@ public:
     // "option '--pf' needs --code nec2023"; empty when there is none.
     [[nodiscard]] std::string stray() const;
 
+    // "option '--nameplate' needs --code nec2023" when the chosen basis reads
+    // no input column `column`, which `option` gives; empty when it does.
+    [[nodiscard]] std::string unread(std::string_view option, std::string_view column) const;
+
     // The basis, with its settings; only when stray() is empty.
     [[nodiscard]] std::unique_ptr<sizing_basis> make() const;
 

@@ -6,6 +6,8 @@
 #include "basis/nec2023/terminal_columns.hpp"
 #include "text/render.hpp"
 
+#include <optional>
+
 namespace motor460 {
 
 namespace {
@@ -17,6 +19,21 @@ void append(menu_line& line, std::string_view part) {
         }
         line.chars.at(line.length++) = c;
     }
+}
+
+struct nameplate_inputs {
+    std::string_view nameplate;
+    std::string_view service_factor; // empty where the record has none
+};
+
+// The record's nameplate current and service factor, when it has the first.
+std::optional<nameplate_inputs> nameplate_of(const record_inputs& inputs) {
+    if (inputs.present.size() <= nec_service_factor_input ||
+        inputs.values.size() <= nec_service_factor_input || !inputs.present[nec_nameplate_input]) {
+        return std::nullopt;
+    }
+    return nameplate_inputs{inputs.values[nec_nameplate_input],
+                            inputs.values[nec_service_factor_input]};
 }
 
 } // namespace
@@ -61,12 +78,19 @@ void nec_sized::fill(row_cells& cells) const {
     fill_nec_row(result, cells);
 }
 
-working_text nec_sized::working() const {
+working_text nec_sized::working(const record_inputs& inputs) const {
     if (result.result != nec2023::outcome::ok) {
         // The field readers and the command line let no such motor or option through.
         return {{}, 2, "error: motor or options out of range"};
     }
-    return {nec_working_text(*this), 0, {}};
+    overload_step step;
+    if (const std::optional<nameplate_inputs> plate = nameplate_of(inputs)) {
+        step = {true, plate->nameplate, nec2023::overload(plate->nameplate, plate->service_factor)};
+        if (!step.result.ok) {
+            return {{}, 1, step.result.error};
+        }
+    }
+    return {nec_working_text(*this, step), 0, {}};
 }
 
 // Options out of range size nothing (the command line lets none through),
@@ -92,12 +116,12 @@ std::span<const std::string_view> nec_basis::result_columns(std::span<const bool
 }
 
 std::string_view nec_basis::read_record(const record_inputs& inputs, row_cells& cells) const {
-    if (inputs.present.size() <= nec_service_factor_input ||
-        inputs.values.size() <= nec_service_factor_input || !inputs.present[nec_nameplate_input]) {
+    const std::optional<nameplate_inputs> plate = nameplate_of(inputs);
+    if (!plate) {
         return {};
     }
-    const nec2023::overload_result overload = nec2023::overload(
-        inputs.values[nec_nameplate_input], inputs.values[nec_service_factor_input]);
+    const nec2023::overload_result overload =
+        nec2023::overload(plate->nameplate, plate->service_factor);
     if (!overload.ok) {
         return overload.error;
     }

@@ -1,6 +1,7 @@
 #include "basis/nec2023/nec_entry.hpp"
 
 #include "basis/nec2023/nec_basis.hpp"
+#include "basis/nec2023/nec_results.hpp"
 #include "basis/nec2023/settings.hpp"
 
 #include <array>
@@ -39,6 +40,10 @@ std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> v
         }
     }
     return std::make_unique<nec_basis>(opts);
+}
+
+std::span<const input_column> nec_inputs() {
+    return nec_input_columns;
 }
 
 } // namespace motor460

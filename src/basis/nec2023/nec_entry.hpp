@@ -12,5 +12,7 @@ namespace motor460 {
 // the basis made from their values (empty where not given).
 std::span<const setting_row> nec_settings();
 std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values);
+// The input columns it reads: the nameplate current and service factor.
+std::span<const input_column> nec_inputs();
 
 } // namespace motor460

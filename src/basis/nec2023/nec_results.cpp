@@ -36,8 +36,9 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, bool future) {
     held.drop_percent = cells.hold(held.drop_percent);
     fill_shared(cells, held, future);
     cells.set(future ? future_egc : egc, nec2023::size_text(c.egc.size));
-    cells.set(future ? future_breaker_a : breaker_a,
-              render_u(c.breaker.rating_a, cells.number_room()));
+    // The breaker's rating, or an instantaneous-trip breaker's setting: the
+    // most the breaker may be set at, exact.
+    cells.keep(future ? future_breaker_a : breaker_a, nec2023::rating_text(c.breaker).view());
     cells.set(future ? future_fuse_a : fuse_a, render_u(c.fuse.rating_a, cells.number_room()));
     cells.keep(future ? future_disconnect_a : disconnect_a,
                nec2023::decimal_text(c.disconnect).view());
