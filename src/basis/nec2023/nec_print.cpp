@@ -117,7 +117,7 @@ void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, co
     }
 }
 
-// "Dual element fuses" of "dual element fuses".
+// The words as a line begins them: "Dual element fuses".
 std::string title(std::string_view words) {
     std::string text(words);
     if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
