@@ -62,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::unique_ptr<motor460::sizing_basis> basis;
     if (nec) {
         // The shared pick, with the drop limits a working is most often run at.
-        motor460::nec2023::options opts = motor460::fuzz::nec_options(pick);
+        // The devices by the first byte of the input, which HP also reads.
+        const std::uint8_t devices = input.empty() ? 0 : static_cast<std::uint8_t>(input.front());
+        motor460::nec2023::options opts = motor460::fuzz::nec_options(pick, devices);
         opts.max_drop_pct = (pick & 0x40U) != 0 ? 0.5 : 3.0;
         basis = std::make_unique<motor460::nec_basis>(opts);
     } else {

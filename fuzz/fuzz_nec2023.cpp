@@ -3,7 +3,8 @@
 // service factor texts. Whatever comes in, the sized motor's result keeps
 // the rules' promises.
 //
-// Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals and conduit;
+// Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals, conduit,
+// breaker, fuses and design (two bits each but one for the last two);
 // 7-14 and 15-22: the bits of pf and max_drop_pct; the rest, split at the
 // first comma, the nameplate and service factor texts.
 #include "basis/nec2023/nec.hpp"
@@ -41,7 +42,13 @@ void check_circuit(const nec::circuit_result& m, const nec::options& opts) {
     }
     check(m.tried_count > 0 && m.tried_count <= nec::max_candidates);
     check(m.minimum.covers_ampacity);
-    check(m.breaker.rating_a > 0 && m.fuse.rating_a > 0 && !m.starter.empty());
+    // A setting has no standard rating; a rated breaker has one. The grounding
+    // conductor is read for no less than the fuses offered.
+    check(m.breaker.setting == (m.breaker.rating_a == 0));
+    check(m.fuse.rating_a > 0 && !m.starter.empty());
+    check(m.egc_for.larger() >= m.fuse.rating_a && m.egc_for.breaker_a > 0);
+    check(m.egc_for.by_dual_fuse == m.breaker.setting);
+    check(!nec::rating_text(m.breaker).view().empty());
     check(!nec::decimal_text(m.disconnect).view().empty());
     if (m.result != nec::outcome::ok) {
         return;
@@ -63,6 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nec::options opts;
     opts.terminals = static_cast<nec::terminal_rating>(bits & 0x3U);
     opts.conduit = static_cast<nec::conduit_kind>((bits >> 2U) & 0x3U);
+    opts.breaker = static_cast<nec::breaker_type>((bits >> 4U) & 0x3U);
+    opts.fuse = static_cast<nec::fuse_type>((bits >> 6U) & 0x1U);
+    opts.design = static_cast<nec::motor_design>((bits >> 7U) & 0x1U);
     opts.pf = std::bit_cast<double>(take<std::uint64_t>(data, size));
     opts.max_drop_pct = std::bit_cast<double>(take<std::uint64_t>(data, size));
 

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::uint8_t pick = size == 0 ? 0 : data[0];
-    const motor460::nec2023::options opts = motor460::fuzz::nec_options(pick);
+    const std::uint8_t devices = size < 2 ? 0 : data[1];
+    const motor460::nec2023::options opts = motor460::fuzz::nec_options(pick, devices);
 
     const run whole = nec_program(input, 65536, opts);
     check(whole.status == 0 || whole.status == 1);

@@ -1,10 +1,11 @@
 // What the fuzzers share: the failure that libFuzzer reports, one run's
 // status and streams, a schedule run in memory and the one line of a run
-// that ends early, and the NEC options the first byte picks.
+// that ends early, and the NEC options the first two bytes pick.
 #pragma once
 
 #include "basis/basis.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "schedule/memory_streams.hpp"
@@ -64,8 +65,9 @@ inline bool same_closing(const run& a, const run& b) {
 // Every terminal rating and conduit kind (a row of their tables each), a
 // spread of power factors from 0.5 and both ends of the drop limit, from one
 // byte: the low six bits count through the ratings, then the kinds, then the
-// power factors.
-inline nec2023::options nec_options(std::uint8_t pick) {
+// power factors. From another, every breaker, fuse and motor design: its low
+// bits count through the breakers, then the fuses, then the designs.
+inline nec2023::options nec_options(std::uint8_t pick, std::uint8_t devices) {
     constexpr std::size_t ratings = nec2023::terminal_columns.size();
     constexpr std::size_t kinds = nec2023::conduit_kinds.size();
     static_assert(ratings * kinds <= 64U, "the six bits reach every pair");
@@ -75,6 +77,13 @@ inline nec2023::options nec_options(std::uint8_t pick) {
     opts.conduit = static_cast<nec2023::conduit_kind>(low / ratings % kinds);
     opts.pf = 0.5 + 0.05 * static_cast<double>(low / ratings / kinds % 11U);
     opts.max_drop_pct = 0.5 + static_cast<double>(pick >> 6U) * 3.0;
+    constexpr std::size_t breakers = nec2023::breaker_types.size();
+    constexpr std::size_t fuses = nec2023::fuse_types.size();
+    constexpr std::size_t designs = nec2023::motor_designs.size();
+    static_assert(breakers * fuses * designs <= 256U, "one byte reaches every triple");
+    opts.breaker = static_cast<nec2023::breaker_type>(devices % breakers);
+    opts.fuse = static_cast<nec2023::fuse_type>(devices / breakers % fuses);
+    opts.design = static_cast<nec2023::motor_design>(devices / breakers / fuses % designs);
     return opts;
 }
 

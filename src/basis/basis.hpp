@@ -48,6 +48,12 @@ struct figure_name {
     std::string_view future_column;
 };
 
+// One record's values of a basis' input columns, in their order.
+struct record_inputs {
+    std::span<const bool> present;            // which the header has
+    std::span<const std::string_view> values; // this record's, empty where absent
+};
+
 // One motor as one basis sized it: the motor's own circuit and the future
 // upgrade's, with every step of the working.
 class sized_motor {
@@ -69,7 +75,10 @@ public:
     // The basis's result cells of the motor, the record's own cells (see
     // sizing_basis::read_record) left as they are.
     virtual void fill(row_cells& cells) const = 0;
-    [[nodiscard]] virtual working_text working() const = 0;
+    [[nodiscard]] working_text working() const { return working(record_inputs{}); }
+    // The same with the steps the motor's input values add (the NEC basis'
+    // overloads from a nameplate current), or why those cannot be used.
+    [[nodiscard]] virtual working_text working(const record_inputs& inputs) const = 0;
     // The figures a glance wants, in that order, named by the reports' texts.
     [[nodiscard]] virtual std::vector<figure_name> figure_names() const = 0;
 };
@@ -83,12 +92,6 @@ struct input_column {
     // A condition of the sizing: a basis that does not read it refuses a
     // schedule that has it rather than leave it unread.
     bool condition = false;
-};
-
-// One record's values of a basis' input columns, in their order.
-struct record_inputs {
-    std::span<const bool> present;            // which the header has
-    std::span<const std::string_view> values; // this record's, empty where absent
 };
 
 class sizing_basis {

@@ -67,10 +67,11 @@ constexpr std::string_view help_tail =
     "\n"
     "--explain prints the working of the minimum and future-upgrade sizing for\n"
     "one motor: each table row, factor and voltage drop tried, ending in the\n"
-    "long report; with --code nec2023 and its options, by the NEC tables. HP\n"
-    "and FEET as in a schedule. Exit status: 0 worked out (also when the\n"
-    "conductor would be too large); 1 HP or FEET cannot be used; 2 usage error\n"
-    "or failed output.\n";
+    "long report; with --code nec2023 and its options, by the NEC tables, and\n"
+    "with --nameplate A (and --sf X) the overload step too. HP and FEET as in a\n"
+    "schedule. Exit status: 0 worked out (also when the conductor would be too\n"
+    "large); 1 HP, FEET or the nameplate cannot be used; 2 usage error or\n"
+    "failed output.\n";
 
 constexpr std::string_view version_text = "motor460 " MOTOR460_VERSION "\n";
 
@@ -131,7 +132,7 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
         byte_output out(channel::out);
         byte_output err(channel::err);
         const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
-        return run_explain(cmd.hp, cmd.feet, *basis, out, err);
+        return run_explain(cmd.hp, cmd.feet, cmd.inputs, *basis, out, err);
     }
     case mode::usage_error:
         break;

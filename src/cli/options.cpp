@@ -15,6 +15,9 @@ constexpr std::string_view explain_option = "--explain";
 constexpr std::array<std::string_view, 4> column_options{"--hp-column", "--feet-column",
                                                          "--nameplate-column", "--sf-column"};
 constexpr std::size_t motor_column_options = 2;
+// --explain's options for the input columns, beside the columns they give.
+constexpr std::array<std::string_view, 2> input_options{"--nameplate", "--sf"};
+constexpr std::array<std::string_view, 2> input_columns{"nameplate_a", "service_factor"};
 
 command usage_error(std::string problem) {
     command cmd;
@@ -30,19 +33,19 @@ std::string quoted(std::string_view arg) {
     return text;
 }
 
-// Which column option `arg` is (--hp-column or --hp-column=...), or
-// column_options.size() for none.
-std::size_t column_option(std::string_view arg) {
+// Which of `options` `arg` is (--hp-column or --hp-column=...), or
+// options.size() for none.
+std::size_t option_among(std::span<const std::string_view> options, std::string_view arg) {
     std::size_t k = 0;
-    while (k < column_options.size() && arg != column_options[k] &&
-           !(arg.starts_with(column_options[k]) && arg[column_options[k].size()] == '=')) {
+    while (k < options.size() && arg != options[k] &&
+           !(arg.starts_with(options[k]) && arg[options[k].size()] == '=')) {
         ++k;
     }
     return k;
 }
 
-// A column option's name, from the next word or after '='; false when there
-// is none or it has nothing but blanks.
+// An option's word, from the next word or after '='; false when there is
+// none or it has nothing but blanks.
 bool column_name(std::span<const std::string_view> args, std::size_t& i, std::string_view option,
                  std::string_view& name) {
     const std::string_view arg = args[i];
@@ -73,9 +76,20 @@ command parse_command(std::span<const std::string_view> args) {
     command result;
     bool chosen = false;
     std::array<std::string_view, column_options.size()> columns{};
+    std::array<std::string_view, 2> inputs{};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (const std::size_t k = column_option(arg); k < column_options.size()) {
+        if (const std::size_t k = option_among(input_options, arg); k < input_options.size()) {
+            const std::string_view option = input_options[k];
+            if (!inputs[k].empty()) {
+                return usage_error("option " + quoted(option) + " given twice");
+            }
+            if (!column_name(args, i, option, inputs[k])) {
+                return usage_error("option " + quoted(option) + " needs a value");
+            }
+            continue;
+        }
+        if (const std::size_t k = option_among(column_options, arg); k < column_options.size()) {
             const std::string_view option = column_options[k];
             std::string_view& name = columns[k];
             if (!name.empty()) {
@@ -160,6 +174,23 @@ command parse_command(std::span<const std::string_view> args) {
     }
     if (std::string stray = result.basis.stray(); !stray.empty()) {
         return usage_error(std::move(stray));
+    }
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        if (inputs[k].empty()) {
+            continue;
+        }
+        const std::string_view option = input_options[k];
+        if (result.what != mode::explain) {
+            return usage_error("option " + quoted(option) + " goes with --explain only");
+        }
+        if (k > 0 && inputs[0].empty()) {
+            return usage_error("option " + quoted(option) + " needs " +
+                               std::string(input_options[0]));
+        }
+        if (std::string unread = result.basis.unread(option, input_columns[k]); !unread.empty()) {
+            return usage_error(std::move(unread));
+        }
+        result.inputs.push_back({input_columns[k], inputs[k]});
     }
     result.hp_column = columns[0];
     result.feet_column = columns[1];

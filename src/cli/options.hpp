@@ -1,12 +1,14 @@
 #pragma once
 
 #include "basis/choice/choice.hpp"
+#include "explain/mode.hpp"
 #include "schedule/runner.hpp"
 
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace motor460 {
 
@@ -25,6 +27,8 @@ struct command {
     basis_request basis; // the tables a motor is sized by, and their settings
     std::string_view hp; // --explain's motor, as the schedule's fields take it
     std::string_view feet;
+    // --explain's values of the basis' input columns: --nameplate A, --sf X.
+    std::vector<explain_input> inputs;
 };
 
 // The arguments after the program's name. No arguments: the interactive
@@ -32,8 +36,9 @@ struct command {
 // `--explain HP FEET`, `--help` (or `-h`) and `--version`; with `--schedule` also
 // `--hp-column NAME`, `--feet-column NAME`, `--nameplate-column NAME` and
 // `--sf-column NAME` (or `=NAME`), each at most once, the last two only on a
-// basis that reads them; beside any of them `--code NAME` and the settings of
-// that basis.
+// basis that reads them; with `--explain` also `--nameplate A` and `--sf X`
+// (--sf only beside --nameplate) for a basis that reads them; beside any of
+// them `--code NAME` and the settings of that basis.
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

@@ -57,6 +57,11 @@ struct circuit_texts {
     std::string disconnect;
 };
 
+// Dual element fuses are made up to 600 A; above, the reports say time-delay.
+std::string fuse_name(const std::string& rating) {
+    return std::stoi(rating) > 600 ? "time-delay" : "dual element";
+}
+
 // From the conduit on, the minimum's "will" and "can" are the future's
 // "would" and "could".
 std::string long_tail(const circuit_texts& c, const std::string& will, const std::string& can) {
@@ -64,8 +69,8 @@ std::string long_tail(const circuit_texts& c, const std::string& will, const std
            " be:" + c.current + "A.\r\nThe approximate FLVD " + will + " be " + c.volts +
            "V,which is " + c.percent + "%.\r\nYou " + will + " need at least a " + c.egc +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
-           " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can +
-           " use dual element fuses of up to " + c.fuse + "A.\r\nYou " + will +
+           " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can + " use " +
+           fuse_name(c.fuse) + " fuses of up to " + c.fuse + "A.\r\nYou " + will +
            " need a disconnect rated at least " + c.disconnect + "A.\r\n";
 }
 

@@ -2,6 +2,7 @@
 // against a search written here independently of the engine's.
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/grounding.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -57,12 +59,38 @@ std::uint16_t rounded_up(std::uint16_t tenths, std::uint32_t percent, const Rati
     return 0;
 }
 
+// The first row of Table 250.122 not exceeded by the rating.
+std::uint16_t grounding_row_for(std::uint16_t rating_a) {
+    for (const auto& row : nec::grounding_table) {
+        if (rating_a <= row.not_exceeding_a) {
+            return row.not_exceeding_a;
+        }
+    }
+    return 0;
+}
+
+constexpr auto instantaneous = nec::breaker_type::instantaneous;
+constexpr auto nontime = nec::fuse_type::nontime;
+constexpr auto premium = nec::motor_design::premium;
+
 const nec::options option_sets[] = {
     {},
     {nec::terminal_rating::c60, nec::conduit_kind::pvc, 0.85, 3.0},
     {nec::terminal_rating::c75, nec::conduit_kind::emt, 1.0, 5.0},
     {nec::terminal_rating::c60, nec::conduit_kind::rmc, 0.5, 1.0},
+    {nec::terminal_rating::c75, nec::conduit_kind::rmc, 0.85, 3.0, instantaneous},
+    {nec::terminal_rating::c75, nec::conduit_kind::pvc, 0.9, 3.0, instantaneous, nontime, premium},
+    {nec::terminal_rating::c60, nec::conduit_kind::emt, 0.85, 2.0, nec::breaker_type::inverse,
+     nontime, premium},
 };
+
+// Table 430.52(C)(1): the percents of the breaker and fuses of the options.
+std::uint32_t breaker_percent(const nec::options& opts) {
+    if (opts.breaker == instantaneous) {
+        return opts.design == premium ? 1100 : 800;
+    }
+    return 250;
+}
 
 constexpr std::uint16_t lengths[] = {10, 100, 250, 500, 1000, 2500, 5000};
 
@@ -87,8 +115,28 @@ void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::
     ASSERT_LT(first_covering, order.size()); // every row has a minimum
     EXPECT_EQ(m.minimum.wire.size, order[first_covering].size);
     EXPECT_EQ(m.minimum.wire.sets, order[first_covering].sets);
-    EXPECT_EQ(m.breaker.rating_a, rounded_up(tenths, 250, nec::breaker_ratings));
-    EXPECT_EQ(m.fuse.rating_a, rounded_up(tenths, 175, nec::fuse_ratings));
+    // An instantaneous-trip breaker's setting is its percent exactly, in
+    // thousandths of an ampere; its grounding conductor is read for dual
+    // element fuses (250.122(D)(2)), and for the fuses offered where larger.
+    const std::uint32_t breaker_pct = breaker_percent(opts);
+    const std::uint32_t fuse_pct = opts.fuse == nontime ? 300 : 175;
+    EXPECT_EQ(m.breaker.percent, breaker_pct);
+    EXPECT_EQ(m.fuse.percent, fuse_pct);
+    const std::uint16_t fuse_a = rounded_up(tenths, fuse_pct, nec::fuse_ratings);
+    EXPECT_EQ(m.fuse.rating_a, fuse_a);
+    std::uint16_t egc_device_a = 0;
+    if (opts.breaker == instantaneous) {
+        EXPECT_TRUE(m.breaker.setting);
+        EXPECT_EQ(m.breaker.rating_a, 0);
+        EXPECT_EQ(nec::decimal_text(m.breaker.exact).view(),
+                  nec::decimal_text({std::uint64_t{tenths} * breaker_pct, 3}).view());
+        egc_device_a = rounded_up(tenths, 175, nec::fuse_ratings);
+    } else {
+        EXPECT_FALSE(m.breaker.setting);
+        egc_device_a = rounded_up(tenths, breaker_pct, nec::breaker_ratings);
+        EXPECT_EQ(m.breaker.rating_a, egc_device_a);
+    }
+    egc_device_a = std::max(egc_device_a, fuse_a);
     if (first_passing == order.size()) {
         EXPECT_EQ(m.result, nec::outcome::conductor_too_large);
         EXPECT_EQ(m.tried_count, order.size() - first_covering);
@@ -106,6 +154,7 @@ void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::
     // unless that cap holds.
     EXPECT_LE(m.egc.size, chosen.size);
     EXPECT_TRUE(m.egc.size >= m.egc.table_size || m.egc.capped);
+    EXPECT_EQ(m.egc.table_rating_a, grounding_row_for(egc_device_a));
     if (!m.egc.capped) {
         EXPECT_GE(nec::circular_mils(m.egc.size), m.egc.required_cmil);
     }
@@ -122,7 +171,10 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
     for (const nec::options& opts : option_sets) {
         for (int hp = 0; hp <= 500; ++hp) {
             for (const std::uint16_t feet : lengths) {
-                SCOPED_TRACE(testing::Message() << hp << " hp, " << feet << " ft, pf " << opts.pf);
+                SCOPED_TRACE(testing::Message()
+                             << hp << " hp, " << feet << " ft, pf " << opts.pf << ", devices "
+                             << static_cast<int>(opts.breaker) << static_cast<int>(opts.fuse)
+                             << static_cast<int>(opts.design));
                 const nec::motor_result motor = nec::size_motor(static_cast<float>(hp), feet, opts);
                 ASSERT_EQ(motor.result, nec::outcome::ok);
                 // The row is the first at or above the rating.

@@ -17,6 +17,11 @@ namespace {
 
 using motor460_test::sized_row;
 
+// Dual element fuses are made up to 600 A; above, the reports say time-delay.
+std::string fuse_name(const std::string& rating) {
+    return std::stoi(rating) > 600 ? "time-delay" : "dual element";
+}
+
 // The sentences of one circuit from the conduit on; `prefix` is "" for the
 // minimum, "future_" for the future.
 std::string tail(const sized_row& row, const std::string& prefix, const std::string& raceway,
@@ -30,8 +35,8 @@ std::string tail(const sized_row& row, const std::string& prefix, const std::str
            col("vd_pct") + "%.\r\nYou " + will + " need at least a " + col("egc") +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
            " use an inverse time breaker of up to " + col("breaker_a") + "A.\r\nYou " + can +
-           " use dual element fuses of up to " + col("fuse_a") + "A.\r\nYou " + will +
-           " need a disconnect rated at least " + col("disconnect_a") + "A.\r\n";
+           " use " + fuse_name(col("fuse_a")) + " fuses of up to " + col("fuse_a") + "A.\r\nYou " +
+           will + " need a disconnect rated at least " + col("disconnect_a") + "A.\r\n";
 }
 
 std::string report_from(const sized_row& row, int hp, const std::string& raceway) {

@@ -31,7 +31,7 @@ void builtin_sized::fill(row_cells& cells) const {
     fill_builtin_row(sizing, cells);
 }
 
-working_text builtin_sized::working() const {
+working_text builtin_sized::working(const record_inputs& /*inputs*/) const {
     const chain_end end = sizing.has_future ? sizing.future.end : sizing.minimum.end;
     return {builtin_working(sizing), end == chain_end::ok ? 0 : stop_for(end).status, {}};
 }

@@ -12,7 +12,9 @@ public:
     void write_report(byte_sink& out, report_form form, bool future) const override;
     [[nodiscard]] carried carried_after(bool future) const override;
     void fill(row_cells& cells) const override;
-    [[nodiscard]] working_text working() const override;
+    using sized_motor::working;
+    // The built-in basis reads no input columns.
+    [[nodiscard]] working_text working(const record_inputs& inputs) const override;
     [[nodiscard]] std::vector<figure_name> figure_names() const override;
 
     motor_sizing sizing;

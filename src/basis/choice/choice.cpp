@@ -233,6 +233,27 @@ std::string basis_request::column_stray(std::string_view option) const {
     return {};
 }
 
+std::string basis_request::unread(std::string_view option, std::string_view column) const {
+    const auto reads = [column](const basis_entry& entry) {
+        return std::any_of(entry.columns.begin(), entry.columns.end(),
+                           [column](const input_column& c) { return c.name == column; });
+    };
+    if (reads(bases()[code_])) {
+        return {};
+    }
+    std::string text = "option ";
+    text += quoted(option);
+    for (const basis_entry& entry : bases()) {
+        if (reads(entry)) {
+            text += " needs --code ";
+            text += entry.code;
+            return text;
+        }
+    }
+    text += " is read by no basis";
+    return text;
+}
+
 std::unique_ptr<sizing_basis> basis_request::make() const {
     std::size_t at = 1;
     for (std::size_t b = 0; b < code_; ++b) {

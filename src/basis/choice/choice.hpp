@@ -55,6 +55,9 @@ public:
     // does not read and another does, "option '--nameplate-column' needs
     // --code nec2023"; empty otherwise.
     [[nodiscard]] std::string column_stray(std::string_view option) const;
+    // "option '--nameplate' needs --code nec2023" when the chosen basis reads
+    // no input column `column`, which `option` gives; empty when it does.
+    [[nodiscard]] std::string unread(std::string_view option, std::string_view column) const;
 
     // The basis, with its settings; only when stray() is empty.
     [[nodiscard]] std::unique_ptr<sizing_basis> make() const;

@@ -23,6 +23,13 @@ enum class terminal_rating : std::uint8_t { c60, c75 };
 // schedule 40; a row of conduit_kinds (conduit_kinds.hpp) each.
 enum class conduit_kind : std::uint8_t { rmc, emt, pvc };
 
+// The breaker and fuses of Table 430.52(C)(1), and the motor's row of it
+// where the breaker's percent depends on it; a row of devices.hpp each.
+enum class breaker_type : std::uint8_t { inverse, instantaneous };
+enum class fuse_type : std::uint8_t { dual, nontime };
+// Design B energy-efficient or premium efficiency ("premium"), or another.
+enum class motor_design : std::uint8_t { standard, premium };
+
 inline constexpr double pf_min = 0.5;
 inline constexpr double pf_max = 1.0;
 inline constexpr double max_drop_pct_above = 0.0; // the limit must lie above this
@@ -33,10 +40,13 @@ struct options {
     conduit_kind conduit = conduit_kind::rmc;
     double pf = 0.85;          // 0.5 to 1
     double max_drop_pct = 3.0; // above 0, at most 10
+    breaker_type breaker = breaker_type::inverse;
+    fuse_type fuse = fuse_type::dual;
+    motor_design design = motor_design::standard;
 };
 
 // True when pf and max_drop_pct lie in the ranges above (NaN does not) and
-// the terminals and conduit have rows.
+// the terminals, conduit, devices and design have rows.
 bool options_valid(const options& opts);
 
 // ---- Exact decimals ------------------------------------------------------
@@ -148,13 +158,28 @@ struct egc_sizing {
 };
 
 struct rating_choice {
-    decimal exact;              // 250 % or 175 % of the current, exact
-    std::uint16_t rating_a = 0; // next standard rating at or above it
+    decimal exact;              // the percent of the current, exact
+    std::uint16_t rating_a = 0; // next standard rating at or above it; 0 for a setting
+    std::uint16_t percent = 0;  // Table 430.52(C)(1)
+    // An instantaneous-trip breaker's setting: `exact` itself, not rounded
+    // to a standard rating.
+    bool setting = false;
+};
+
+// 250.122(D): the ratings Table 250.122 is read for. The grounding conductor
+// serves either device the reports offer, so it takes the larger.
+struct egc_devices {
+    // (D)(2), an instantaneous-trip breaker: breaker_a is the rating of
+    // dual element fuses at 175 %, up to a standard fuse rating. Else (D)(1).
+    bool by_dual_fuse = false;
+    std::uint16_t breaker_a = 0;
+    std::uint16_t fuse_a = 0; // (D)(1), the fuses' rating
+    [[nodiscard]] std::uint16_t larger() const { return breaker_a < fuse_a ? fuse_a : breaker_a; }
 };
 
 // One circuit: the motor's rating, or the future one.
 // Always filled (outcome ok or conductor_too_large): row, required_ampacity,
-// minimum, tried, limit_volts, starter, breaker, fuse, disconnect.
+// minimum, tried, limit_volts, starter, breaker, fuse, egc_for, disconnect.
 // Filled only with outcome ok: chosen, drop_volts, drop_percent, conduit, egc.
 struct circuit_result {
     outcome result = outcome::ok;
@@ -172,9 +197,12 @@ struct circuit_result {
     std::string_view starter;  // "Nema 00" .. "Nema 7"
     conduit_fill conduit;
     egc_sizing egc;
-    rating_choice breaker; // inverse time, 250 %
-    rating_choice fuse;    // dual element, 175 %
-    decimal disconnect;    // 115 %, exact
+    breaker_type breaker_kind = breaker_type::inverse;
+    rating_choice breaker; // inverse time 250 %, or an instantaneous-trip setting
+    fuse_type fuse_kind = fuse_type::dual;
+    rating_choice fuse; // dual element 175 %, or nontime delay 300 %
+    egc_devices egc_for;
+    decimal disconnect; // 115 %, exact
 };
 
 struct motor_result {
@@ -193,6 +221,8 @@ void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result&
 
 // 125 % of the nameplate current when the service factor is 1.15 or more,
 // else 115 %; an empty service factor counts as below 1.15.
+inline constexpr std::uint8_t overload_service_factor_percent = 125; // 430.32(A)(1)
+inline constexpr std::uint8_t overload_other_percent = 115;
 struct overload_result {
     bool ok = false;
     std::uint8_t percent = 0; // 125 or 115
@@ -204,11 +234,12 @@ overload_result overload(std::string_view nameplate_a, std::string_view service_
 
 // ---- Texts ---------------------------------------------------------------
 
-std::string_view size_text(wire_size size);        // "14awg", "1/0awg", "250MCM"
-short_text conductor_text(const conductor& wire);  // "14awg", "2x350MCM"
-short_text conduit_text(const conduit_fill& fill); // "3/4\"", "2x3\""
-short_text decimal_text(const decimal& value);     // "39.1", "1.265", "14" (no trailing zeros)
-short_text drop_text(double value);                // C's %.3g
-std::string_view conduit_name(conduit_kind kind);  // "rigid conduit", "EMT", "PVC conduit"
+std::string_view size_text(wire_size size);         // "14awg", "1/0awg", "250MCM"
+short_text conductor_text(const conductor& wire);   // "14awg", "2x350MCM"
+short_text conduit_text(const conduit_fill& fill);  // "3/4\"", "2x3\""
+short_text decimal_text(const decimal& value);      // "39.1", "1.265", "14" (no trailing zeros)
+short_text rating_text(const rating_choice& value); // the standard rating, or a setting exact
+short_text drop_text(double value);                 // C's %.3g
+std::string_view conduit_name(conduit_kind kind);   // "rigid conduit", "EMT", "PVC conduit"
 
 } // namespace motor460::nec2023

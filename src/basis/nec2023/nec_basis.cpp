@@ -9,7 +9,28 @@
 #include <array>
 #include <cstddef>
 
+#include <optional>
+
 namespace motor460 {
+
+namespace {
+
+struct nameplate_inputs {
+    std::string_view nameplate;
+    std::string_view service_factor; // empty where the record has none
+};
+
+// The record's nameplate current and service factor, when it has the first.
+std::optional<nameplate_inputs> nameplate_of(const record_inputs& inputs) {
+    if (inputs.present.size() <= nec_service_factor_input ||
+        inputs.values.size() <= nec_service_factor_input || !inputs.present[nec_nameplate_input]) {
+        return std::nullopt;
+    }
+    return nameplate_inputs{inputs.values[nec_nameplate_input],
+                            inputs.values[nec_service_factor_input]};
+}
+
+} // namespace
 
 menu_line nec_menu_line(const nec2023::options& opts) {
     menu_line line;
@@ -43,12 +64,19 @@ void nec_sized::fill(row_cells& cells) const {
     fill_nec_row(result, conditions, cells);
 }
 
-working_text nec_sized::working() const {
+working_text nec_sized::working(const record_inputs& inputs) const {
     if (result.result != nec2023::outcome::ok) {
         // The field readers and the command line let no such motor or option through.
         return {{}, 2, "error: motor or options out of range"};
     }
-    return {nec_working_text(*this), 0, {}};
+    overload_step step;
+    if (const std::optional<nameplate_inputs> plate = nameplate_of(inputs)) {
+        step = {true, plate->nameplate, nec2023::overload(plate->nameplate, plate->service_factor)};
+        if (!step.result.ok) {
+            return {{}, 1, step.result.error};
+        }
+    }
+    return {nec_working_text(*this, step), 0, {}};
 }
 
 std::vector<figure_name> nec_sized::figure_names() const {

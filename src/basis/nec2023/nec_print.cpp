@@ -2,6 +2,8 @@
 
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/conductor_search.hpp"
+#include "basis/nec2023/decimal.hpp"
+#include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/starters.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "basis/option_report.hpp"
@@ -115,26 +117,64 @@ void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, co
     }
 }
 
-void protection_lines(lines& out, const circuit_result& c) {
-    const auto rating = [&](const nec2023::rating_choice& choice, std::string_view what) {
-        out.add(std::string(what) + ": " + percent(choice.exact, c) + " of " + amps(c) + " = " +
-                    dec(choice.exact) + " A",
+// The words as a line begins them: "Dual element fuses".
+std::string title(std::string_view words) {
+    std::string text(words);
+    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
+        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    }
+    return text;
+}
+
+void rating_lines(lines& out, const nec2023::rating_choice& choice, const std::string& what,
+                  const circuit_result& c) {
+    out.add(what + ": " + std::to_string(choice.percent) + " % of " + amps(c) + " = " +
+                dec(choice.exact) + " A",
+            "Table 430.52(C)(1)");
+    if (choice.setting) {
+        out.add(what + ": set at most " + dec(choice.exact) + " A, not rounded up", "430.52(C)(3)");
+        return;
+    }
+    if (!nec2023::at_least(choice.exact, decimal{choice.rating_a, 0})) {
+        out.add(what + ": next higher standard rating", "430.52(C)(1)(a)");
+    }
+    out.add(what + ": " + dec(choice.exact) + " A up to the standard " +
+                std::to_string(choice.rating_a) + " A",
+            "240.6(A)");
+}
+
+void protection_lines(lines& out, const circuit_result& c, const options& opts) {
+    const nec2023::breaker_row& breaker = nec2023::breaker_of(c.breaker_kind);
+    // The motor's row of the table, where it decides the breaker's percent.
+    if (breaker.percent.front() != breaker.percent.back()) {
+        out.add("Motor: " + std::string(nec2023::design_of(opts.design).label),
                 "Table 430.52(C)(1)");
-        out.add(std::string(what) + ": " + dec(choice.exact) + " A up to the standard " +
-                    std::to_string(choice.rating_a) + " A",
-                "240.6(A)");
-    };
-    rating(c.breaker, "Inverse time breaker");
-    rating(c.fuse, "Dual element fuses");
+    }
+    rating_lines(out, c.breaker, std::string(breaker.title), c);
+    rating_lines(out, c.fuse, title(nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a)), c);
     out.add("Disconnect: " + percent(c.disconnect, c) + " of " + amps(c) + " = " +
                 dec(c.disconnect) + " A",
             "430.110(A)");
 }
 
 void egc_lines(lines& out, const circuit_result& c) {
+    const nec2023::egc_devices& d = c.egc_for;
+    const std::string breaker_a = std::to_string(d.breaker_a) + " A";
+    if (d.by_dual_fuse) {
+        const nec2023::fuse_type fuse = nec2023::setting_egc_fuse;
+        out.add("EGC: for " + std::string(nec2023::fuse_text(fuse, d.breaker_a)) + " of " +
+                    std::to_string(nec2023::fuse_of(fuse).percent) + " %, " + breaker_a,
+                "250.122(D)(2)");
+    } else {
+        out.add("EGC: for the breaker's " + breaker_a, "250.122(D)(1)");
+    }
+    if (d.fuse_a > d.breaker_a) {
+        out.add("EGC: for the " + std::string(nec2023::fuse_text(c.fuse_kind, d.fuse_a)) + "' " +
+                    std::to_string(d.fuse_a) + " A, larger",
+                "250.122(D)(1)");
+    }
     const nec2023::egc_sizing& g = c.egc;
-    out.add("EGC: breaker " + std::to_string(c.breaker.rating_a) + " A, the " +
-                std::to_string(g.table_rating_a) +
+    out.add("EGC: the " + std::to_string(g.table_rating_a) +
                 " A row: " + std::string(nec2023::size_text(g.table_size)),
             "Table 250.122");
     if (g.enlarged) {
@@ -193,10 +233,24 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
     out.add(num(c.drop_volts) + " V / " + num(c.limit_volts * 100.0 / opts.max_drop_pct) +
                 " V = " + num(c.drop_percent) + " %",
             "drop rule");
-    protection_lines(out, c);
+    protection_lines(out, c, opts);
     egc_lines(out, c);
     conduit_lines(out, c, opts);
     starter_line(out, c);
+}
+
+// On the nameplate current, not the table's.
+void overload_lines(lines& out, const overload_step& overload) {
+    const nec2023::overload_result& o = overload.result;
+    const std::string nameplate = dec(nec2023::parse_decimal(overload.nameplate).value) + " A";
+    const std::string percent_text = std::to_string(o.percent) + " %";
+    out.add("Overload: the nameplate current, " + nameplate, "430.6(A)(2)");
+    out.add(o.percent == nec2023::overload_service_factor_percent
+                ? "Overload: service factor 1.15 or more: " + percent_text
+                : "Overload: no service factor of 1.15 or more: " + percent_text,
+            "430.32(A)(1)");
+    out.add("Overload: " + percent_text + " of " + nameplate + " = " + dec(o.amperes) + " A",
+            "430.32(A)(1)");
 }
 
 // Option 2's NEC report for the motor, from its first sentence on.
@@ -212,7 +266,7 @@ std::string nec_report(const nec_sized& sized) {
 
 } // namespace
 
-std::string nec_working_text(const nec_sized& sized) {
+std::string nec_working_text(const nec_sized& sized, const overload_step& overload) {
     const float hp = sized.sized_motor_in.hp;
     const std::uint16_t feet = sized.sized_motor_in.feet;
     const options& opts = sized.opts;
@@ -225,6 +279,9 @@ std::string nec_working_text(const nec_sized& sized) {
             "options");
     out.add("Minimum: " + exact(hp) + " hp" + run, "motor");
     circuit_lines(out, exact(hp) + " hp", r.minimum, feet, opts);
+    if (overload.given) {
+        overload_lines(out, overload);
+    }
     if (r.minimum.result == nec2023::outcome::ok) {
         out.add("Future: the step above " + exact(hp) + " hp is " + num(r.future_hp) + " hp",
                 "step-up rule");

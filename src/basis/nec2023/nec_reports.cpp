@@ -1,5 +1,6 @@
 #include "basis/nec2023/nec_reports.hpp"
 
+#include "basis/nec2023/devices.hpp"
 #include "basis/sentences.hpp"
 #include "text/writer.hpp"
 
@@ -15,16 +16,44 @@ void say_table_row(byte_sink& out, double hp, const nec2023::circuit_result& c) 
     }
 }
 
+// An instantaneous-trip breaker is set, not rated: the sentence says so.
+void say_breaker(byte_sink& out, const nec2023::circuit_result& c, bool future) {
+    const std::string_view breaker = nec2023::breaker_of(c.breaker_kind).text;
+    const nec2023::short_text amperes = nec2023::rating_text(c.breaker);
+    if (c.breaker.setting) {
+        print(out, "You %s use %s with a setting of up to %sA.\r\n", can(future), breaker,
+              amperes.view());
+    } else {
+        print(out, "You %s use %s of up to %sA.\r\n", can(future), breaker, amperes.view());
+    }
+}
+
+// The short reports' words for the breaker: "a 90A breaker", "a breaker set
+// at 272A"; held by value, as a session allocates nothing.
+nec2023::short_text breaker_words(const nec2023::rating_choice& breaker) {
+    nec2023::short_text words;
+    const auto append = [&words](std::string_view part) {
+        for (const char c : part) {
+            if (words.length < words.chars.size()) {
+                words.chars.at(words.length++) = c;
+            }
+        }
+    };
+    append(breaker.setting ? "a breaker set at " : "a ");
+    append(nec2023::rating_text(breaker).view());
+    append(breaker.setting ? "A" : "A breaker");
+    return words;
+}
+
 // The long reports' sentences from the conduit on.
 void say_circuit(byte_sink& out, const nec2023::circuit_result& c, const circuit_texts& t,
                  bool future) {
     say_figures(out, t, future);
     print(out, "You %s need at least a %s %s equipment grounding conductor in each conduit.\r\n",
           will(future), nec2023::size_text(c.egc.size), t.metal);
-    print(out, "You %s use an %s breaker of up to %uA.\r\n", can(future), nec_breaker_kind,
-          c.breaker.rating_a);
-    print(out, "You %s use %s fuses of up to %uA.\r\n", can(future), nec_fuse_kind,
-          c.fuse.rating_a);
+    say_breaker(out, c, future);
+    print(out, "You %s use %s of up to %uA.\r\n", can(future),
+          nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a), c.fuse.rating_a);
     print(out, "You %s need a disconnect rated at least %sA.\r\n", will(future),
           nec2023::decimal_text(c.disconnect).view());
 }
@@ -35,9 +64,9 @@ void minimum_report(byte_sink& out, const nec_sized& sized, report_form form) {
     const circuit_texts& t = texts.view();
     say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
-        print(out, "Use %s conductors, a %s ground, %s %s(s), a %uA breaker, and a %s starter.\r\n",
+        print(out, "Use %s conductors, a %s ground, %s %s(s), %s, and a %s starter.\r\n",
               t.conductor, nec2023::size_text(c.egc.size), t.conduit, t.conduit_kind,
-              c.breaker.rating_a, t.starter);
+              breaker_words(c.breaker).view(), t.starter);
         return;
     }
     say_minimum_opening(out, t);
@@ -59,10 +88,10 @@ void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
     say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
         print(out,
-              "Installing a %s starter, %s conductors, a %s ground, a %uA breaker,\r\nand %s %s(s) "
+              "Installing a %s starter, %s conductors, a %s ground, %s,\r\nand %s %s(s) "
               "would provide capacity for upto %.2g h.p.\r\n",
-              t.starter, t.conductor, nec2023::size_text(c.egc.size), c.breaker.rating_a, t.conduit,
-              t.conduit_kind, r.future_hp);
+              t.starter, t.conductor, nec2023::size_text(c.egc.size),
+              breaker_words(c.breaker).view(), t.conduit, t.conduit_kind, r.future_hp);
         return;
     }
     say_future_opening(out, t, r.future_hp);

@@ -5,9 +5,7 @@
 
 namespace motor460 {
 
-// The devices as the reports and the figures' names call them.
-inline constexpr std::string_view nec_breaker_kind = "inverse time";
-inline constexpr std::string_view nec_fuse_kind = "dual element";
+
 
 // A sized circuit's figures, as the NEC reports and columns write them.
 class nec_texts {

@@ -1,6 +1,7 @@
 #include "basis/nec2023/nec_results.hpp"
 
 #include "basis/figure_names.hpp"
+#include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/settings.hpp"
 #include "text/render.hpp"
@@ -38,8 +39,9 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, bool future) {
     held.drop_percent = cells.hold(held.drop_percent);
     fill_shared(cells, held, future);
     cells.set(future ? future_egc : egc, nec2023::size_text(c.egc.size));
-    cells.set(future ? future_breaker_a : breaker_a,
-              render_u(c.breaker.rating_a, cells.number_room()));
+    // The breaker's rating, or an instantaneous-trip breaker's setting: the
+    // most the breaker may be set at, exact.
+    cells.keep(future ? future_breaker_a : breaker_a, nec2023::rating_text(c.breaker).view());
     cells.set(future ? future_fuse_a : fuse_a, render_u(c.fuse.rating_a, cells.number_room()));
     cells.keep(future ? future_disconnect_a : disconnect_a,
                nec2023::decimal_text(c.disconnect).view());
@@ -68,10 +70,15 @@ std::vector<figure_name> nec_figure_names(const nec_sized& sized) {
     const auto column = [](std::size_t i) { return nec_result_columns.at(i); };
     std::vector<figure_name> names;
     name_circuit(names, texts.view());
-    names.push_back({"Breaker, " + std::string(nec_breaker_kind) + ", at most (A)",
-                     column(breaker_a), column(future_breaker_a)});
-    names.push_back({"Fuses, " + std::string(nec_fuse_kind) + ", at most (A)", column(fuse_a),
-                     column(future_fuse_a)});
+    const nec2023::circuit_result& c = sized.result.minimum;
+    std::string breaker = "Breaker, ";
+    breaker += nec2023::breaker_of(c.breaker_kind).kind;
+    breaker += c.breaker.setting ? ", setting at most (A)" : ", at most (A)";
+    names.push_back({breaker, column(breaker_a), column(future_breaker_a)});
+    std::string fuses = "Fuses, ";
+    fuses += nec2023::fuse_kind_text(c.fuse_kind, c.fuse.rating_a);
+    fuses += ", at most (A)";
+    names.push_back({fuses, column(fuse_a), column(future_fuse_a)});
     names.push_back(
         {"Grounding conductor, " + std::string(metal), column(egc), column(future_egc)});
     names.push_back(

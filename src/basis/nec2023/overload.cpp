@@ -5,8 +5,8 @@ namespace motor460::nec2023 {
 
 namespace {
 
-constexpr std::uint32_t service_factor_percent = 125; // 430.32(A)(1), SF 1.15 or more
-constexpr std::uint32_t other_percent = 115;
+constexpr std::uint32_t service_factor_percent = overload_service_factor_percent;
+constexpr std::uint32_t other_percent = overload_other_percent;
 constexpr decimal service_factor_bound{115, 2};
 
 bool blank(std::string_view text) {

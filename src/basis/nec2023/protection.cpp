@@ -2,6 +2,7 @@
 
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/decimal.hpp"
+#include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/grounding.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
@@ -10,14 +11,27 @@ namespace motor460::nec2023 {
 
 namespace {
 
-constexpr std::uint32_t breaker_percent = 250;    // Table 430.52(C)(1), inverse time
-constexpr std::uint32_t fuse_percent = 175;       // dual element
 constexpr std::uint32_t disconnect_percent = 115; // 430.110(A)
 
-// The largest motor's breaker (250 % of 590 A, up to a standard rating at
-// most 4000 A, itself one) has its row in the table.
-static_assert(motor_current_table.back().tenths_a * std::uint32_t{breaker_percent} <=
-              grounding_table.back().not_exceeding_a * 1000U);
+// The rated devices of the largest motor (at most 300 % of 590 A, up to a
+// standard rating at most 4000 A, itself one) have their row in the table;
+// a setting is never looked up in it.
+constexpr bool largest_in_table() {
+    std::uint32_t percent = 0;
+    for (const breaker_row& row : breaker_types) {
+        if (row.standard_rating) {
+            for (const std::uint16_t p : row.percent) {
+                percent = p > percent ? p : percent;
+            }
+        }
+    }
+    for (const fuse_row& row : fuse_types) {
+        percent = row.percent > percent ? row.percent : percent;
+    }
+    return motor_current_table.back().tenths_a * percent <=
+           grounding_table.back().not_exceeding_a * 1000U;
+}
+static_assert(largest_in_table());
 
 std::uint64_t total_mils(const conductor& wire) {
     return std::uint64_t{circular_mils(wire.size)} * wire.sets;
@@ -34,10 +48,29 @@ rating_choice round_up(const decimal& exact, std::span<const std::uint16_t> rati
     return {exact, 0};
 }
 
-void size_protection(circuit_result& circuit) {
+void size_protection(circuit_result& circuit, const options& opts) {
     const decimal current{circuit.row.tenths_a, 1};
-    circuit.breaker = round_up(percent_of(current, breaker_percent), breaker_ratings);
-    circuit.fuse = round_up(percent_of(current, fuse_percent), fuse_ratings);
+    const breaker_row& breaker = breaker_of(opts.breaker);
+    const std::uint16_t breaker_pct = breaker_percent(opts.breaker, opts.design);
+    const decimal breaker_exact = percent_of(current, breaker_pct);
+    circuit.breaker_kind = opts.breaker;
+    if (breaker.standard_rating) {
+        circuit.breaker = round_up(breaker_exact, breaker_ratings);
+    } else {
+        circuit.breaker = {breaker_exact, 0, 0, true};
+    }
+    circuit.breaker.percent = breaker_pct;
+    const std::uint16_t fuse_pct = fuse_of(opts.fuse).percent;
+    circuit.fuse_kind = opts.fuse;
+    circuit.fuse = round_up(percent_of(current, fuse_pct), fuse_ratings);
+    circuit.fuse.percent = fuse_pct;
+    circuit.egc_for.by_dual_fuse = !breaker.standard_rating;
+    circuit.egc_for.breaker_a =
+        breaker.standard_rating
+            ? circuit.breaker.rating_a
+            : round_up(percent_of(current, fuse_of(setting_egc_fuse).percent), fuse_ratings)
+                  .rating_a;
+    circuit.egc_for.fuse_a = circuit.fuse.rating_a;
     circuit.disconnect = percent_of(current, disconnect_percent);
 }
 

@@ -11,8 +11,11 @@ namespace motor460::nec2023 {
 // rating 0 when it is above them all.
 rating_choice round_up(const decimal& exact, std::span<const std::uint16_t> ratings);
 
-// Breaker 250 %, fuses 175 %, disconnect 115 % of the table current.
-void size_protection(circuit_result& circuit);
+// The breaker and fuses of the options by Table 430.52(C)(1) (inverse time
+// 250 %, dual element fuses 175 % by default), the ratings the grounding
+// conductor is read for (250.122(D)) and the disconnect, 115 %, of the
+// table current.
+void size_protection(circuit_result& circuit, const options& opts);
 
 // Table 250.122 for the breaker, grown by 250.122(B) when the chosen
 // conductor has more circular mils in all than the minimum, capped at one

@@ -1,6 +1,7 @@
 #include "basis/nec2023/settings.hpp"
 
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "text/exact_numbers.hpp"
 #include "text/field_text.hpp"
@@ -115,6 +116,32 @@ std::vector<setting_choice> choices_of(const Rows& rows, std::size_t default_row
     return list;
 }
 
+// A setting of a table's rows of devices or designs, each taken by its name
+// in any case.
+template <const auto& Rows, auto Value, auto Option> struct row_setting {
+    static std::string takes() { return either(Rows); }
+    static std::string alternatives_text() { return alternatives(Rows); }
+    static bool apply(std::string_view value, options& opts) {
+        for (const auto& row : Rows) {
+            if (same_word(value, row.name)) {
+                opts.*Option = row.*Value;
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string shown_default() {
+        return std::string(Rows.at(index_of(options{}.*Option)).name);
+    }
+    static std::vector<setting_choice> choices() {
+        return choices_of(Rows, index_of(options{}.*Option));
+    }
+};
+
+using breaker_setting = row_setting<breaker_types, &breaker_row::type, &options::breaker>;
+using fuse_setting = row_setting<fuse_types, &fuse_row::type, &options::fuse>;
+using design_setting = row_setting<motor_designs, &design_row::design, &options::design>;
+
 std::string shown(double value) {
     constexpr int digits = 6;
     render_buffer number{};
@@ -165,6 +192,30 @@ std::string conduit_help() {
     return word_list(conduit_kinds, [](const conduit_kind_row& row) { return row.help_name; });
 }
 
+std::string breaker_usage() {
+    return "--breaker " + breaker_setting::alternatives_text();
+}
+
+std::string breaker_help() {
+    return "breaker type, Table 430.52(C)(1)";
+}
+
+std::string fuse_usage() {
+    return "--fuse " + fuse_setting::alternatives_text();
+}
+
+std::string fuse_help() {
+    return "dual element or nontime delay fuses";
+}
+
+std::string design_usage() {
+    return "--design " + design_setting::alternatives_text();
+}
+
+std::string design_help() {
+    return "the motor's row of Table 430.52(C)(1)";
+}
+
 std::string pf_usage() {
     return "--pf X";
 }
@@ -183,7 +234,7 @@ std::string max_drop_help() {
 
 } // namespace
 
-const std::array<setting, 4> settings{{
+const std::array<setting, 7> settings{{
     {"--terminals", "terminals", &terminals_takes, &apply_terminals, &terminals_default,
      &terminals_choices, &terminals_usage, &terminals_help, "Termination rating",
      "one of the listed ratings"},
@@ -193,6 +244,15 @@ const std::array<setting, 4> settings{{
      "Power factor", "a number from 0.5 to 1"},
     {"--max-drop", "max_drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
      &max_drop_usage, &max_drop_help, "Voltage drop under (%)", "a percentage above 0, at most 10"},
+    {"--breaker", "breaker_type", &breaker_setting::takes, &breaker_setting::apply,
+     &breaker_setting::shown_default, &breaker_setting::choices, &breaker_usage, &breaker_help,
+     "Breaker", "one of the listed breakers"},
+    {"--fuse", "fuse_type", &fuse_setting::takes, &fuse_setting::apply,
+     &fuse_setting::shown_default, &fuse_setting::choices, &fuse_usage, &fuse_help, "Fuses",
+     "one of the listed fuses"},
+    {"--design", "design", &design_setting::takes, &design_setting::apply,
+     &design_setting::shown_default, &design_setting::choices, &design_usage, &design_help,
+     "Motor design", "one of the listed designs"},
 }};
 
 } // namespace motor460::nec2023

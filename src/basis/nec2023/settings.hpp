@@ -35,7 +35,7 @@ struct setting {
     std::string_view page_takes;
 };
 
-// --terminals, --conduit, --pf and --max-drop.
-extern const std::array<setting, 4> settings;
+// --terminals, --conduit, --pf, --max-drop, --breaker, --fuse and --design.
+extern const std::array<setting, 7> settings;
 
 } // namespace motor460::nec2023

@@ -1,6 +1,7 @@
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/conduit.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/protection.hpp"
@@ -52,12 +53,12 @@ circuit_result size_circuit(double hp, std::uint16_t feet, const options& opts) 
     }
     circuit.row = {row->hp, row->hp_text, hp < row->hp, row->tenths_a, row->current_text};
     circuit.starter = starter_for(row->hp);
-    size_protection(circuit);
+    size_protection(circuit, opts);
     search_conductor(circuit, feet, opts);
     if (circuit.result != outcome::ok) {
         return circuit;
     }
-    circuit.egc = size_egc(circuit.breaker.rating_a, circuit.minimum.wire, circuit.chosen.wire);
+    circuit.egc = size_egc(circuit.egc_for.larger(), circuit.minimum.wire, circuit.chosen.wire);
     circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit);
     return circuit;
 }
@@ -68,7 +69,9 @@ bool options_valid(const options& opts) {
     return opts.pf >= pf_min && opts.pf <= pf_max && opts.max_drop_pct > max_drop_pct_above &&
            opts.max_drop_pct <= max_drop_pct_max &&
            index_of(opts.terminals) < terminal_columns.size() &&
-           index_of(opts.conduit) < conduit_kinds.size();
+           index_of(opts.conduit) < conduit_kinds.size() &&
+           index_of(opts.breaker) < breaker_types.size() &&
+           index_of(opts.fuse) < fuse_types.size() && index_of(opts.design) < motor_designs.size();
 }
 
 motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {

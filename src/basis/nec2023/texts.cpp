@@ -46,6 +46,10 @@ short_text conduit_text(const conduit_fill& fill) {
     return text;
 }
 
+short_text rating_text(const rating_choice& value) {
+    return value.setting ? decimal_text(value.exact) : decimal_text({value.rating_a, 0});
+}
+
 short_text drop_text(double value) {
     short_text text;
     const int written = std::snprintf(text.chars.data(), text.chars.size(), "%.3g", value);
