@@ -21,6 +21,10 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ARGS = None
 
+# The benchmarks' generated schedule.
+SCHEDULE_MIX = Path(__file__).resolve().parents[2] / "bench" / "schedule_mix.awk"
+PLANT_MOTORS = 100000
+
 LENGTH_PROMPT = b"Enter the maximum length required for the motor conductors(feet)."
 MENU_END = b"Please select function desired."
 
@@ -364,6 +368,56 @@ class Page(unittest.TestCase):
                 self.assertFalse(self.by_id("download").is_displayed())
                 self.assertEqual(self.js("return document.querySelectorAll('#preview tr')"
                                          ".length"), 0)
+
+    def page_seconds(self, path):
+        """Seconds from choosing the file to its preview in the page: a hook on
+        the document sees the choice before the page does, and the message of
+        this file's result."""
+        self.js("var name = arguments[0]; window.plantTimes = {};"
+                "document.getElementById('schedule').value = '';"
+                "document.addEventListener('change', function (e) {"
+                " if (e.target.id === 'schedule' && window.plantTimes.chosen === undefined)"
+                "  window.plantTimes.chosen = performance.now();"
+                "}, {capture: true});"
+                "new MutationObserver(function (changes, observer) {"
+                " if (document.getElementById('schedule-message').textContent"
+                "     .startsWith(name + ':')) {"
+                "  window.plantTimes.shown = performance.now(); observer.disconnect(); }"
+                "}).observe(document.getElementById('schedule-message'),"
+                " {childList: true, characterData: true, subtree: true});", path.name)
+        self.choose(path)
+        WebDriverWait(self.browser, 120).until(
+            lambda b: b.execute_script("return window.plantTimes.shown !== undefined"))
+        times = self.js("return window.plantTimes")
+        return (times["shown"] - times["chosen"]) / 1000
+
+    def test_zy_plant_schedule_beside_the_native_program(self):
+        # The time is a figure printed, not a check: the machine is shared.
+        path = self.out / "plant.csv"
+        with path.open("wb") as f:
+            subprocess.run(["awk", "-v", f"n={PLANT_MOTORS}", "-f", str(SCHEDULE_MIX)],
+                           stdout=f, check=True)
+        try:
+            for code in ("builtin", "nec2023"):
+                with self.subTest(code=code):
+                    options = self.choose_basis(code)
+                    # Any schedule chosen before is sized again on the new basis.
+                    WebDriverWait(self.browser, 120).until(
+                        lambda b: not b.find_element(By.ID, "schedule-message").text
+                        .startswith("Sizing"))
+                    page = min(self.page_seconds(path) for _ in range(2))
+                    expected = native(["--schedule", path.name, *options], cwd=path.parent).stdout
+                    self.assertEqual(self.saved_download("plant-sized.csv"), expected)
+                    runs = []
+                    for _ in range(3):
+                        start = time.perf_counter()
+                        native(["--schedule", path.name, *options], cwd=path.parent)
+                        runs.append(time.perf_counter() - start)
+                    print(f"\n{PLANT_MOTORS} motors on {code}: page {page:.3f} s, native "
+                          f"{min(runs):.3f} s, page / native {page / min(runs):.2f}"
+                          " (target at most 2.5)", file=sys.stderr, flush=True)
+        finally:
+            self.choose_basis("builtin")
 
     def test_zz_nothing_loaded_from_outside_the_page(self):
         # Named zz so that it runs last, after every other part has been used.
