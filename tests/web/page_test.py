@@ -405,11 +405,11 @@ class Page(unittest.TestCase):
                     WebDriverWait(self.browser, 120).until(
                         lambda b: not b.find_element(By.ID, "schedule-message").text
                         .startswith("Sizing"))
-                    page = min(self.page_seconds(path) for _ in range(2))
+                    page = min(self.page_seconds(path) for _ in range(3))
                     expected = native(["--schedule", path.name, *options], cwd=path.parent).stdout
                     self.assertEqual(self.saved_download("plant-sized.csv"), expected)
                     runs = []
-                    for _ in range(3):
+                    for _ in range(5):
                         start = time.perf_counter()
                         native(["--schedule", path.name, *options], cwd=path.parent)
                         runs.append(time.perf_counter() - start)
