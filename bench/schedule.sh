@@ -18,9 +18,9 @@ set -euo pipefail
 # shellcheck source=bench/setup.sh
 . "$(dirname "$0")/setup.sh" motor460_schedule_floor "$@"
 
-# The mix of schedule_mix.awk, also sized by the web page's test.
+# The schedule of schedule_mix.awk, also sized by the web page's test.
 generate() { # count, file
-    awk -v n="$1" -f "$(dirname "$0")/schedule_mix.awk" >"$2"
+    awk -v n="$1" -f "$(dirname "$0")/motor_mix.awk" -f "$(dirname "$0")/schedule_mix.awk" >"$2"
 }
 generate "$n" "$work/schedule.csv"
 generate $(((n + 9) / 10)) "$work/tenth.csv"

@@ -22,7 +22,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 ARGS = None
 
 # The benchmarks' generated schedule.
-SCHEDULE_MIX = Path(__file__).resolve().parents[2] / "bench" / "schedule_mix.awk"
+BENCH = Path(__file__).resolve().parents[2] / "bench"
 PLANT_MOTORS = 100000
 
 LENGTH_PROMPT = b"Enter the maximum length required for the motor conductors(feet)."
@@ -395,8 +395,8 @@ class Page(unittest.TestCase):
         # The time is a figure printed, not a check: the machine is shared.
         path = self.out / "plant.csv"
         with path.open("wb") as f:
-            subprocess.run(["awk", "-v", f"n={PLANT_MOTORS}", "-f", str(SCHEDULE_MIX)],
-                           stdout=f, check=True)
+            subprocess.run(["awk", "-v", f"n={PLANT_MOTORS}", "-f", str(BENCH / "motor_mix.awk"),
+                            "-f", str(BENCH / "schedule_mix.awk")], stdout=f, check=True)
         try:
             for code in ("builtin", "nec2023"):
                 with self.subTest(code=code):
