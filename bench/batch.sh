@@ -17,21 +17,17 @@ set -euo pipefail
 . "$(dirname "$0")/setup.sh" motor460_write_floor "$@"
 starts=${STARTS:-1000}
 
-# The mix of the chain benchmark (motor_mix.hpp): ratings 0 to 500 hp in
-# tenths, lengths 10 to 5000 ft, long runs cut back for large motors so that
-# no calculation ends in an error stop.
-awk -v n="$n" 'BEGIN {
+# The mix of motor_mix.awk, with no calculation ending in an error stop.
+cat >"$work/batch.awk" <<'EOF'
+BEGIN {
     for (i = 0; i < n; i++) {
-        tenths = (i * 3643) % 5001
-        span = 4991
-        if (tenths > 0) {
-            most = int(6000000 / (1.7 * tenths)) - 9
-            if (most < span) span = most
-        }
-        printf "3\n%d.%d\n%d\n", int(tenths / 10), tenths % 10, 10 + (i * 7919) % span
+        tenths = mix_tenths(i)
+        printf "3\n%d.%d\n%d\n", int(tenths / 10), tenths % 10, mix_feet(i, tenths)
     }
     print "q"
-}' >"$work/batch.in"
+}
+EOF
+awk -v n="$n" -f "$(dirname "$0")/motor_mix.awk" -f "$work/batch.awk" >"$work/batch.in"
 
 # What the program writes, recorded once and checked to be N whole reports.
 status=0

@@ -5,7 +5,10 @@
 #   `motor460 --schedule FILE` with its output to /dev/null, beside a process
 #   that reads the same input and writes the same output bytes in the same
 #   blocks without computing;
-# - peak memory for N motors and for N/10, which must be the same.
+# - the same schedule sized by `motor460 --code nec2023 --schedule FILE`, and
+#   its speed over the built-in basis' in the same runs;
+# - peak memory of either basis for N motors and for N/10, which must be the
+#   same.
 #
 #   bench/schedule.sh N [BUILD_DIR]      (BUILD_DIR defaults to build/bench)
 #
@@ -15,84 +18,83 @@ set -euo pipefail
 # shellcheck source=bench/setup.sh
 . "$(dirname "$0")/setup.sh" motor460_schedule_floor "$@"
 
-# The mix of batch.sh (ratings in tenths, long runs cut back for large
-# motors so that the minimum always fits); every eighth rating is written as
-# a fraction, every fifth description holds a comma and needs quotes.
+# The schedule of schedule_mix.awk, also sized by the web page's test.
 generate() { # count, file
-    awk -v n="$1" 'BEGIN {
-        fractions[1] = "1/2"; fractions[2] = "3/4"; fractions[3] = "1-1/2"; fractions[4] = "7 1/2"
-        print "tag,description,hp,feet"
-        for (i = 0; i < n; i++) {
-            tenths = (i * 3643) % 5001
-            span = 4991
-            if (tenths > 0) {
-                most = int(6000000 / (1.7 * tenths)) - 9
-                if (most < span) span = most
-            }
-            if (i % 8 == 7) hp = fractions[1 + int(i / 8) % 4]
-            else hp = sprintf("%d.%d", int(tenths / 10), tenths % 10)
-            if (i % 5 == 0) description = sprintf("\"Pump %d, line %d\"", i % 97, i % 13)
-            else description = sprintf("Fan %d", i % 89)
-            printf "M%07d,%s,%s,%d\n", i, description, hp, 10 + (i * 7919) % span
-        }
-    }' >"$2"
+    awk -v n="$1" -f "$(dirname "$0")/motor_mix.awk" -f "$(dirname "$0")/schedule_mix.awk" >"$2"
 }
 generate "$n" "$work/schedule.csv"
 generate $(((n + 9) / 10)) "$work/tenth.csv"
 
-# What the program writes, recorded once and checked to be N sized records.
-status=0
-"$program" --schedule "$work/schedule.csv" >"$work/schedule.out" 2>"$work/schedule.err" || status=$?
-records=$(($(wc -l <"$work/schedule.out") - 1))
-if [ "$status" -ne 0 ] || [ -s "$work/schedule.err" ] || [ "$records" -ne "$n" ]; then
-    echo "the schedule did not run through: status $status, $records records of $n" >&2
-    exit 1
-fi
-if ! "$floor" "$work/schedule.csv" "$work/schedule.out" | cmp -s - "$work/schedule.out"; then
+# The built-in basis and the NEC basis (its default settings), each by the
+# options that choose it.
+bases=(builtin nec2023)
+
+# What the program writes on each basis, recorded once and checked to be N
+# sized records; the floor reproduces the built-in basis' output.
+for basis in "${bases[@]}"; do
+    status=0
+    "$program" --code "$basis" --schedule "$work/schedule.csv" >"$work/$basis.out" \
+        2>"$work/$basis.err" || status=$?
+    records=$(($(wc -l <"$work/$basis.out") - 1))
+    if [ "$status" -ne 0 ] || [ -s "$work/$basis.err" ] || [ "$records" -ne "$n" ]; then
+        echo "the $basis schedule did not run through: status $status, $records records of $n" >&2
+        exit 1
+    fi
+done
+if ! "$floor" "$work/schedule.csv" "$work/builtin.out" | cmp -s - "$work/builtin.out"; then
     echo "the floor does not reproduce the schedule's output" >&2
     exit 1
 fi
 
 now() { date +%s%N; }
-run_program() { "$program" --schedule "$work/schedule.csv" >/dev/null; }
-run_floor() { "$floor" "$work/schedule.csv" "$work/schedule.out" >/dev/null; }
+run_basis() { "$program" --code "$1" --schedule "$work/schedule.csv" >/dev/null; }
+run_floor() { "$floor" "$work/schedule.csv" "$work/builtin.out" >/dev/null; }
 
-best_program=
-best_floor=
+# The three runs take turns, so that what else the machine does falls on all
+# of them alike.
+declare -A best=()
 for ((r = 0; r < runs; r++)); do
-    t0=$(now)
-    run_program
-    t1=$(now)
-    run_floor
-    t2=$(now)
-    if [ -z "$best_program" ] || [ $((t1 - t0)) -lt "$best_program" ]; then
-        best_program=$((t1 - t0))
-    fi
-    if [ -z "$best_floor" ] || [ $((t2 - t1)) -lt "$best_floor" ]; then
-        best_floor=$((t2 - t1))
+    for what in "${bases[@]}" floor; do
+        t0=$(now)
+        if [ "$what" = floor ]; then run_floor; else run_basis "$what"; fi
+        t1=$(now)
+        if [ -z "${best[$what]:-}" ] || [ $((t1 - t0)) -lt "${best[$what]}" ]; then
+            best[$what]=$((t1 - t0))
+        fi
+    done
+done
+
+declare -A rss=() rss_tenth=()
+for basis in "${bases[@]}"; do
+    rss[$basis]=na
+    rss_tenth[$basis]=na
+    if [ -x /usr/bin/time ]; then
+        /usr/bin/time -f %M -o "$work/rss" "$program" --code "$basis" \
+            --schedule "$work/schedule.csv" >/dev/null
+        rss[$basis]=$(tail -n1 "$work/rss")
+        /usr/bin/time -f %M -o "$work/rss" "$program" --code "$basis" \
+            --schedule "$work/tenth.csv" >/dev/null
+        rss_tenth[$basis]=$(tail -n1 "$work/rss")
     fi
 done
 
-rss=na
-rss_tenth=na
-if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f %M -o "$work/rss" "$program" --schedule "$work/schedule.csv" >/dev/null
-    rss=$(tail -n1 "$work/rss")
-    /usr/bin/time -f %M -o "$work/rss" "$program" --schedule "$work/tenth.csv" >/dev/null
-    rss_tenth=$(tail -n1 "$work/rss")
-fi
-
 awk -v n="$n" -v bytes_in="$(wc -c <"$work/schedule.csv")" \
-    -v bytes_out="$(wc -c <"$work/schedule.out")" -v tp="$best_program" -v tf="$best_floor" \
-    -v rss="$rss" -v rss_tenth="$rss_tenth" 'BEGIN {
-    printf "schedule of %d motors, %d bytes in, %d bytes out\n", n, bytes_in, bytes_out
+    -v bytes_out="$(wc -c <"$work/builtin.out")" -v nec_out="$(wc -c <"$work/nec2023.out")" \
+    -v tp="${best[builtin]}" -v tn="${best[nec2023]}" -v tf="${best[floor]}" \
+    -v rss="${rss[builtin]}" -v rss_tenth="${rss_tenth[builtin]}" \
+    -v nec_rss="${rss[nec2023]}" -v nec_rss_tenth="${rss_tenth[nec2023]}" 'BEGIN {
+    printf "schedule of %d motors, %d bytes in, %d bytes out (%d on the NEC basis)\n", n, bytes_in, bytes_out, nec_out
     printf "  motor460 --schedule  %12.0f rows/s  (%.3f s)  (target >= 1000000)\n", n / (tp / 1e9), tp / 1e9
     printf "  floor                %12.0f rows/s  (%.3f s)\n", n / (tf / 1e9), tf / 1e9
     printf "  speed, motor460 / floor     %.3f\n", tf / tp
+    printf "  --code nec2023       %12.0f rows/s  (%.3f s)\n", n / (tn / 1e9), tn / 1e9
+    printf "  speed, NEC / built-in       %.3f  (target >= 0.9)\n", tp / tn
     if (rss != "na") {
         printf "peak memory (max RSS)\n"
         printf "  %d motors                  %d kB  (target <= 16384)\n", n, rss
         printf "  %d motors                  %d kB\n", (n + 9) / 10, rss_tenth
+        printf "  %d motors, NEC basis       %d kB  (target <= 16384)\n", n, nec_rss
+        printf "  %d motors, NEC basis       %d kB\n", (n + 9) / 10, nec_rss_tenth
     } else {
         printf "peak memory: /usr/bin/time not found\n"
     }

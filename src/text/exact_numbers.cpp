@@ -43,6 +43,28 @@ template <class Read> float nearest_by(std::string_view digits, std::int64_t pow
     return flush_subnormal(read(decimal_text(digits, power, text), leading));
 }
 
+// Seven digits and the powers of ten up to 10^10 are exact in a float, so one
+// float multiplication or division of them rounds once, as the library
+// does. The ratings of schedules and prompts take this road.
+constexpr std::size_t short_digits = 7;
+constexpr std::array<float, 11> float_powers_of_ten = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
+                                                       1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+
+bool short_float(std::string_view digits, std::int64_t power, float& value) {
+    const auto most = static_cast<std::int64_t>(float_powers_of_ten.size()) - 1;
+    if (digits.empty() || digits.size() > short_digits || power > most || power < -most) {
+        return false;
+    }
+    std::uint32_t whole = 0;
+    for (const char c : digits) {
+        whole = whole * 10U + static_cast<std::uint32_t>(c - '0');
+    }
+    const float scale = float_powers_of_ten[static_cast<std::size_t>(power < 0 ? -power : power)];
+    const auto exact = static_cast<float>(whole);
+    value = power < 0 ? exact / scale : exact * scale;
+    return true;
+}
+
 } // namespace
 
 float nearest_float_by_strtof(std::string_view digits, std::int64_t power) {
@@ -92,6 +114,9 @@ std::string_view scientific_by_to_chars(double value, int fraction_digits, scien
 
 // The build's road: the C++ library's where it has one.
 float nearest_float(std::string_view digits, std::int64_t power) {
+    if (float value = 0.0F; short_float(digits, power, value)) {
+        return value;
+    }
 #if defined(__cpp_lib_to_chars)
     return nearest_float_by_from_chars(digits, power);
 #else

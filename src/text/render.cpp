@@ -37,6 +37,22 @@ constexpr std::array<double, 23> powers_of_ten = [] {
     return p;
 }();
 
+// `whole`, the value rounded to `digits` digits with the leading one at
+// power `e`, as the mantissa's digits and power.
+void put_digits(std::uint64_t whole, int digits, int e, std::array<char, 32>& mantissa, int& count,
+                int& power) {
+    if (static_cast<double>(whole) >= powers_of_ten[static_cast<std::size_t>(digits)]) {
+        whole /= 10; // the carry of 9.99... to 10.0
+        ++e;
+    }
+    for (int i = digits - 1; i >= 0; --i) {
+        mantissa[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    count = digits;
+    power = e;
+}
+
 // The digits of a value that a float holds, when they can be had exactly
 // without the library: the value times 10^k (k from 0 to 12) then needs at
 // most 24 + 28 significant bits, so the product is exact in a double and
@@ -75,22 +91,68 @@ bool exact_digits(double value, int digits, std::array<char, 32>& mantissa, int&
     if (fraction > 0.5 || (fraction == 0.5 && whole % 2 == 1)) {
         ++whole;
     }
-    if (static_cast<double>(whole) >= powers_of_ten[static_cast<std::size_t>(digits)]) {
-        whole /= 10; // the carry of 9.99... to 10.0
-        ++e;
-    }
-    for (int i = digits - 1; i >= 0; --i) {
-        mantissa[static_cast<std::size_t>(i)] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    }
-    count = digits;
-    power = e;
+    put_digits(whole, digits, e, mantissa, count, power);
     return true;
 }
 
-} // namespace
+// Beyond its rounding error (2^-53 of it) a product or quotient is on the
+// same side of a target as the exact value.
+constexpr double rounding_margin = 0x1p-50;
 
-std::string_view render_g(double value, int digits, render_buffer& out) {
+// The sign of value x 10^j - target, exactly (|j| at most 22, target above
+// zero): near the target a fused multiply-add rounds the exact difference
+// once, which keeps its sign.
+int compare_scaled(double value, int j, double target) {
+    const double p = powers_of_ten[static_cast<std::size_t>(j < 0 ? -j : j)];
+    const double scaled = j >= 0 ? value * p : value / p;
+    if (std::abs(scaled - target) > target * rounding_margin) {
+        return scaled > target ? 1 : -1;
+    }
+    const double d = j >= 0 ? std::fma(value, p, -target) : std::fma(-target, p, value);
+    if (d > 0.0) {
+        return 1;
+    }
+    return d < 0.0 ? -1 : 0;
+}
+
+// The digits of any double from 1e-21 to 1e22, rounded once and ties to even
+// as the library rounds them, for up to 15 digits (so that the digits and a
+// half beside them are exact in a double). The NEC figures take this road.
+bool double_digits(double value, int digits, std::array<char, 32>& mantissa, int& count,
+                   int& power) {
+    constexpr int most = static_cast<int>(powers_of_ten.size()) - 1;
+    if (digits > 15 || !(value > 1e-21 && value < powers_of_ten[most])) {
+        return false;
+    }
+    int e = 0;
+    if (value >= 1.0) {
+        while (value >= powers_of_ten[static_cast<std::size_t>(e) + 1]) {
+            ++e;
+        }
+    } else {
+        while (compare_scaled(value, -e, 1.0) < 0) {
+            --e;
+        }
+    }
+    const int k = digits - 1 - e;
+    if (k > most) {
+        return false;
+    }
+    const double p = powers_of_ten[static_cast<std::size_t>(k < 0 ? -k : k)];
+    auto whole = static_cast<std::uint64_t>(k >= 0 ? value * p : value / p);
+    if (compare_scaled(value, k, static_cast<double>(whole)) < 0) {
+        --whole; // the product was rounded up to a whole number
+    }
+    const int half = compare_scaled(value, k, static_cast<double>(whole) + 0.5);
+    if (half > 0 || (half == 0 && whole % 2 == 1)) {
+        ++whole;
+    }
+    put_digits(whole, digits, e, mantissa, count, power);
+    return true;
+}
+
+// The g layout with the exponent written in at least `exponent_digits`.
+std::string_view g_form(double value, int digits, int exponent_digits, render_buffer& out) {
     digits = std::clamp(digits, 1, 30);
     char* p = out.data();
     if (std::signbit(value)) {
@@ -110,7 +172,8 @@ std::string_view render_g(double value, int digits, render_buffer& out) {
     std::array<char, 32> mantissa{};
     int count = 0;
     int power = 0;
-    if (!exact_digits(value, digits, mantissa, count, power)) {
+    if (!exact_digits(value, digits, mantissa, count, power) &&
+        !double_digits(value, digits, mantissa, count, power)) {
         // Scientific form gives the correctly rounded digits and the power
         // of ten after any carry; the layout is then ours.
         scientific_buffer sci{};
@@ -145,11 +208,23 @@ std::string_view render_g(double value, int digits, render_buffer& out) {
         *p++ = 'e';
         *p++ = power < 0 ? '-' : '+';
         const int magnitude = std::min(power < 0 ? -power : power, 999);
-        *p++ = static_cast<char>('0' + magnitude / 100);
+        if (exponent_digits >= 3 || magnitude >= 100) {
+            *p++ = static_cast<char>('0' + magnitude / 100);
+        }
         *p++ = static_cast<char>('0' + magnitude / 10 % 10);
         *p++ = static_cast<char>('0' + magnitude % 10);
     }
     return {out.data(), static_cast<std::size_t>(p - out.data())};
+}
+
+} // namespace
+
+std::string_view render_g(double value, int digits, render_buffer& out) {
+    return g_form(value, digits, 3, out);
+}
+
+std::string_view render_c_g(double value, int digits, render_buffer& out) {
+    return g_form(value, digits, 2, out);
 }
 
 std::string_view render_u(std::uint16_t value, render_buffer& out) {

@@ -16,6 +16,10 @@ using render_buffer = std::array<char, render_capacity>;
 // trailing zeros and a bare point removed.
 std::string_view render_g(double value, int digits, render_buffer& out);
 
+// C's "%.*g" in the C locale: as render_g, but the exponent has at least two
+// digits (1.23e+05, 1e-300), as the NEC figures are written.
+std::string_view render_c_g(double value, int digits, render_buffer& out);
+
 std::string_view render_u(std::uint16_t value, render_buffer& out);
 
 } // namespace motor460

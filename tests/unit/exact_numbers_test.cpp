@@ -161,6 +161,34 @@ TEST(ExactNumbers, TextToFloatAtTheEdges) {
     }
 }
 
+// Texts of up to seven digits with powers up to ten either way, as ratings
+// are typed, take a road of their own: it must give the C library's bits,
+// for every text of up to four digits and for longer ones spread over the
+// range, those a hair off the halfway point between two floats among them;
+// longer texts and larger powers are the library's.
+TEST(ExactNumbers, ShortTextsGiveTheLibrarysFloat) {
+    std::vector<std::string> digits;
+    for (int n = 1; n < 10000; ++n) {
+        digits.push_back(std::to_string(n));
+    }
+    std::uint64_t x = 88172645463325252ULL;
+    for (int n = 0; n < 30000; ++n) {
+        x ^= x << 13U;
+        x ^= x >> 7U;
+        x ^= x << 17U;
+        digits.push_back(std::to_string(1000000 + x % 9000000));     // seven digits
+        digits.push_back(std::to_string(10000 + x % 90000));         // five
+        digits.push_back(std::to_string(100000000 + x % 900000000)); // nine: the library's road
+    }
+    for (const std::string& d : digits) {
+        for (std::int64_t power = -12; power <= 12; ++power) {
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(motor460::nearest_float(d, power)),
+                      std::bit_cast<std::uint32_t>(motor460::nearest_float_by_strtof(d, power)))
+                << d << "e" << power;
+        }
+    }
+}
+
 // Each text gives the double that a literal of the same digits names.
 TEST(ExactNumbers, FixedText) {
     EXPECT_EQ(motor460::nearest_double("0.85"), 0.85);

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -59,6 +62,41 @@ TEST(Nec2023Texts, DropHasThreeSignificantDigits) {
     };
     for (const row& r : rows) {
         EXPECT_EQ(nec::drop_text(r.volts).view(), r.text);
+    }
+}
+
+// Every drop the engine gives, in volts and in percent, on every raceway and
+// termination column and a spread of power factors and limits, written as
+// C's %.3g writes it.
+TEST(Nec2023Texts, EngineDropsAreTheLibrarys3g) {
+    const auto check = [](double value) {
+        std::array<char, 64> expected{};
+        const int n = std::snprintf(expected.data(), expected.size(), "%.3g", value);
+        ASSERT_EQ(nec::drop_text(value).view(),
+                  std::string_view(expected.data(), static_cast<std::size_t>(n)))
+            << value;
+    };
+    nec::motor_result m;
+    for (const auto terminals : {nec::terminal_rating::c60, nec::terminal_rating::c75}) {
+        for (const auto conduit :
+             {nec::conduit_kind::rmc, nec::conduit_kind::emt, nec::conduit_kind::pvc}) {
+            for (const auto [pf, max_drop] : {std::array{0.85, 3.0}, std::array{0.5, 10.0},
+                                              std::array{1.0, 0.5}, std::array{0.93, 5.0}}) {
+                const nec::options opts{terminals, conduit, pf, max_drop};
+                for (int tenths = 0; tenths <= 5000; tenths += 17) {
+                    for (int feet = 10; feet <= 5000; feet += 113) {
+                        nec::size_motor(static_cast<float>(tenths) / 10.0F,
+                                        static_cast<std::uint16_t>(feet), opts, m);
+                        for (const nec::circuit_result* c : {&m.minimum, &m.future}) {
+                            if (c->result == nec::outcome::ok) {
+                                check(c->drop_volts);
+                                check(c->drop_percent);
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

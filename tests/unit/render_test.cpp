@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +16,7 @@
 namespace {
 
 using motor460::render_buffer;
+using motor460::render_c_g;
 using motor460::render_g;
 
 struct rendering {
@@ -121,6 +125,112 @@ TEST(Render, FloatsRoundAsTheLibraryRoundsThem) {
             ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
             ASSERT_EQ(shown, expected) << value << " to " << digits << " digits: " << text;
         }
+    }
+}
+
+// C's form differs from the program's own only in the exponent's width; the
+// digits of doubles that are not floats round exactly, ties to even. Worked
+// from the doubles' exact values: 9.995 is 9.99499999..., 99.95 is
+// 99.9500000000000028..., 0.0009995 is 0.00099949999..., 1.125 and 999.5
+// are exact ties; 0.00009995 is 0.0000999500000000000035..., which rounds
+// up into fixed notation.
+TEST(Render, CFormByHand) {
+    struct {
+        double value;
+        int digits;
+        const char* text;
+    } const cases[] = {
+        {9.995, 3, "9.99"},
+        {99.95, 3, "100"},
+        {0.0009995, 3, "0.000999"},
+        {1.005, 3, "1"},
+        {2.675, 3, "2.67"},
+        {1.125, 3, "1.12"},
+        {1.0625, 3, "1.06"},
+        {999.5, 3, "1e+03"},
+        {0.00009995, 3, "0.0001"},
+        {0.0000999, 3, "9.99e-05"},
+        {1e-5, 3, "1e-05"},
+        {123456.0, 3, "1.23e+05"},
+        {-1234.5, 3, "-1.23e+03"},
+        {4.5e-300, 3, "4.5e-300"},
+        {1e100, 3, "1e+100"},
+        {0.1, 17, "0.10000000000000001"},
+        {0.0, 3, "0"},
+        {-0.0, 3, "-0"},
+    };
+    for (const auto& c : cases) {
+        render_buffer b{};
+        EXPECT_EQ(render_c_g(c.value, c.digits, b), c.text) << c.value << " to " << c.digits;
+    }
+}
+
+// Doubles of every magnitude; the three-digit rounding boundaries from 10^-8
+// to 10^3 (the drops' range) and the doubles either side of them; exact
+// binary ties; and doubles spread over the drops' range.
+std::vector<double> double_sweep() {
+    std::vector<double> values;
+    constexpr std::uint64_t lowest = 0x0010000000000000U;
+    constexpr std::uint64_t highest = 0x7FF0000000000000U;
+    for (std::uint64_t bits = lowest; bits < highest; bits += (highest - lowest) / 300007U) {
+        values.push_back(std::bit_cast<double>(bits));
+    }
+    for (int power = -11; power <= 0; ++power) {
+        for (int n = 1000; n < 10000; n += 5) {
+            const std::string text = std::to_string(n) + "e" + std::to_string(power);
+            const double boundary = std::strtod(text.c_str(), nullptr);
+            double below = boundary;
+            double above = boundary;
+            values.push_back(boundary);
+            for (int step = 0; step < 2; ++step) {
+                below = std::nextafter(below, 0.0);
+                above = std::nextafter(above, 1e300);
+                values.push_back(below);
+                values.push_back(above);
+            }
+        }
+    }
+    for (int n = 1; n < 200000; ++n) {
+        values.push_back(n / 1024.0);
+        values.push_back(n / 65536.0);
+    }
+    std::uint64_t state = 88172645463325252U;
+    for (int i = 0; i < 200000; ++i) {
+        state ^= state << 13U;
+        state ^= state >> 7U;
+        state ^= state << 17U;
+        const double unit = static_cast<double>(state >> 11U) * 0x1p-53;
+        values.push_back(std::pow(10.0, -5.0 + 8.0 * unit)); // 1e-5 to 1000
+    }
+    return values;
+}
+
+std::string library_g(double value, int digits) {
+    std::array<char, 64> text{};
+    const int n = std::snprintf(text.data(), text.size(), "%.*g", digits, value);
+    return {text.data(), static_cast<std::size_t>(n)};
+}
+
+TEST(Render, CFormIsTheLibrarysG) {
+    const auto check = [](double value, int digits) {
+        render_buffer b{};
+        ASSERT_EQ(render_c_g(value, digits, b), library_g(value, digits))
+            << std::bit_cast<std::uint64_t>(value) << " to " << digits;
+    };
+    const std::vector<double> values = double_sweep();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        check(values[i], 3);
+        check(-values[i], 3);
+        // The other widths on a share of them, the library being slow at 17.
+        if (i % 4 == 0) {
+            for (const int digits : {1, 2, 6, 15, 17}) {
+                check(values[i], digits);
+            }
+        }
+    }
+    for (const double odd : {0.0, -0.0, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        render_buffer b{};
+        EXPECT_EQ(render_c_g(odd, 3, b), library_g(odd, 3));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "basis/nec2023/decimal.hpp"
 
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
 
 namespace motor460::nec2023 {
 
@@ -76,15 +76,22 @@ short_text decimal_text(const decimal& value) {
         fraction /= 10U;
         --decimals;
     }
-    const auto whole = static_cast<unsigned long long>(value.units / divisor);
-    const int written =
-        decimals == 0
-            ? std::snprintf(text.chars.data(), text.chars.size(), "%llu", whole)
-            : std::snprintf(text.chars.data(), text.chars.size(), "%llu.%0*llu", whole,
-                            static_cast<int>(decimals), static_cast<unsigned long long>(fraction));
-    if (written > 0 && static_cast<std::size_t>(written) < text.chars.size()) {
-        text.length = static_cast<std::uint8_t>(written);
+    // A text beyond the room is left empty, never cut.
+    char* const begin = text.chars.data();
+    char* const end = begin + text.chars.size() - 1;
+    char* p = std::to_chars(begin, end, value.units / divisor).ptr;
+    if (decimals > 0) {
+        if (p + 1 + decimals > end) {
+            return text;
+        }
+        *p++ = '.';
+        for (std::uint8_t i = decimals; i > 0; --i) {
+            p[i - 1] = static_cast<char>('0' + fraction % 10U);
+            fraction /= 10U;
+        }
+        p += decimals;
     }
+    text.length = static_cast<std::uint8_t>(p - begin);
     return text;
 }
 

@@ -1,8 +1,8 @@
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
+#include "text/render.hpp"
 
-#include <cstdio>
 #include <string_view>
 
 namespace motor460::nec2023 {
@@ -51,11 +51,10 @@ short_text rating_text(const rating_choice& value) {
 }
 
 short_text drop_text(double value) {
+    constexpr int drop_digits = 3;
+    render_buffer number;
     short_text text;
-    const int written = std::snprintf(text.chars.data(), text.chars.size(), "%.3g", value);
-    if (written > 0 && static_cast<std::size_t>(written) < text.chars.size()) {
-        text.length = static_cast<std::uint8_t>(written);
-    }
+    append(text, render_c_g(value, drop_digits, number));
     return text;
 }
 
