@@ -3,8 +3,11 @@
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/decimal.hpp"
 #include "basis/nec2023/grounding.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
+
+#include <optional>
 
 namespace motor460::nec2023 {
 
@@ -18,6 +21,23 @@ constexpr std::uint32_t disconnect_percent = 115; // 430.110(A)
 // most 4000 A, itself one) has its row in the table.
 static_assert(motor_current_table.back().tenths_a * std::uint32_t{breaker_percent} <=
               grounding_table.back().not_exceeding_a * 1000U);
+
+// And a size of every metal: the rows up to 2000 A have one.
+constexpr bool largest_breaker_has_sizes() {
+    for (const grounding_row& row : grounding_table) {
+        if (motor_current_table.back().tenths_a * std::uint32_t{breaker_percent} <=
+            row.not_exceeding_a * 1000U) {
+            for (const metal_row& metal : metals) {
+                if (!metal.grounding(row)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+static_assert(largest_breaker_has_sizes());
 
 std::uint64_t total_mils(const conductor& wire) {
     return std::uint64_t{circular_mils(wire.size)} * wire.sets;
@@ -41,18 +61,22 @@ void size_protection(circuit_result& circuit) {
     circuit.disconnect = percent_of(current, disconnect_percent);
 }
 
-egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen) {
+egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen,
+                    conductor_metal metal) {
     egc_sizing egc;
+    bool in_table = false;
     for (const grounding_row& row : grounding_table) {
         if (breaker_a <= row.not_exceeding_a) {
+            const std::optional<wire_size> size = metal_of(metal).grounding(row);
             egc.table_rating_a = row.not_exceeding_a;
-            egc.table_size = row.copper;
+            in_table = size.has_value();
+            egc.table_size = size.value_or(wire_size::kcmil500);
             break;
         }
     }
-    // Breakers above the table's last row would need sizes not offered; the
-    // phase conductor caps the EGC then, as below.
-    const bool in_table = egc.table_rating_a != 0;
+    // Breakers above the table's last row, or rows of sizes not offered,
+    // would need sizes above 500 kcmil; the phase conductor caps the EGC
+    // then, as below.
     egc.chosen_cmil = total_mils(chosen);
     egc.minimum_cmil = total_mils(minimum);
     egc.enlarged = egc.chosen_cmil > egc.minimum_cmil;

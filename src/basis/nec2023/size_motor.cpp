@@ -1,6 +1,9 @@
+#include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/conduit.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/insulations.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/protection.hpp"
@@ -57,8 +60,9 @@ circuit_result size_circuit(double hp, std::uint16_t feet, const options& opts) 
     if (circuit.result != outcome::ok) {
         return circuit;
     }
-    circuit.egc = size_egc(circuit.breaker.rating_a, circuit.minimum.wire, circuit.chosen.wire);
-    circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit);
+    circuit.egc =
+        size_egc(circuit.breaker.rating_a, circuit.minimum.wire, circuit.chosen.wire, opts.metal);
+    circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit, opts.wire);
     return circuit;
 }
 
@@ -68,7 +72,8 @@ bool options_valid(const options& opts) {
     return opts.pf >= pf_min && opts.pf <= pf_max && opts.max_drop_pct > max_drop_pct_above &&
            opts.max_drop_pct <= max_drop_pct_max &&
            index_of(opts.terminals) < terminal_columns.size() &&
-           index_of(opts.conduit) < conduit_kinds.size();
+           index_of(opts.conduit) < conduit_kinds.size() && index_of(opts.metal) < metals.size() &&
+           index_of(opts.wire) < insulations.size() && ambient_valid(opts.ambient);
 }
 
 motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {
