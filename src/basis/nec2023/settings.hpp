@@ -29,7 +29,7 @@ struct setting {
     std::string (*help)();
 };
 
-// --terminals, --conduit, --pf and --max-drop.
-extern const std::array<setting, 4> settings;
+// --terminals, --conduit, --pf, --max-drop, --ambient, --metal and --wire.
+extern const std::array<setting, 7> settings;
 
 } // namespace motor460::nec2023
