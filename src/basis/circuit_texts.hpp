@@ -14,6 +14,7 @@ struct circuit_texts {
     std::string_view fla;          // amperes
     std::string_view drop_volts;
     std::string_view drop_percent;
+    std::string_view metal = "copper"; // of the conductors, as the long reports name it
 };
 
 } // namespace motor460

@@ -5,16 +5,16 @@
 namespace motor460 {
 
 void say_minimum_opening(byte_sink& out, const circuit_texts& c) {
-    print(out, "You will need to use at least %s copper conductors for this installation.\r\n",
-          c.conductor);
+    print(out, "You will need to use at least %s %s conductors for this installation.\r\n",
+          c.conductor, c.metal);
     print(out, "You will need to use a %s combination starter for this motor.\r\n", c.starter);
 }
 
 void say_future_opening(byte_sink& out, const circuit_texts& c, double future_hp) {
     print(out, "Using a %s starter you could install a motor of upto %.g h.p.\r\n", c.starter,
           future_hp);
-    print(out, "This motor would require %s copper conductors for this application.\r\n",
-          c.conductor);
+    print(out, "This motor would require %s %s conductors for this application.\r\n", c.conductor,
+          c.metal);
 }
 
 void say_figures(byte_sink& out, const circuit_texts& c, bool future) {

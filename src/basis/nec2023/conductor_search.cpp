@@ -16,6 +16,8 @@ constexpr double system_volts = 460.0;
 constexpr double feet_per_kft = 1000.0;
 constexpr std::uint32_t conductor_percent = 125; // 430.22
 
+} // namespace
+
 candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
                    double limit_volts, const options& opts) {
     candidate c;
@@ -42,8 +44,6 @@ candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t 
     c.below_limit = c.drop_volts < limit_volts;
     return c;
 }
-
-} // namespace
 
 void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts) {
     const std::uint16_t tenths_a = circuit.row.tenths_a;

@@ -58,7 +58,7 @@ carried nec_sized::carried_after(bool /*future*/) const {
 }
 
 void nec_sized::fill(row_cells& cells) const {
-    fill_nec_row(result, cells);
+    fill_nec_row(result, opts.metal, cells);
 }
 
 working_text nec_sized::working() const {
