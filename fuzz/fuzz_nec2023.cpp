@@ -3,9 +3,11 @@
 // service factor texts. Whatever comes in, the sized motor's result keeps
 // the rules' promises.
 //
-// Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals and conduit;
-// 7-14 and 15-22: the bits of pf and max_drop_pct; the rest, split at the
-// first comma, the nameplate and service factor texts.
+// Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals, conduit,
+// metal and insulation, two bits each; 7-14 and 15-22: the bits of pf and
+// max_drop_pct; 23-24 the ambient's degrees, 25 its scale; the rest, split
+// at the first comma, the nameplate and service factor texts.
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 #include "fuzz_support.hpp"
@@ -41,6 +43,7 @@ void check_circuit(const nec::circuit_result& m, const nec::options& opts) {
     }
     check(m.tried_count > 0 && m.tried_count <= nec::max_candidates);
     check(m.minimum.covers_ampacity);
+    check(m.minimum.wire.size >= nec::metal_of(opts.metal).smallest);
     check(m.breaker.rating_a > 0 && m.fuse.rating_a > 0 && !m.starter.empty());
     check(!nec::decimal_text(m.disconnect).view().empty());
     if (m.result != nec::outcome::ok) {
@@ -65,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opts.conduit = static_cast<nec::conduit_kind>((bits >> 2U) & 0x3U);
     opts.pf = std::bit_cast<double>(take<std::uint64_t>(data, size));
     opts.max_drop_pct = std::bit_cast<double>(take<std::uint64_t>(data, size));
+    opts.metal = static_cast<nec::conductor_metal>((bits >> 4U) & 0x3U);
+    opts.wire = static_cast<nec::insulation>((bits >> 6U) & 0x3U);
+    opts.ambient.degrees = take<std::int16_t>(data, size);
+    opts.ambient.scale = static_cast<nec::temperature_scale>(take<std::uint8_t>(data, size) & 0x3U);
 
     motor460::nec_basis basis(opts);
     const auto& sized = dynamic_cast<const motor460::nec_sized&>(basis.size({hp, feet}, {}));

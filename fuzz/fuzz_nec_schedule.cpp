@@ -54,9 +54,9 @@ shape shape_of(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    // The first byte also picks the options, so that all of them are run.
+    // The first two bytes also pick the options, so that all of them are run.
     const std::uint8_t pick = size == 0 ? 0 : data[0];
-    motor460::nec_basis basis(motor460::fuzz::nec_options(pick));
+    motor460::nec_basis basis(motor460::fuzz::nec_options(pick, size > 1 ? data[1] : 0));
 
     const run whole = schedule(input, 65536, basis);
     check(whole.status >= 0 && whole.status <= 2);

@@ -5,6 +5,8 @@
 
 #include "basis/basis.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/insulations.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "schedule/memory_streams.hpp"
@@ -48,17 +50,30 @@ inline bool one_line(const std::string& text) {
 // Every terminal rating and conduit kind (a row of their tables each), a
 // spread of power factors from 0.5 and both ends of the drop limit, from one
 // byte: the low six bits count through the ratings, then the kinds, then the
-// power factors.
-inline nec2023::options nec_options(std::uint8_t pick) {
+// power factors. A second byte picks the conditions: the metal and the
+// insulation (a row of their tables each) and an ambient of either scale,
+// from -40 up in steps that reach the last row of Table 310.15(B)(1)(1).
+inline nec2023::options nec_options(std::uint8_t pick, std::uint8_t conditions) {
     constexpr std::size_t ratings = nec2023::terminal_columns.size();
     constexpr std::size_t kinds = nec2023::conduit_kinds.size();
+    constexpr std::size_t metals = nec2023::metals.size();
+    constexpr std::size_t types = nec2023::insulations.size();
     static_assert(ratings * kinds <= 64U, "the six bits reach every pair");
+    static_assert(metals * types * 2U <= 8U, "the three low bits reach every condition");
     const std::size_t low = pick & 0x3FU;
     nec2023::options opts;
     opts.terminals = static_cast<nec2023::terminal_rating>(low % ratings);
     opts.conduit = static_cast<nec2023::conduit_kind>(low / ratings % kinds);
     opts.pf = 0.5 + 0.05 * static_cast<double>(low / ratings / kinds % 11U);
     opts.max_drop_pct = 0.5 + static_cast<double>(pick >> 6U) * 3.0;
+    opts.metal = static_cast<nec2023::conductor_metal>(conditions % metals);
+    opts.wire = static_cast<nec2023::insulation>(conditions / metals % types);
+    const bool fahrenheit = conditions / metals / types % 2U != 0;
+    // 32 steps: -40 to 84 C by 4, -40 to 177 F by 7.
+    const int step = fahrenheit ? 7 : 4;
+    opts.ambient = {static_cast<std::int16_t>(-40 + step * (conditions >> 3U)),
+                    fahrenheit ? nec2023::temperature_scale::fahrenheit
+                               : nec2023::temperature_scale::celsius};
     return opts;
 }
 

@@ -221,7 +221,7 @@ void egc_lines(lines& out, const circuit_result& c, const options& opts) {
                 "250.122(A)");
         if (sets > 1) {
             out.add("Read per raceway; all " + std::to_string(sets) +
-                        " sets together would allow a larger EGC",
+                        " sets together would allow a larger one",
                     "250.122(A)");
         }
     }
