@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -178,7 +179,7 @@ TEST(Nec2023Ambient, OutOfRangeAndBothScales) {
     // to -40) to 85 C, 185 F.
     struct range_case {
         nec::ambient_temperature ambient;
-        bool valid;
+        bool valid = false;
     };
     const range_case ranges[] = {
         {{-40, celsius}, true},    {{-41, celsius}, false},
@@ -316,7 +317,7 @@ TEST(Nec2023Conditions, TablesAgainstTheirMisprints) {
     EXPECT_EQ(nec::area(wire_size::kcmil500, insulation::xhhw), 6984U);
     // Table 250.122, aluminum column; 600 kcmil from 2500 A is not offered.
     struct egc_row {
-        std::size_t index;
+        std::size_t index = 0;
         std::optional<wire_size> aluminum;
     };
     const egc_row rows[] = {
@@ -523,7 +524,7 @@ TEST(Nec2023Working, ConditionsStepByStep) {
 TEST(Nec2023Working, ConditionLinesFitEighty) {
     std::vector<nec::options> sets;
     for (const conductor_metal metal : {conductor_metal::copper, conductor_metal::aluminum}) {
-        for (const std::int16_t degrees : {-40, 43, 85}) {
+        for (const std::int16_t degrees : std::array<std::int16_t, 3>{-40, 43, 85}) {
             nec::options opts = at(degrees, degrees == 85 ? celsius : fahrenheit);
             opts.metal = metal;
             opts.wire = insulation::xhhw;

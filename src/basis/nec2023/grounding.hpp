@@ -14,8 +14,8 @@ namespace motor460::nec2023 {
 // (600 and 750 kcmil, not offered: none); no motor of Table 430.250 comes
 // near them (500 hp: 1600 A).
 struct grounding_row {
-    std::uint16_t not_exceeding_a;
-    wire_size copper;
+    std::uint16_t not_exceeding_a = 0;
+    wire_size copper = wire_size::awg14;
     std::optional<wire_size> aluminum;
 };
 
