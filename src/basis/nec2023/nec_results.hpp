@@ -48,7 +48,6 @@ inline constexpr std::size_t nec_service_factor_input = 1;
 // overloads are the record's own (read before the sizing). Aluminum
 // conductors and grounding conductors are marked so ("2x250MCM Al"),
 // copper ones not.
-void fill_nec_row(const nec2023::motor_result& r, nec2023::conductor_metal metal,
-                  row_cells& cells);
+void fill_nec_row(const nec2023::motor_result& r, nec2023::conductor_metal metal, row_cells& cells);
 
 } // namespace motor460
