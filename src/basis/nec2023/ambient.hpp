@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace motor460::nec2023 {
 
@@ -37,6 +38,14 @@ inline constexpr std::array<ambient_row, 16> ambient_table{{
     {80, 176, 41}, // 76-80, 168-176
     {85, 185, 29}, // 81-85, 177-185
 }};
+
+// The scales' letters, in temperature_scale's order: --ambient's suffix
+// and the working's unit.
+inline constexpr std::array<std::string_view, 2> scale_letters{"C", "F"};
+
+constexpr std::string_view scale_letter(temperature_scale scale) {
+    return scale_letters.at(static_cast<std::size_t>(scale));
+}
 
 // -40 °C is -40 °F: one bound for both scales.
 inline constexpr std::int16_t lowest_ambient = -40;

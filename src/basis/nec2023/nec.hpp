@@ -166,7 +166,7 @@ struct egc_sizing {
     wire_size table_size = wire_size::awg14;
     bool enlarged = false;                 // 250.122(B): chosen conductor beyond the minimum
     std::uint64_t chosen_cmil = 0;         // chosen size x sets
-    std::uint64_t minimum_cmil = 0;        // minimum for ampacity, size x sets
+    std::uint64_t minimum_cmil = 0;        // the minimum (after the ambient factor), size x sets
     std::uint64_t required_cmil = 0;       // table EGC x chosen / minimum, rounded up
     wire_size uncapped = wire_size::awg14; // before the cap (kcmil500 when beyond every size)
     // 250.122(A): limited to one phase conductor, the size in each conduit

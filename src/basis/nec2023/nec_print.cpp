@@ -81,20 +81,19 @@ std::string factor_of(const options& opts) {
     return factor_text(nec2023::ambient_factor(opts.ambient));
 }
 
-std::string scale_letter(const options& opts) {
-    return opts.ambient.scale == nec2023::temperature_scale::fahrenheit ? " F" : " C";
+std::string unit_of(const options& opts) {
+    return " " + std::string(nec2023::scale_letter(opts.ambient.scale));
 }
 
 void ambient_line(lines& out, const options& opts) {
     const std::size_t i = nec2023::ambient_index(opts.ambient);
-    const std::string unit = scale_letter(opts);
+    const std::string unit = unit_of(opts);
     const auto bound = [&](std::size_t row) {
-        return std::to_string(
-            nec2023::upper_bound(nec2023::ambient_table.at(row), opts.ambient.scale));
+        return nec2023::upper_bound(nec2023::ambient_table.at(row), opts.ambient.scale);
     };
     const std::string range =
-        i == 0 ? bound(0) + unit + " or less"
-               : std::to_string(std::stoi(bound(i - 1)) + 1) + "-" + bound(i) + unit;
+        i == 0 ? std::to_string(bound(0)) + unit + " or less"
+               : std::to_string(bound(i - 1) + 1) + "-" + std::to_string(bound(i)) + unit;
     out.add("Ambient " + std::to_string(opts.ambient.degrees) + unit + ": the " + range +
                 " row, 90 C column: " + factor_of(opts),
             "Table 310.15(B)(1)(1)");
@@ -301,8 +300,7 @@ std::string nec_working_text(const nec_sized& sized) {
     out.add("Working for " + exact(hp) + " hp" + run, "NEC 2023");
     out.add(std::string(nec2023::metal_name(opts.metal)) + " " +
                 std::string(nec2023::insulation_of(opts.wire).report_name) +
-                ", rated 90 C, ambient " + std::to_string(opts.ambient.degrees) +
-                scale_letter(opts),
+                ", rated 90 C, ambient " + std::to_string(opts.ambient.degrees) + unit_of(opts),
             "options");
     ambient_line(out, opts);
     out.add(column_name(opts) + " terminals, " + std::string(nec2023::conduit_name(opts.conduit)) +

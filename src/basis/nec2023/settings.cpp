@@ -10,11 +10,11 @@
 #include "text/render.hpp"
 #include "text/word_list.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 
 namespace motor460::nec2023 {
 
@@ -108,28 +108,23 @@ bool apply_max_drop(std::string_view value, options& opts) {
     return false;
 }
 
-// The scales' suffixes, case-blind, in temperature_scale's order; none is
-// Celsius.
-constexpr std::array<std::pair<std::string_view, temperature_scale>, 2> scale_suffixes{{
-    {"C", temperature_scale::celsius},
-    {"F", temperature_scale::fahrenheit},
-}};
-
 std::string ambient_takes() {
     return "whole degrees from -40 to 85, C by default or with C or F (-40F to 185F)";
 }
 
 // "40", "40C", "104F", "-5": an optional minus, at most four digits and the
-// scale's letter; the row of Table 310.15(B)(1)(1) must have a factor.
+// scale's letter, case-blind (none is Celsius); the row of Table 310.15(B)(1)(1) must have a
+// factor.
 bool apply_ambient(std::string_view value, options& opts) {
     constexpr std::size_t most_digits = 4;
     ambient_temperature ambient;
     ambient.scale = temperature_scale::celsius;
-    for (const auto& [suffix, scale] : scale_suffixes) {
+    for (std::size_t i = 0; i < scale_letters.size(); ++i) {
+        const std::string_view suffix = scale_letters.at(i);
         if (value.size() > suffix.size() &&
             same_word(value.substr(value.size() - suffix.size()), suffix)) {
             value.remove_suffix(suffix.size());
-            ambient.scale = scale;
+            ambient.scale = static_cast<temperature_scale>(i);
             break;
         }
     }
@@ -228,8 +223,7 @@ std::string max_drop_default() {
 
 std::string ambient_default() {
     const ambient_temperature ambient = options{}.ambient;
-    return std::to_string(ambient.degrees) +
-           std::string(scale_suffixes.at(static_cast<std::size_t>(ambient.scale)).first);
+    return std::to_string(ambient.degrees) + std::string(scale_letter(ambient.scale));
 }
 
 std::string metal_default() {
