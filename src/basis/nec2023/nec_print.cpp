@@ -82,7 +82,9 @@ std::string factor_of(const options& opts) {
 }
 
 std::string unit_of(const options& opts) {
-    return " " + std::string(nec2023::scale_letter(opts.ambient.scale));
+    std::string unit(1, ' ');
+    unit += nec2023::scale_letter(opts.ambient.scale);
+    return unit;
 }
 
 void ambient_line(lines& out, const options& opts) {
