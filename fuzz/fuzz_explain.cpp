@@ -1,6 +1,6 @@
 // Any bytes as --explain's HP and FEET (split at the first line end), in-process,
 // on the built-in basis or, by the first byte, the NEC one with options picked
-// from its bits: the working ends with status 0 and no message, in LF lines
+// from its bits and the next byte's: the working ends with status 0 and no message, in LF lines
 // without bells, every line before the results naming its source, and the
 // results end in the stop when the schedule finds the conductor too large;
 // or status 1, nothing on standard output, and the schedule's refusal for
@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The shared pick, with the drop limits a working is most often run at.
         // The devices by the first byte of the input, which HP also reads.
         const std::uint8_t devices = input.empty() ? 0 : static_cast<std::uint8_t>(input.front());
-        motor460::nec2023::options opts = motor460::fuzz::nec_options(pick, devices);
+        motor460::nec2023::options opts =
+            motor460::fuzz::nec_options(pick, devices, size > 1 ? data[1] : 0);
         opts.max_drop_pct = (pick & 0x40U) != 0 ? 0.5 : 3.0;
         basis = std::make_unique<motor460::nec_basis>(opts);
     } else {

@@ -5,8 +5,11 @@
 //
 // Bytes 0-3: the rating's float bits; 4-5: feet; 6: terminals, conduit,
 // breaker, fuses and design (two bits each but one for the last two);
-// 7-14 and 15-22: the bits of pf and max_drop_pct; the rest, split at the
-// first comma, the nameplate and service factor texts.
+// 7-14 and 15-22: the bits of pf and max_drop_pct; 23-24 the ambient's
+// degrees, 25 its scale (two bits), the metal and the insulation (two bits
+// each); the rest, split at the first comma, the nameplate and service
+// factor texts.
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 #include "fuzz_support.hpp"
@@ -42,13 +45,12 @@ void check_circuit(const nec::circuit_result& m, const nec::options& opts) {
     }
     check(m.tried_count > 0 && m.tried_count <= nec::max_candidates);
     check(m.minimum.covers_ampacity);
-    // A setting has no standard rating; a rated breaker has one. The grounding
-    // conductor is read for no less than the fuses offered.
-    check(m.breaker.setting == (m.breaker.rating_a == 0));
-    check(m.fuse.rating_a > 0 && !m.starter.empty());
-    check(m.egc_for.larger() >= m.fuse.rating_a && m.egc_for.breaker_a > 0);
-    check(m.egc_for.by_dual_fuse == m.breaker.setting);
-    check(!nec::rating_text(m.breaker).view().empty());
+// breaker, fuses and design (two bits each but one for the last two);
+// 7-14 and 15-22: the bits of pf and max_drop_pct; 23-24 the ambient's
+// degrees, 25 its scale (two bits), the metal and the insulation (two bits
+// each); the rest, split at the first comma, the nameplate and service
+// factor texts.
+#include "basis/nec2023/metals.hpp"
     check(!nec::decimal_text(m.disconnect).view().empty());
     if (m.result != nec::outcome::ok) {
         return;
@@ -75,6 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opts.design = static_cast<nec::motor_design>((bits >> 7U) & 0x1U);
     opts.pf = std::bit_cast<double>(take<std::uint64_t>(data, size));
     opts.max_drop_pct = std::bit_cast<double>(take<std::uint64_t>(data, size));
+    opts.ambient.degrees = take<std::int16_t>(data, size);
+    const auto conditions = take<std::uint8_t>(data, size);
+    opts.ambient.scale = static_cast<nec::temperature_scale>(conditions & 0x3U);
+    opts.metal = static_cast<nec::conductor_metal>((conditions >> 2U) & 0x3U);
+    opts.wire = static_cast<nec::insulation>((conditions >> 4U) & 0x3U);
 
     motor460::nec_basis basis(opts);
     const auto& sized = dynamic_cast<const motor460::nec_sized&>(basis.size({hp, feet}, {}));

@@ -1,5 +1,5 @@
 // The interactive program on the NEC basis in-process on arbitrary input,
-// the options picked by the first byte: it always ends, with status 0 or 1,
+// the options picked by the first two bytes: it always ends, with status 0 or 1,
 // writes nothing to standard error but the end-of-input message, begins with
 // the menu and its basis line, ends with the sign-off, the conductor stop or
 // (status 1) the end-of-input message, and gives the same bytes when the
@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::uint8_t pick = size == 0 ? 0 : data[0];
     const std::uint8_t devices = size < 2 ? 0 : data[1];
-    const motor460::nec2023::options opts = motor460::fuzz::nec_options(pick, devices);
+    const motor460::nec2023::options opts =
+        motor460::fuzz::nec_options(pick, devices, size > 2 ? data[2] : 0);
 
     const run whole = nec_program(input, 65536, opts);
     check(whole.status == 0 || whole.status == 1);

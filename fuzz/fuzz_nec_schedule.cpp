@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first two bytes also pick the options, so that all of them are run.
     const std::uint8_t pick = size == 0 ? 0 : data[0];
     const std::uint8_t devices = size < 2 ? 0 : data[1];
-    motor460::nec_basis basis(motor460::fuzz::nec_options(pick, devices));
+    motor460::nec_basis basis(motor460::fuzz::nec_options(pick, devices, size > 2 ? data[2] : 0));
 
     const run whole = schedule(input, 65536, basis);
     check(whole.status >= 0 && whole.status <= 2);

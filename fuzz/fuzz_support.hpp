@@ -6,6 +6,8 @@
 #include "basis/basis.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/insulations.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "schedule/memory_streams.hpp"
@@ -66,11 +68,18 @@ inline bool same_closing(const run& a, const run& b) {
 // spread of power factors from 0.5 and both ends of the drop limit, from one
 // byte: the low six bits count through the ratings, then the kinds, then the
 // power factors. From another, every breaker, fuse and motor design: its low
-// bits count through the breakers, then the fuses, then the designs.
-inline nec2023::options nec_options(std::uint8_t pick, std::uint8_t devices) {
+// bits count through the breakers, then the fuses, then the designs. A third
+// picks the conditions: the metal and the insulation (a row of their tables
+// each) and an ambient of either scale, from -40 up in steps that reach the
+// last row of Table 310.15(B)(1)(1).
+inline nec2023::options nec_options(std::uint8_t pick, std::uint8_t devices,
+                                    std::uint8_t conditions) {
     constexpr std::size_t ratings = nec2023::terminal_columns.size();
     constexpr std::size_t kinds = nec2023::conduit_kinds.size();
+    constexpr std::size_t metals = nec2023::metals.size();
+    constexpr std::size_t types = nec2023::insulations.size();
     static_assert(ratings * kinds <= 64U, "the six bits reach every pair");
+    static_assert(metals * types * 2U <= 8U, "the three low bits reach every condition");
     const std::size_t low = pick & 0x3FU;
     nec2023::options opts;
     opts.terminals = static_cast<nec2023::terminal_rating>(low % ratings);
@@ -84,6 +93,14 @@ inline nec2023::options nec_options(std::uint8_t pick, std::uint8_t devices) {
     opts.breaker = static_cast<nec2023::breaker_type>(devices % breakers);
     opts.fuse = static_cast<nec2023::fuse_type>(devices / breakers % fuses);
     opts.design = static_cast<nec2023::motor_design>(devices / breakers / fuses % designs);
+    opts.metal = static_cast<nec2023::conductor_metal>(conditions % metals);
+    opts.wire = static_cast<nec2023::insulation>(conditions / metals % types);
+    const bool fahrenheit = conditions / metals / types % 2U != 0;
+    // 32 steps: -40 to 84 C by 4, -40 to 177 F by 7.
+    const int step = fahrenheit ? 7 : 4;
+    opts.ambient = {static_cast<std::int16_t>(-40 + step * (conditions >> 3U)),
+                    fahrenheit ? nec2023::temperature_scale::fahrenheit
+                               : nec2023::temperature_scale::celsius};
     return opts;
 }
 

@@ -165,15 +165,16 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
           "2x300MCM"},
          "ok"},
         // 515 A, 643.75 A: one 500 kcmil (380 A) is too little, 2x400 (670 A)
-        // the first; three sets of 1/0 to 3/0 fall short of the ampacity but
-        // are tried on the way to 3x500 kcmil at 13.4 V. 1287.5 A -> 1600 A,
+        // the first; three sets of 1/0 to 3/0 (450, 525, 600 A) fall short of
+        // the ampacity and get no drop line on the way to 3x500 kcmil at 13.4 V. 1287.5 A -> 1600
+        // A,
         // 901.25 A -> 1000 A, 592.25 A; the 1600 A row's 4/0 enlarged by
         // 1500000 / 800000 to 396750 cmil: 400 kcmil. 600 hp is beyond the table.
         {"450",
          "900",
          defaults,
-         {"2x400MCM", "2x500MCM", "3x1/0awg", "3x2/0awg", "3x3/0awg", "3x4/0awg", "3x250MCM",
-          "3x300MCM", "3x350MCM", "3x400MCM", "3x500MCM"},
+         {"2x400MCM", "2x500MCM", "3x4/0awg", "3x250MCM", "3x300MCM", "3x350MCM", "3x400MCM",
+          "3x500MCM"},
          {"1600", "1000", "592.25", "400MCM", "3x3\""},
          {},
          "future rating not in Table 430.250"},
@@ -235,15 +236,17 @@ TEST(ExplainNec, WorkingEndsInTheNecScheduleFigures) {
 
 TEST(ExplainNec, RunNoCandidateCanCarryTriesThemAll) {
     // 590 A, 737.5 A: 2x500 kcmil (760 A) is the first; every candidate from
-    // it to eight sets of 500 kcmil is tried over 5000 ft: 1 + 6 x 9 of them.
+    // it to eight sets of 500 kcmil is tried over 5000 ft: 1 + 6 x 9 of them,
+    // less the six under the ampacity, which get no drop line: three sets of
+    // 1/0 to 4/0 (450, 525, 600, 690 A) and four of 1/0 and 2/0 (600, 700 A).
     const auto r = motor460_test::explain("500", "5000", *motor460_test::nec_basis(defaults));
     EXPECT_EQ(r.status, 0);
     const parsed p = parse(r.out);
     ASSERT_EQ(p.parts.size(), 1U);
     const std::vector<std::string>& tried = p.parts[0].tried;
-    ASSERT_EQ(tried.size(), 55U);
+    ASSERT_EQ(tried.size(), 49U);
     EXPECT_EQ(tried.front(), "2x500MCM");
-    EXPECT_EQ(tried[1], "3x1/0awg");
+    EXPECT_EQ(tried[1], "3x250MCM");
     EXPECT_EQ(tried.back(), "8x500MCM");
     EXPECT_EQ(p.results, "Error! Required conductor size too large!\n");
 }

@@ -233,7 +233,7 @@ TEST(Nec2023Devices, WorkingShowsTypePercentAndRule) {
           "Dual element fuses: next higher standard rating [430.52(C)(1)(a)]\n"
           "Dual element fuses: 59.5 A up to the standard 60 A [240.6(A)]\n",
           "EGC: for the breaker's 90 A [250.122(D)(1)]\n"
-          "EGC: the 100 A row: 8awg [Table 250.122]\n"
+          "EGC: the 100 A row, copper: 8awg [Table 250.122]\n"
           "EGC: 8awg in each conduit [Table 250.122]\n"},
          {"Motor: ", "[250.122(D)(2)]"}},
         // 14 A: 35 A is a standard rating, so no round-up; 24.5 A goes to 25.
@@ -255,7 +255,7 @@ TEST(Nec2023Devices, WorkingShowsTypePercentAndRule) {
           "Instantaneous-trip breaker: set at most 374 A, not rounded up [430.52(C)(3)]\n"
           "Dual element fuses: 175 % of 34 A = 59.5 A [Table 430.52(C)(1)]\n",
           "EGC: for dual element fuses of 175 %, 60 A [250.122(D)(2)]\n"
-          "EGC: the 60 A row: 10awg [Table 250.122]\n"
+          "EGC: the 60 A row, copper: 10awg [Table 250.122]\n"
           "EGC: 10awg in each conduit [Table 250.122]\n"},
          {"[250.122(D)(1)]"}},
         {"instantaneous standard",
@@ -274,7 +274,7 @@ TEST(Nec2023Devices, WorkingShowsTypePercentAndRule) {
           "Nontime delay fuses: 231 A up to the standard 250 A [240.6(A)]\n",
           "EGC: for the breaker's 200 A [250.122(D)(1)]\n"
           "EGC: for the nontime delay fuses' 250 A, larger [250.122(D)(1)]\n"
-          "EGC: the 300 A row: 4awg [Table 250.122]\n"},
+          "EGC: the 300 A row, copper: 4awg [Table 250.122]\n"},
          {}},
         // 515 A: 901.25 -> 1000 A, named time-delay; future 600 hp not sized.
         {"time-delay",

@@ -1,8 +1,10 @@
 // Properties of the NEC basis over every whole rating and several lengths,
 // against a search written here independently of the engine's.
+#include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/grounding.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
@@ -21,10 +23,11 @@ namespace {
 namespace nec = motor460::nec2023;
 using nec::wire_size;
 
-// Every candidate in the order the rules give.
-std::vector<nec::conductor> candidates() {
+// Every candidate in the order the rules give: aluminum has no 14 AWG.
+std::vector<nec::conductor> candidates(nec::conductor_metal metal) {
     std::vector<nec::conductor> order;
-    for (std::size_t i = 0; i <= nec::index_of(wire_size::kcmil500); ++i) {
+    const std::size_t first = metal == nec::conductor_metal::aluminum ? 1 : 0;
+    for (std::size_t i = first; i <= nec::index_of(wire_size::kcmil500); ++i) {
         order.push_back({static_cast<wire_size>(i), 1});
     }
     for (std::uint8_t sets = 2; sets <= 8; ++sets) {
@@ -38,14 +41,19 @@ std::vector<nec::conductor> candidates() {
 
 double drop_of(const nec::conductor& wire, double amperes, std::uint16_t feet,
                const nec::options& opts) {
-    const auto rx = nec::impedance(wire.size, opts.conduit);
+    const auto rx = nec::impedance(wire.size, opts.conduit, opts.metal);
     const double ze = rx.r * opts.pf + rx.x * std::sqrt(1.0 - opts.pf * opts.pf);
     return std::sqrt(3.0) * amperes * ze * feet / 1000.0 / wire.sets;
 }
 
-// amperes x sets >= 1.25 x tenths / 10, in integers.
-bool covers(const nec::conductor& wire, std::uint16_t tenths, nec::terminal_rating column) {
-    return 8U * nec::ampacity(wire.size, column) * wire.sets >= tenths;
+// The smaller of the 90 °C ampacity x the factor and the terminals' column,
+// x sets >= 1.25 x tenths / 10, in hundredths of an ampere.
+bool covers(const nec::conductor& wire, std::uint16_t tenths, const nec::options& opts) {
+    const std::uint64_t corrected =
+        std::uint64_t{nec::ampacity_90(wire.size, opts.metal)} * nec::ambient_factor(opts.ambient);
+    const std::uint64_t terminal =
+        std::uint64_t{nec::ampacity(wire.size, opts.terminals, opts.metal)} * 100U;
+    return 8U * std::min(corrected, terminal) * wire.sets >= std::uint64_t{tenths} * 100U;
 }
 
 // The smallest standard rating at or above tenths / 10 x percent / 100.
@@ -72,6 +80,9 @@ std::uint16_t grounding_row_for(std::uint16_t rating_a) {
 constexpr auto instantaneous = nec::breaker_type::instantaneous;
 constexpr auto nontime = nec::fuse_type::nontime;
 constexpr auto premium = nec::motor_design::premium;
+constexpr auto inverse = nec::breaker_type::inverse;
+constexpr auto dual = nec::fuse_type::dual;
+constexpr auto standard = nec::motor_design::standard;
 
 const nec::options option_sets[] = {
     {},
@@ -82,6 +93,58 @@ const nec::options option_sets[] = {
     {nec::terminal_rating::c75, nec::conduit_kind::pvc, 0.9, 3.0, instantaneous, nontime, premium},
     {nec::terminal_rating::c60, nec::conduit_kind::emt, 0.85, 2.0, nec::breaker_type::inverse,
      nontime, premium},
+    // The installation conditions: hot and cold ambients of either scale,
+    // aluminum, XHHW.
+    {nec::terminal_rating::c75,
+     nec::conduit_kind::rmc,
+     0.85,
+     3.0,
+     inverse,
+     dual,
+     standard,
+     {43, nec::temperature_scale::celsius},
+     nec::conductor_metal::aluminum,
+     nec::insulation::xhhw},
+    {nec::terminal_rating::c60,
+     nec::conduit_kind::pvc,
+     0.9,
+     5.0,
+     nec::breaker_type::inverse,
+     nontime,
+     premium,
+     {104, nec::temperature_scale::fahrenheit},
+     nec::conductor_metal::copper,
+     nec::insulation::xhhw},
+    {nec::terminal_rating::c75,
+     nec::conduit_kind::emt,
+     0.85,
+     3.0,
+     inverse,
+     dual,
+     standard,
+     {-40, nec::temperature_scale::celsius},
+     nec::conductor_metal::aluminum,
+     nec::insulation::thhn},
+    {nec::terminal_rating::c75,
+     nec::conduit_kind::pvc,
+     0.85,
+     2.0,
+     instantaneous,
+     dual,
+     standard,
+     {85, nec::temperature_scale::celsius},
+     nec::conductor_metal::copper,
+     nec::insulation::thhn},
+    {nec::terminal_rating::c60,
+     nec::conduit_kind::rmc,
+     0.7,
+     3.0,
+     inverse,
+     dual,
+     standard,
+     {185, nec::temperature_scale::fahrenheit},
+     nec::conductor_metal::aluminum,
+     nec::insulation::xhhw},
 };
 
 // Table 430.52(C)(1): the percents of the breaker and fuses of the options.
@@ -95,7 +158,7 @@ std::uint32_t breaker_percent(const nec::options& opts) {
 constexpr std::uint16_t lengths[] = {10, 100, 250, 500, 1000, 2500, 5000};
 
 void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::options& opts) {
-    static const std::vector<nec::conductor> order = candidates();
+    const std::vector<nec::conductor> order = candidates(opts.metal);
     const std::uint16_t tenths = m.row.tenths_a;
     const double amperes = tenths / 10.0;
     const double limit = 460.0 * opts.max_drop_pct / 100.0;
@@ -103,7 +166,7 @@ void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::
     std::size_t first_covering = order.size();
     std::size_t first_passing = order.size();
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const bool c = covers(order[i], tenths, opts.terminals);
+        const bool c = covers(order[i], tenths, opts);
         if (c && first_covering == order.size()) {
             first_covering = i;
         }
@@ -146,12 +209,21 @@ void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::
     const nec::conductor& chosen = m.chosen.wire;
     EXPECT_EQ(chosen.size, order[first_passing].size);
     EXPECT_EQ(chosen.sets, order[first_passing].sets);
-    EXPECT_TRUE(covers(chosen, tenths, opts.terminals));
+    EXPECT_TRUE(covers(chosen, tenths, opts));
     EXPECT_LT(m.drop_volts, limit);
     EXPECT_EQ(m.drop_volts, drop_of(chosen, amperes, feet, opts));
     EXPECT_EQ(m.tried_count, first_passing - first_covering + 1);
-    // The EGC: never above one phase conductor, never below the table size
+    // The EGC: of the metal's column, grown only past the minimum after the
+    // factor, never above one phase conductor, never below the table size
     // unless that cap holds.
+    for (const auto& row : nec::grounding_table) {
+        if (egc_device_a <= row.not_exceeding_a) {
+            EXPECT_EQ(m.egc.table_size, nec::metal_of(opts.metal).grounding(row));
+            break;
+        }
+    }
+    EXPECT_EQ(m.egc.minimum_cmil, std::uint64_t{nec::circular_mils(order[first_covering].size)} *
+                                      order[first_covering].sets);
     EXPECT_LE(m.egc.size, chosen.size);
     EXPECT_TRUE(m.egc.size >= m.egc.table_size || m.egc.capped);
     EXPECT_EQ(m.egc.table_rating_a, grounding_row_for(egc_device_a));
@@ -161,6 +233,8 @@ void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::
     // The conduit holds the set, the size below does not.
     EXPECT_EQ(m.conduit.sets, chosen.sets);
     EXPECT_FALSE(m.conduit.trade_size.empty());
+    EXPECT_EQ(m.conduit.phase_area, nec::area(chosen.size, opts.wire));
+    EXPECT_EQ(m.conduit.egc_area, nec::area(m.egc.size, opts.wire));
     EXPECT_LE(m.conduit.total_area, m.conduit.fill40_area);
     if (m.conduit.has_size_below) {
         EXPECT_GT(m.conduit.total_area, m.conduit.fill40_below);
@@ -174,7 +248,8 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
                 SCOPED_TRACE(testing::Message()
                              << hp << " hp, " << feet << " ft, pf " << opts.pf << ", devices "
                              << static_cast<int>(opts.breaker) << static_cast<int>(opts.fuse)
-                             << static_cast<int>(opts.design));
+                             << static_cast<int>(opts.design) << ", ambient "
+                             << opts.ambient.degrees << ", metal " << static_cast<int>(opts.metal));
                 const nec::motor_result motor = nec::size_motor(static_cast<float>(hp), feet, opts);
                 ASSERT_EQ(motor.result, nec::outcome::ok);
                 // The row is the first at or above the rating.

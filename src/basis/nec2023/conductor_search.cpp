@@ -1,7 +1,9 @@
 #include "basis/nec2023/conductor_search.hpp"
 
+#include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/decimal.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 
 #include <cmath>
@@ -14,15 +16,26 @@ constexpr double system_volts = 460.0;
 constexpr double feet_per_kft = 1000.0;
 constexpr std::uint32_t conductor_percent = 125; // 430.22
 
+} // namespace
+
 candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
                    double limit_volts, const options& opts) {
     candidate c;
     c.wire = wire;
-    c.ampacity = ampacity(wire.size, opts.terminals);
+    c.ampacity = ampacity(wire.size, opts.terminals, opts.metal);
     c.ampacity_total = static_cast<std::uint16_t>(c.ampacity * wire.sets);
-    // ampacity >= 1.25 x tenths / 10, in integers: 8 x ampacity >= tenths.
-    c.covers_ampacity = 8U * c.ampacity_total >= tenths_a;
-    const resistance_reactance rx = impedance(wire.size, opts.conduit);
+    // 310.15(B) corrects the 90 °C column; 110.14(C) keeps the terminals'
+    // column, uncorrected, as the bound. Both in hundredths, exact.
+    c.ampacity_90 = ampacity_90(wire.size, opts.metal);
+    c.corrected = {std::uint64_t{c.ampacity_90} * ambient_factor(opts.ambient), 2};
+    const decimal terminal{std::uint64_t{c.ampacity} * 100U, 2};
+    c.terminals_limit = terminal.units <= c.corrected.units;
+    c.allowable = c.terminals_limit ? terminal : c.corrected;
+    c.allowable_total = {c.allowable.units * wire.sets, 2};
+    // hundredths / 100 >= 1.25 x tenths / 10, in integers: 8 x hundredths
+    // >= 100 x tenths.
+    c.covers_ampacity = 8U * c.allowable_total.units >= std::uint64_t{tenths_a} * 100U;
+    const resistance_reactance rx = impedance(wire.size, opts.conduit, opts.metal);
     c.r_ohm_per_kft = rx.r;
     c.x_ohm_per_kft = rx.x;
     c.ze_ohm_per_kft = rx.r * opts.pf + rx.x * std::sqrt(1.0 - opts.pf * opts.pf);
@@ -32,16 +45,23 @@ candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t 
     return c;
 }
 
-} // namespace
-
 void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts) {
     const std::uint16_t tenths_a = circuit.row.tenths_a;
     circuit.required_ampacity = percent_of({tenths_a, 1}, conductor_percent);
     circuit.limit_volts = system_volts * opts.max_drop_pct / 100.0;
     circuit.tried_count = 0;
     bool minimum_found = false;
+    bool uncorrected_found = false;
+    const wire_size smallest = metal_of(opts.metal).smallest;
     for (const conductor& wire : candidate_order) {
+        if (wire.size < smallest) {
+            continue;
+        }
         const candidate c = evaluate(wire, tenths_a, feet, circuit.limit_volts, opts);
+        if (!uncorrected_found && 8U * c.ampacity_total >= tenths_a) {
+            uncorrected_found = true;
+            circuit.uncorrected_minimum = wire;
+        }
         if (!minimum_found) {
             if (!c.covers_ampacity) {
                 continue;

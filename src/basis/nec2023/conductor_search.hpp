@@ -29,6 +29,10 @@ inline constexpr std::array<conductor, max_candidates> candidate_order = make_ca
 static_assert(candidate_order.back().sets == most_sets &&
               candidate_order.back().size == wire_size::kcmil500);
 
+// One candidate's ampacities and drop for a current of `tenths_a` / 10 A.
+candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
+                   double limit_volts, const options& opts);
+
 // Fills required_ampacity, minimum, tried, limit_volts and, when a candidate
 // passes, chosen, drop_volts and drop_percent; else the outcome
 // conductor_too_large. The row must be set.

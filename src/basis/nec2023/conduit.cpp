@@ -6,11 +6,12 @@
 
 namespace motor460::nec2023 {
 
-conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind kind) {
+conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind kind,
+                          insulation type) {
     conduit_fill fill;
     fill.sets = phase.sets;
-    fill.phase_area = thhn_area(phase.size);
-    fill.egc_area = thhn_area(egc);
+    fill.phase_area = area(phase.size, type);
+    fill.egc_area = area(egc, type);
     fill.total_area = 3U * fill.phase_area + fill.egc_area;
     const raceway_table& table = raceway_fill(kind);
     for (std::size_t i = 0; i < table.offered; ++i) {

@@ -5,6 +5,7 @@
 namespace motor460::nec2023 {
 
 // One conduit per set holding the three phase conductors and the EGC.
-conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind kind);
+conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind kind,
+                          insulation type = insulation::thhn);
 
 } // namespace motor460::nec2023

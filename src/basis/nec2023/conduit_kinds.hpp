@@ -4,6 +4,7 @@
 // them is in the row, so a kind is added here (and to conduit_kind) alone.
 
 #include "basis/nec2023/impedance.hpp"
+#include "basis/nec2023/insulations.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/raceway_fill.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
@@ -63,8 +64,9 @@ constexpr const raceway_table& raceway_fill(conduit_kind kind) {
     return conduit_row(kind).fill;
 }
 
-constexpr resistance_reactance impedance(wire_size size, conduit_kind conduit) {
-    return impedance(size, conduit_row(conduit).impedance);
+constexpr resistance_reactance impedance(wire_size size, conduit_kind conduit,
+                                         conductor_metal metal = conductor_metal::copper) {
+    return impedance(size, conduit_row(conduit).impedance, metal);
 }
 
 constexpr bool kinds_in_order() {
@@ -78,14 +80,18 @@ constexpr bool kinds_in_order() {
 
 // The areas grow with the trade size, as the search for the smallest that
 // holds the set takes them; and the largest set (three 500 kcmil and an EGC
-// no larger than them) fits the largest size each raceway offers, so every
-// conductor chosen gets a conduit.
+// no larger than them, of either insulation) fits the largest size each
+// raceway offers, so every conductor chosen gets a conduit.
 constexpr bool fills_usable() {
     for (const conduit_kind_row& row : conduit_kinds) {
         const raceway_table& fill = row.fill;
-        if (fill.offered == 0 || fill.offered > trade_sizes.size() ||
-            4 * thhn_area_table.back() > fill.fill40[fill.offered - 1]) {
+        if (fill.offered == 0 || fill.offered > trade_sizes.size()) {
             return false;
+        }
+        for (const insulation_row& type : insulations) {
+            if (4 * type.area->back() > fill.fill40[fill.offered - 1]) {
+                return false;
+            }
         }
         for (std::size_t i = 1; i < fill.offered; ++i) {
             if (fill.fill40[i - 1] >= fill.fill40[i]) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Sizing of one 460 V three-phase motor circuit by the NEC 2023 tables:
-// copper THHN/THWN-2, conductor by 125 % ampacity then enlarged for the
-// voltage drop, NEMA starter, conduit, protection and grounding. Pure
+// copper or aluminum, THHN/THWN-2 or XHHW-2, conductor by 125 % ampacity
+// (corrected for the ambient) then enlarged for the voltage drop, NEMA
+// starter, conduit, protection and grounding. Pure
 // functions: inputs in, a result value out, errors as values; nothing is
 // allocated and nothing is kept between calls.
 
@@ -30,6 +31,24 @@ enum class fuse_type : std::uint8_t { dual, nontime };
 // Design B energy-efficient or premium efficiency ("premium"), or another.
 enum class motor_design : std::uint8_t { standard, premium };
 
+// Conductor metal: the copper or the Al/CCA columns of Table 310.16 and
+// Table 250.122, and the R of Chapter 9 Table 9; a row of metals
+// (metals.hpp) each.
+enum class conductor_metal : std::uint8_t { copper, aluminum };
+
+// Insulation, both rated 90 °C: THHN/THWN-2 or XHHW-2; a row of insulations
+// (insulations.hpp) each, with its Chapter 9 Table 5 areas.
+enum class insulation : std::uint8_t { thhn, xhhw };
+
+enum class temperature_scale : std::uint8_t { celsius, fahrenheit };
+
+// The ambient in whole degrees of its scale; its row of Table
+// 310.15(B)(1)(1) (ambient.hpp) gives the factor.
+struct ambient_temperature {
+    std::int16_t degrees = 30;
+    temperature_scale scale = temperature_scale::celsius;
+};
+
 inline constexpr double pf_min = 0.5;
 inline constexpr double pf_max = 1.0;
 inline constexpr double max_drop_pct_above = 0.0; // the limit must lie above this
@@ -43,10 +62,14 @@ struct options {
     breaker_type breaker = breaker_type::inverse;
     fuse_type fuse = fuse_type::dual;
     motor_design design = motor_design::standard;
+    ambient_temperature ambient{};
+    conductor_metal metal = conductor_metal::copper;
+    insulation wire = insulation::thhn;
 };
 
-// True when pf and max_drop_pct lie in the ranges above (NaN does not) and
-// the terminals, conduit, devices and design have rows.
+// True when pf and max_drop_pct lie in the ranges above (NaN does not), the
+// terminals, conduit, devices, design, metal and insulation have rows and the
+// ambient a factor.
 bool options_valid(const options& opts);
 
 // ---- Exact decimals ------------------------------------------------------
@@ -67,8 +90,8 @@ struct short_text {
 
 // ---- Conductors ----------------------------------------------------------
 
-// Copper sizes offered, smallest first (nothing above 500 kcmil: larger
-// loads take parallel sets).
+// Sizes offered, smallest first (nothing above 500 kcmil: larger loads take
+// parallel sets); aluminum from 12 AWG.
 enum class wire_size : std::uint8_t {
     awg14,
     awg12,
@@ -95,13 +118,18 @@ struct conductor {
     std::uint8_t sets = 1; // conductors in parallel per phase, one conduit each
 };
 
-// One candidate of the search, in the order tried: 14 AWG .. 500 kcmil
-// single, then 2 sets of 1/0 .. 500, 3 sets, ... 8 sets.
+// One candidate of the search, in the order tried: 14 AWG (12 AWG
+// aluminum) .. 500 kcmil single, then 2 sets of 1/0 .. 500, 3 sets, ... 8 sets.
 struct candidate {
     conductor wire;
-    std::uint16_t ampacity = 0;       // one conductor, chosen column of Table 310.16
+    std::uint16_t ampacity = 0;       // one conductor, the terminals' column of Table 310.16
     std::uint16_t ampacity_total = 0; // times the sets
-    bool covers_ampacity = false;     // ampacity_total >= 125 % of the current
+    std::uint16_t ampacity_90 = 0;    // one conductor, the 90 °C column
+    decimal corrected;                // ampacity_90 x the ambient factor, hundredths
+    bool terminals_limit = false;     // 110.14(C): ampacity <= corrected
+    decimal allowable;                // the smaller of ampacity and corrected
+    decimal allowable_total;          // times the sets
+    bool covers_ampacity = false;     // allowable_total >= 125 % of the current
     double r_ohm_per_kft = 0.0;       // Chapter 9 Table 9, per conductor
     double x_ohm_per_kft = 0.0;
     double ze_ohm_per_kft = 0.0; // R x pf + X x sqrt(1 - pf x pf)
@@ -148,7 +176,7 @@ struct egc_sizing {
     wire_size table_size = wire_size::awg14;
     bool enlarged = false;                 // 250.122(B): chosen conductor beyond the minimum
     std::uint64_t chosen_cmil = 0;         // chosen size x sets
-    std::uint64_t minimum_cmil = 0;        // minimum for ampacity, size x sets
+    std::uint64_t minimum_cmil = 0;        // the minimum (after the ambient factor), size x sets
     std::uint64_t required_cmil = 0;       // table EGC x chosen / minimum, rounded up
     wire_size uncapped = wire_size::awg14; // before the cap (kcmil500 when beyond every size)
     // 250.122(A): limited to one phase conductor, the size in each conduit
@@ -185,7 +213,10 @@ struct circuit_result {
     outcome result = outcome::ok;
     table_row row;
     decimal required_ampacity; // 125 % of the current
-    candidate minimum;         // first candidate covering the ampacity
+    candidate minimum;         // first candidate covering the ampacity, after the factor
+    // The first covering on the terminals' column alone: where it is smaller
+    // than the minimum, the ambient enlarged the conductor (no 250.122(B)).
+    conductor uncorrected_minimum;
     // From the minimum on, in order, up to the chosen one (or all when none
     // passes); those below the ampacity stay in with covers_ampacity false.
     std::array<candidate, max_candidates> tried{};
@@ -241,5 +272,6 @@ short_text decimal_text(const decimal& value);      // "39.1", "1.265", "14" (no
 short_text rating_text(const rating_choice& value); // the standard rating, or a setting exact
 short_text drop_text(double value);                 // C's %.3g
 std::string_view conduit_name(conduit_kind kind);   // "rigid conduit", "EMT", "PVC conduit"
+std::string_view metal_name(conductor_metal metal); // "copper", "aluminum"
 
 } // namespace motor460::nec2023

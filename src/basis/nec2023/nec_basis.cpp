@@ -61,7 +61,7 @@ carried nec_sized::carried_after(bool /*future*/) const {
 }
 
 void nec_sized::fill(row_cells& cells) const {
-    fill_nec_row(result, conditions, cells);
+    fill_nec_row(result, conditions, opts.metal, cells);
 }
 
 working_text nec_sized::working(const record_inputs& inputs) const {

@@ -1,9 +1,13 @@
 #include "basis/nec2023/nec_print.hpp"
 
+#include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/conductor_search.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/decimal.hpp"
 #include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/insulations.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/starters.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "basis/option_report.hpp"
@@ -67,31 +71,85 @@ void row_lines(lines& out, const std::string& rating, const circuit_result& c) {
             "430.22");
 }
 
-void ampacity_line(lines& out, const conductor& w, const options& opts, std::string_view verdict,
-                   const circuit_result& c) {
-    const std::uint16_t one = nec2023::ampacity(w.size, opts.terminals);
-    std::string line = wire(w) + ": " + std::to_string(one) + " A";
-    if (w.sets > 1) {
-        line += " x " + std::to_string(w.sets) + " = " + std::to_string(one * w.sets) + " A";
+// Hundredths as the factor tables print them: "0.91", "1.00".
+std::string factor_text(std::uint8_t hundredths) {
+    constexpr unsigned per_unit = 100;
+    const unsigned fraction = hundredths % per_unit;
+    return std::to_string(hundredths / per_unit) + (fraction < 10 ? ".0" : ".") +
+           std::to_string(fraction);
+}
+
+std::string factor_of(const options& opts) {
+    return factor_text(nec2023::ambient_factor(opts.ambient));
+}
+
+std::string unit_of(const options& opts) {
+    std::string unit(1, ' ');
+    unit += nec2023::scale_letter(opts.ambient.scale);
+    return unit;
+}
+
+void ambient_line(lines& out, const options& opts) {
+    const std::size_t i = nec2023::ambient_index(opts.ambient);
+    const std::string unit = unit_of(opts);
+    const auto bound = [&](std::size_t row) {
+        return nec2023::upper_bound(nec2023::ambient_table.at(row), opts.ambient.scale);
+    };
+    const std::string range =
+        i == 0 ? std::to_string(bound(0)) + unit + " or less"
+               : std::to_string(bound(i - 1) + 1) + "-" + std::to_string(bound(i)) + unit;
+    out.add("Ambient " + std::to_string(opts.ambient.degrees) + unit + ": the " + range +
+                " row, 90 C column: " + factor_of(opts),
+            "Table 310.15(B)(1)(1)");
+}
+
+// One conductor's ampacity after the factor and at the terminals, the
+// smaller citing its rule; then the set's against 125 % of the current.
+void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts,
+                    const circuit_result& c) {
+    const std::string size(nec2023::size_text(t.wire.size));
+    const std::string at_90 = "90 C x " + factor_of(opts);
+    // A factor of 1 or more leaves the 90 °C ampacity above both terminal
+    // columns: they limit, and the line would add nothing.
+    constexpr std::uint8_t unity = 100;
+    if (nec2023::ambient_factor(opts.ambient) < unity) {
+        out.add(size + ": " + std::to_string(t.ampacity_90) + " A x " + factor_of(opts) + " = " +
+                    dec(t.corrected) + " A at 90 C, " + std::to_string(t.ampacity) + " A at " +
+                    column_name(opts) + ": " + (t.terminals_limit ? column_name(opts) : "90 C") +
+                    " limits",
+                t.terminals_limit ? "110.14(C)" : "310.15(B)");
     }
-    line += " at " + column_name(opts) + ", " + std::string(verdict) + " " +
-            dec(c.required_ampacity) + " A";
+    std::string line = wire(t.wire) + ": " + dec(t.allowable) + " A";
+    if (t.wire.sets > 1) {
+        line += " x " + std::to_string(t.wire.sets) + " = " + dec(t.allowable_total) + " A";
+    }
+    line += " at " + (t.terminals_limit ? column_name(opts) : at_90) + ", " +
+            (t.covers_ampacity ? "covers " : "under ") + dec(c.required_ampacity) + " A";
     out.add(line, "Table 310.16");
 }
 
 void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, const options& opts) {
-    // The candidate tried just before the minimum fell short of the ampacity.
+    // The candidate just before the minimum, where the metal has one, fell
+    // short of the ampacity.
+    const nec2023::wire_size smallest = nec2023::metal_of(opts.metal).smallest;
     for (std::size_t i = 1; i < nec2023::candidate_order.size(); ++i) {
         const conductor& w = nec2023::candidate_order.at(i);
-        if (w.size == c.minimum.wire.size && w.sets == c.minimum.wire.sets) {
-            ampacity_line(out, nec2023::candidate_order.at(i - 1), opts, "under", c);
+        const conductor& before = nec2023::candidate_order.at(i - 1);
+        if (w.size == c.minimum.wire.size && w.sets == c.minimum.wire.sets &&
+            before.size >= smallest) {
+            ampacity_lines(
+                out, nec2023::evaluate(before, c.row.tenths_a, feet, c.limit_volts, opts), opts, c);
         }
     }
-    ampacity_line(out, c.minimum.wire, opts, "covers", c);
+    ampacity_lines(out, c.minimum, opts, c);
     out.add("Limit: " + num(opts.max_drop_pct) + " % of " +
                 num(c.limit_volts * 100.0 / opts.max_drop_pct) + " V = " + num(c.limit_volts) +
                 " V",
             "drop limit");
+    const std::string material(nec2023::conduit_row(opts.conduit).impedance.material);
+    out.add("R: " + std::string(nec2023::metal_name(opts.metal)) + " in " + material +
+                " conduit; X: " + material + " conduit",
+            "Table 9");
     const double sine = std::sqrt(1.0 - opts.pf * opts.pf);
     out.add("Ze = R x " + num(opts.pf) + " + X x " + num(sine) + " ohms per 1000 ft", "Table 9");
     const std::string root3 = num(std::sqrt(3.0));
@@ -99,6 +157,11 @@ void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, co
     out.add("Drop: " + root3 + " x A x Ze x ft/1000 / sets", "drop rule");
     for (std::size_t i = 0; i < c.tried_count; ++i) {
         const nec2023::candidate& t = c.tried.at(i);
+        // A candidate refused on ampacity needs no drop.
+        if (!t.covers_ampacity) {
+            ampacity_lines(out, t, opts, c);
+            continue;
+        }
         out.add(wire(t.wire) + ": R " + num(t.r_ohm_per_kft) + ", X " + num(t.x_ohm_per_kft) +
                     ", Ze " + num(t.ze_ohm_per_kft),
                 "Table 9");
@@ -111,9 +174,6 @@ void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, co
         line +=
             " = " + num(t.drop_volts) + " V " + (t.below_limit ? "< " : ">= ") + num(c.limit_volts);
         out.add(line, "drop rule");
-        if (!t.covers_ampacity) {
-            ampacity_line(out, t.wire, opts, "under", c);
-        }
     }
 }
 
@@ -157,7 +217,7 @@ void protection_lines(lines& out, const circuit_result& c, const options& opts) 
             "430.110(A)");
 }
 
-void egc_lines(lines& out, const circuit_result& c) {
+void egc_lines(lines& out, const circuit_result& c, const options& opts) {
     const nec2023::egc_devices& d = c.egc_for;
     const std::string breaker_a = std::to_string(d.breaker_a) + " A";
     if (d.by_dual_fuse) {
@@ -174,9 +234,17 @@ void egc_lines(lines& out, const circuit_result& c) {
                 "250.122(D)(1)");
     }
     const nec2023::egc_sizing& g = c.egc;
-    out.add("EGC: the " + std::to_string(g.table_rating_a) +
-                " A row: " + std::string(nec2023::size_text(g.table_size)),
+    const std::string metal(nec2023::metal_name(opts.metal));
+    const std::uint8_t sets = c.chosen.wire.sets;
+    out.add("EGC: the " + std::to_string(g.table_rating_a) + " A row, " + metal + ": " +
+                std::string(nec2023::size_text(g.table_size)),
             "Table 250.122");
+    const conductor& plain = c.uncorrected_minimum;
+    if (plain.size != c.minimum.wire.size || plain.sets != c.minimum.wire.sets) {
+        out.add(wire(c.minimum.wire) + " over " + wire(plain) +
+                    " is for the ambient (310.15(B)): not grown",
+                "250.122(B)");
+    }
     if (g.enlarged) {
         out.add("Enlarged: " + std::to_string(nec2023::circular_mils(g.table_size)) + " x " +
                     std::to_string(g.chosen_cmil) + " / " + std::to_string(g.minimum_cmil) +
@@ -184,9 +252,21 @@ void egc_lines(lines& out, const circuit_result& c) {
                     " cmil: " + std::string(nec2023::size_text(g.uncapped)),
                 "250.122(B)");
     }
+    if (sets > 1) {
+        const bool for_breaker = !d.by_dual_fuse && d.fuse_a <= d.breaker_a;
+        out.add("One in each of the " + std::to_string(sets) + " conduits, each for the " +
+                    (for_breaker ? breaker_a + " breaker"
+                                 : std::to_string(g.table_rating_a) + " A row"),
+                "250.122(F)(1)(b)");
+    }
     if (g.capped) {
         out.add("Capped at the phase conductor: " + std::string(nec2023::size_text(g.size)),
                 "250.122(A)");
+        if (sets > 1) {
+            out.add("Read per raceway; all " + std::to_string(sets) +
+                        " sets together would allow a larger one",
+                    "250.122(A)");
+        }
     }
     out.add("EGC: " + std::string(nec2023::size_text(g.size)) + " in each conduit",
             "Table 250.122");
@@ -194,17 +274,19 @@ void egc_lines(lines& out, const circuit_result& c) {
 
 void conduit_lines(lines& out, const circuit_result& c, const options& opts) {
     const nec2023::conduit_fill& f = c.conduit;
-    out.add("Fill: 3 x " + area(f.phase_area) + " + " + area(f.egc_area) + " = " +
+    out.add("One conduit's fill, " + std::string(nec2023::insulation_of(opts.wire).report_name) +
+                ": 3 x " + dec({f.phase_area, 4}) + " + " + dec({f.egc_area, 4}) + " = " +
                 area(f.total_area),
             "Chapter 9 Table 5");
     const std::string kind(nec2023::conduit_name(opts.conduit));
+    const std::string of_one = f.sets > 1 ? "40 % of one is " : "40 % is ";
     if (f.has_size_below) {
-        out.add(std::string(f.size_below) + "\" " + kind + ": 40 % is " + area(f.fill40_below) +
+        out.add(std::string(f.size_below) + "\" " + kind + ": " + of_one + area(f.fill40_below) +
                     ", under",
                 "Chapter 9 Table 4");
     }
     // Named as the report names it: one conduit a set.
-    out.add(text(nec2023::conduit_text(f)) + " " + kind + ": 40 % is " + area(f.fill40_area) +
+    out.add(text(nec2023::conduit_text(f)) + " " + kind + ": " + of_one + area(f.fill40_area) +
                 ", holds it",
             "Chapter 9 Table 4");
 }
@@ -234,7 +316,7 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
                 " V = " + num(c.drop_percent) + " %",
             "drop rule");
     protection_lines(out, c, opts);
-    egc_lines(out, c);
+    egc_lines(out, c, opts);
     conduit_lines(out, c, opts);
     starter_line(out, c);
 }
@@ -274,6 +356,11 @@ std::string nec_working_text(const nec_sized& sized, const overload_step& overlo
     lines out;
     const std::string run = " at " + std::to_string(feet) + " ft";
     out.add("Working for " + exact(hp) + " hp" + run, "NEC 2023");
+    out.add(std::string(nec2023::metal_name(opts.metal)) + " " +
+                std::string(nec2023::insulation_of(opts.wire).report_name) +
+                ", rated 90 C, ambient " + std::to_string(opts.ambient.degrees) + unit_of(opts),
+            "options");
+    ambient_line(out, opts);
     out.add(column_name(opts) + " terminals, " + std::string(nec2023::conduit_name(opts.conduit)) +
                 ", pf " + num(opts.pf) + ", drop under " + num(opts.max_drop_pct) + " %",
             "options");

@@ -1,6 +1,7 @@
 #include "basis/nec2023/nec_reports.hpp"
 
 #include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/sentences.hpp"
 #include "text/writer.hpp"
 
@@ -60,12 +61,13 @@ void say_circuit(byte_sink& out, const nec2023::circuit_result& c, const circuit
 
 void minimum_report(byte_sink& out, const nec_sized& sized, report_form form) {
     const nec2023::circuit_result& c = sized.result.minimum;
-    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit));
+    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit), sized.opts.metal);
     const circuit_texts& t = texts.view();
     say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
-        print(out, "Use %s conductors, a %s ground, %s %s(s), %s, and a %s starter.\r\n",
-              t.conductor, nec2023::size_text(c.egc.size), t.conduit, t.conduit_kind,
+        print(out, "Use %s%s conductors, a %s ground, %s %s(s), %s, and a %s starter.\r\n",
+              t.conductor, nec2023::metal_of(sized.opts.metal).short_word,
+              nec2023::size_text(c.egc.size), t.conduit, t.conduit_kind,
               breaker_words(c.breaker).view(), t.starter);
         return;
     }
@@ -83,15 +85,16 @@ void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
         return;
     }
     const nec2023::circuit_result& c = r.future;
-    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit));
+    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit), sized.opts.metal);
     const circuit_texts& t = texts.view();
     say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
         print(out,
-              "Installing a %s starter, %s conductors, a %s ground, %s,\r\nand %s %s(s) "
+              "Installing a %s starter, %s%s conductors, a %s ground, %s,\r\nand %s %s(s) "
               "would provide capacity for upto %.2g h.p.\r\n",
-              t.starter, t.conductor, nec2023::size_text(c.egc.size),
-              breaker_words(c.breaker).view(), t.conduit, t.conduit_kind, r.future_hp);
+              t.starter, t.conductor, nec2023::metal_of(sized.opts.metal).short_word,
+              nec2023::size_text(c.egc.size), breaker_words(c.breaker).view(), t.conduit,
+              t.conduit_kind, r.future_hp);
         return;
     }
     say_future_opening(out, t, r.future_hp);
@@ -101,18 +104,19 @@ void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
 
 } // namespace
 
-nec_texts::nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind)
+nec_texts::nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind,
+                     nec2023::conductor_metal metal)
     : conductor_(nec2023::conductor_text(c.chosen.wire)),
       conduit_(nec2023::conduit_text(c.conduit)), volts_(nec2023::drop_text(c.drop_volts)),
       percent_(nec2023::drop_text(c.drop_percent)) {
     texts_.conductor = conductor_.view();
-    texts_.metal = "copper";
     texts_.starter = c.starter;
     texts_.conduit = conduit_.view();
     texts_.conduit_kind = conduit_kind;
     texts_.fla = c.row.current_text;
     texts_.drop_volts = volts_.view();
     texts_.drop_percent = percent_.view();
+    texts_.metal = nec2023::metal_name(metal);
 }
 
 void write_nec_report(byte_sink& out, const nec_sized& sized, report_form form, bool future) {

@@ -5,13 +5,13 @@
 
 namespace motor460 {
 
-
-
 // A sized circuit's figures, as the NEC reports and columns write them.
 class nec_texts {
 public:
-    // `conduit_kind`: the raceway's name as the reports write it, where wanted.
-    nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind);
+    // `conduit_kind`: the raceway's name as the reports write it, where
+    // wanted; `metal` the conductors'.
+    nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind,
+              nec2023::conductor_metal metal);
     nec_texts(const nec_texts&) = delete;
     nec_texts& operator=(const nec_texts&) = delete;
     nec_texts(nec_texts&&) = delete;

@@ -2,6 +2,7 @@
 
 #include "basis/figure_names.hpp"
 #include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/settings.hpp"
 #include "text/render.hpp"
@@ -29,16 +30,35 @@ enum nec_column : std::size_t {
 };
 static_assert(future_disconnect_a + 1 == nec_overload_column);
 
-void fill(row_cells& cells, const nec2023::circuit_result& c, bool future) {
+// A conductor's text with the metal's mark, held by the row.
+std::string_view marked(row_cells& cells, std::string_view text, std::string_view mark) {
+    if (mark.empty()) {
+        return cells.hold(text);
+    }
+    nec2023::short_text both;
+    for (const std::string_view part : {text, mark}) {
+        for (const char c : part) {
+            if (both.length < both.chars.size()) {
+                both.chars.at(both.length++) = c;
+            }
+        }
+    }
+    return cells.hold(both.view());
+}
+
+void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor_metal metal,
+          bool future) {
     // The row holds the texts the sizing made for it; the rest are the tables'.
-    const nec_texts texts(c, {});
+    const nec_texts texts(c, {}, metal);
+    const std::string_view mark = nec2023::metal_of(metal).cell_mark;
     circuit_texts held = texts.view();
-    held.conductor = cells.hold(held.conductor);
+    held.conductor = marked(cells, held.conductor, mark);
     held.conduit = cells.hold(held.conduit);
     held.drop_volts = cells.hold(held.drop_volts);
     held.drop_percent = cells.hold(held.drop_percent);
     fill_shared(cells, held, future);
-    cells.set(future ? future_egc : egc, nec2023::size_text(c.egc.size));
+    const std::string_view egc_text = nec2023::size_text(c.egc.size);
+    cells.set(future ? future_egc : egc, mark.empty() ? egc_text : marked(cells, egc_text, mark));
     // The breaker's rating, or an instantaneous-trip breaker's setting: the
     // most the breaker may be set at, exact.
     cells.keep(future ? future_breaker_a : breaker_a, nec2023::rating_text(c.breaker).view());
@@ -65,7 +85,8 @@ constexpr std::array<std::string_view, 1> service_factor_names{"sf"};
 } // namespace
 
 std::vector<figure_name> nec_figure_names(const nec_sized& sized) {
-    const nec_texts texts(sized.result.minimum, nec2023::conduit_name(sized.opts.conduit));
+    const nec_texts texts(sized.result.minimum, nec2023::conduit_name(sized.opts.conduit),
+                          sized.opts.metal);
     const std::string_view metal = texts.view().metal;
     const auto column = [](std::size_t i) { return nec_result_columns.at(i); };
     std::vector<figure_name> names;
@@ -110,7 +131,8 @@ std::span<const std::string_view> nec_columns(bool with_overload) {
     return without_overload;
 }
 
-void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions, row_cells& cells) {
+void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
+                  nec2023::conductor_metal metal, row_cells& cells) {
     if (r.result != nec2023::outcome::ok) {
         // The field readers let no such motor through, the command line no
         // such options.
@@ -122,12 +144,12 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions, r
         cells.result("conductor too large");
         return;
     }
-    fill(cells, r.minimum, false);
+    fill(cells, r.minimum, metal, false);
     cells.set(table_hp, r.minimum.row.hp_text);
     fill_future_hp(cells, r.future_hp);
     switch (r.future.result) {
     case nec2023::outcome::ok:
-        fill(cells, r.future, true);
+        fill(cells, r.future, metal, true);
         cells.result("ok");
         return;
     case nec2023::outcome::future_not_in_table:

@@ -49,8 +49,10 @@ inline constexpr std::size_t nec_first_condition_input = 2;
 
 // A sized motor's cells, as the long reports of option 2 show it, with the
 // words of the conditions it was sized on; the overloads are the record's
-// own (read before the sizing).
-void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions, row_cells& cells);
+// own (read before the sizing). Aluminum conductors and grounding
+// conductors are marked so ("2x250MCM Al"), copper ones not.
+void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
+                  nec2023::conductor_metal metal, row_cells& cells);
 
 // The figures' names in the words of the motor's options.
 std::vector<figure_name> nec_figure_names(const nec_sized& sized);

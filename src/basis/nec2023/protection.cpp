@@ -4,8 +4,11 @@
 #include "basis/nec2023/decimal.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/grounding.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
+
+#include <optional>
 
 namespace motor460::nec2023 {
 
@@ -16,7 +19,7 @@ constexpr std::uint32_t disconnect_percent = 115; // 430.110(A)
 // The rated devices of the largest motor (at most 300 % of 590 A, up to a
 // standard rating at most 4000 A, itself one) have their row in the table;
 // a setting is never looked up in it.
-constexpr bool largest_in_table() {
+constexpr std::uint32_t largest_looked_up_percent() {
     std::uint32_t percent = 0;
     for (const breaker_row& row : breaker_types) {
         if (row.standard_rating) {
@@ -28,10 +31,31 @@ constexpr bool largest_in_table() {
     for (const fuse_row& row : fuse_types) {
         percent = row.percent > percent ? row.percent : percent;
     }
-    return motor_current_table.back().tenths_a * percent <=
+    return percent;
+}
+
+constexpr bool largest_in_table() {
+    return motor_current_table.back().tenths_a * largest_looked_up_percent() <=
            grounding_table.back().not_exceeding_a * 1000U;
 }
 static_assert(largest_in_table());
+
+// And a size of every metal: the rows up to 2000 A have one.
+constexpr bool largest_breaker_has_sizes() {
+    for (const grounding_row& row : grounding_table) {
+        if (motor_current_table.back().tenths_a * largest_looked_up_percent() <=
+            row.not_exceeding_a * 1000U) {
+            for (const metal_row& metal : metals) {
+                if (!metal.grounding(row)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+static_assert(largest_breaker_has_sizes());
 
 std::uint64_t total_mils(const conductor& wire) {
     return std::uint64_t{circular_mils(wire.size)} * wire.sets;
@@ -74,18 +98,22 @@ void size_protection(circuit_result& circuit, const options& opts) {
     circuit.disconnect = percent_of(current, disconnect_percent);
 }
 
-egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen) {
+egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen,
+                    conductor_metal metal) {
     egc_sizing egc;
+    bool in_table = false;
     for (const grounding_row& row : grounding_table) {
         if (breaker_a <= row.not_exceeding_a) {
+            const std::optional<wire_size> size = metal_of(metal).grounding(row);
             egc.table_rating_a = row.not_exceeding_a;
-            egc.table_size = row.copper;
+            in_table = size.has_value();
+            egc.table_size = size.value_or(wire_size::kcmil500);
             break;
         }
     }
-    // Breakers above the table's last row would need sizes not offered; the
-    // phase conductor caps the EGC then, as below.
-    const bool in_table = egc.table_rating_a != 0;
+    // Breakers above the table's last row, or rows of sizes not offered,
+    // would need sizes above 500 kcmil; the phase conductor caps the EGC
+    // then, as below.
     egc.chosen_cmil = total_mils(chosen);
     egc.minimum_cmil = total_mils(minimum);
     egc.enlarged = egc.chosen_cmil > egc.minimum_cmil;

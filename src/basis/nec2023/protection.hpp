@@ -17,9 +17,11 @@ rating_choice round_up(const decimal& exact, std::span<const std::uint16_t> rati
 // table current.
 void size_protection(circuit_result& circuit, const options& opts);
 
-// Table 250.122 for the breaker, grown by 250.122(B) when the chosen
-// conductor has more circular mils in all than the minimum, capped at one
-// phase conductor (250.122(A)).
-egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen);
+// Table 250.122 for the breaker, in the metal's column, grown by
+// 250.122(B) when the chosen conductor has more circular mils in all than
+// the minimum (the first that covers after the ambient factor), capped at
+// one phase conductor (250.122(A)).
+egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen,
+                    conductor_metal metal = conductor_metal::copper);
 
 } // namespace motor460::nec2023

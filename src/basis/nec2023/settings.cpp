@@ -1,15 +1,21 @@
 #include "basis/nec2023/settings.hpp"
 
+#include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/insulations.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "text/exact_numbers.hpp"
 #include "text/field_text.hpp"
 #include "text/render.hpp"
 #include "text/word_list.hpp"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 
 namespace motor460::nec2023 {
 
@@ -103,6 +109,76 @@ bool apply_max_drop(std::string_view value, options& opts) {
     return false;
 }
 
+std::string ambient_takes() {
+    return "whole degrees from -40 to 85, C by default or with C or F (-40F to 185F)";
+}
+
+// "40", "40C", "104F", "-5": an optional minus, at most four digits and the
+// scale's letter, case-blind (none is Celsius); the row of Table 310.15(B)(1)(1) must have a
+// factor.
+bool apply_ambient(std::string_view value, options& opts) {
+    constexpr std::size_t most_digits = 4;
+    ambient_temperature ambient;
+    ambient.scale = temperature_scale::celsius;
+    for (std::size_t i = 0; i < scale_letters.size(); ++i) {
+        const std::string_view suffix = scale_letters.at(i);
+        if (value.size() > suffix.size() &&
+            same_word(value.substr(value.size() - suffix.size()), suffix)) {
+            value.remove_suffix(suffix.size());
+            ambient.scale = static_cast<temperature_scale>(i);
+            break;
+        }
+    }
+    const bool negative = value.starts_with('-');
+    if (negative) {
+        value.remove_prefix(1);
+    }
+    if (value.empty() || value.size() > most_digits) {
+        return false;
+    }
+    int degrees = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        degrees = degrees * 10 + (c - '0');
+    }
+    ambient.degrees = static_cast<std::int16_t>(negative ? -degrees : degrees);
+    if (!ambient_valid(ambient)) {
+        return false;
+    }
+    opts.ambient = ambient;
+    return true;
+}
+
+std::string metal_takes() {
+    return either(metals);
+}
+
+bool apply_metal(std::string_view value, options& opts) {
+    for (const metal_row& row : metals) {
+        if (same_word(value, row.name)) {
+            opts.metal = row.metal;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string wire_takes() {
+    return either(insulations);
+}
+
+bool apply_wire(std::string_view value, options& opts) {
+    for (const insulation_row& row : insulations) {
+        if (same_word(value, row.name)) {
+            opts.wire = row.type;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A table's rows as choices, the default first, then the rest in order.
 template <typename Rows>
 std::vector<setting_choice> choices_of(const Rows& rows, std::size_t default_row) {
@@ -172,6 +248,27 @@ std::string max_drop_default() {
     return shown(options{}.max_drop_pct);
 }
 
+std::string ambient_default() {
+    const ambient_temperature ambient = options{}.ambient;
+    return std::to_string(ambient.degrees) + std::string(scale_letter(ambient.scale));
+}
+
+std::string metal_default() {
+    return std::string(metal_of(options{}.metal).name);
+}
+
+std::vector<setting_choice> metal_choices() {
+    return choices_of(metals, index_of(options{}.metal));
+}
+
+std::string wire_default() {
+    return std::string(insulation_of(options{}.wire).name);
+}
+
+std::vector<setting_choice> wire_choices() {
+    return choices_of(insulations, index_of(options{}.wire));
+}
+
 std::vector<setting_choice> any_number() {
     return {};
 }
@@ -232,9 +329,35 @@ std::string max_drop_help() {
     return "drop limit, % of 460 V, above 0, at most 10";
 }
 
+std::string ambient_usage() {
+    return "--ambient T";
+}
+
+std::string ambient_help() {
+    return "ambient, C or with F, Table 310.15(B)(1)(1)";
+}
+
+std::string metal_usage() {
+    return "--metal " + alternatives(metals);
+}
+
+std::string metal_help() {
+    return "conductor metal: " +
+           word_list(metals, [](const metal_row& row) { return row.report_name; });
+}
+
+std::string wire_usage() {
+    return "--wire " + alternatives(insulations);
+}
+
+std::string wire_help() {
+    return "insulation: " +
+           word_list(insulations, [](const insulation_row& row) { return row.label; });
+}
+
 } // namespace
 
-const std::array<setting, 7> settings{{
+const std::array<setting, 10> settings{{
     {"--terminals", "terminals", &terminals_takes, &apply_terminals, &terminals_default,
      &terminals_choices, &terminals_usage, &terminals_help, "Termination rating",
      "one of the listed ratings"},
@@ -244,6 +367,12 @@ const std::array<setting, 7> settings{{
      "Power factor", "a number from 0.5 to 1"},
     {"--max-drop", "max_drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
      &max_drop_usage, &max_drop_help, "Voltage drop under (%)", "a percentage above 0, at most 10"},
+    {"--ambient", "ambient", &ambient_takes, &apply_ambient, &ambient_default, &any_number,
+     &ambient_usage, &ambient_help, "Ambient", "a whole number of degrees, C or F"},
+    {"--metal", "metal", &metal_takes, &apply_metal, &metal_default, &metal_choices, &metal_usage,
+     &metal_help, "Conductor metal", "one of the listed metals"},
+    {"--wire", "wire", &wire_takes, &apply_wire, &wire_default, &wire_choices, &wire_usage,
+     &wire_help, "Insulation", "one of the listed insulations"},
     {"--breaker", "breaker_type", &breaker_setting::takes, &breaker_setting::apply,
      &breaker_setting::shown_default, &breaker_setting::choices, &breaker_usage, &breaker_help,
      "Breaker", "one of the listed breakers"},

@@ -35,7 +35,8 @@ struct setting {
     std::string_view page_takes;
 };
 
-// --terminals, --conduit, --pf, --max-drop, --breaker, --fuse and --design.
-extern const std::array<setting, 7> settings;
+// --terminals, --conduit, --pf, --max-drop, --ambient, --metal, --wire,
+// --breaker, --fuse and --design.
+extern const std::array<setting, 10> settings;
 
 } // namespace motor460::nec2023

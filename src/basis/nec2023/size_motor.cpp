@@ -1,7 +1,10 @@
+#include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/conduit.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/insulations.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/protection.hpp"
@@ -58,8 +61,9 @@ circuit_result size_circuit(double hp, std::uint16_t feet, const options& opts) 
     if (circuit.result != outcome::ok) {
         return circuit;
     }
-    circuit.egc = size_egc(circuit.egc_for.larger(), circuit.minimum.wire, circuit.chosen.wire);
-    circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit);
+    circuit.egc =
+        size_egc(circuit.egc_for.larger(), circuit.minimum.wire, circuit.chosen.wire, opts.metal);
+    circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit, opts.wire);
     return circuit;
 }
 
@@ -71,7 +75,9 @@ bool options_valid(const options& opts) {
            index_of(opts.terminals) < terminal_columns.size() &&
            index_of(opts.conduit) < conduit_kinds.size() &&
            index_of(opts.breaker) < breaker_types.size() &&
-           index_of(opts.fuse) < fuse_types.size() && index_of(opts.design) < motor_designs.size();
+           index_of(opts.fuse) < fuse_types.size() &&
+           index_of(opts.design) < motor_designs.size() && index_of(opts.metal) < metals.size() &&
+           index_of(opts.wire) < insulations.size() && ambient_valid(opts.ambient);
 }
 
 motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {

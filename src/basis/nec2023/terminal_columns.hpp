@@ -4,6 +4,7 @@
 // Table 310.16 it reads.
 
 #include "basis/nec2023/ampacity.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
 
@@ -38,8 +39,14 @@ constexpr const terminal_column& terminal_row(terminal_rating rating) {
     return terminal_columns[index_of(rating)];
 }
 
-constexpr std::uint16_t ampacity(wire_size size, terminal_rating column) {
-    return ampacity_table[index_of(size)].*terminal_row(column).ampacity;
+constexpr std::uint16_t ampacity(wire_size size, terminal_rating column,
+                                 conductor_metal metal = conductor_metal::copper) {
+    return ampacity_of(size, metal).*terminal_row(column).ampacity;
+}
+
+// The column the ambient factor corrects, whatever the terminations.
+constexpr std::uint16_t ampacity_90(wire_size size, conductor_metal metal) {
+    return ampacity_of(size, metal).c90;
 }
 
 constexpr bool columns_in_order() {

@@ -1,4 +1,5 @@
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
 #include "text/render.hpp"
@@ -61,6 +62,10 @@ short_text drop_text(double value) {
 std::string_view conduit_name(conduit_kind kind) {
     return index_of(kind) < conduit_kinds.size() ? conduit_row(kind).report_name
                                                  : std::string_view{};
+}
+
+std::string_view metal_name(conductor_metal metal) {
+    return index_of(metal) < metals.size() ? metal_of(metal).report_name : std::string_view{};
 }
 
 } // namespace motor460::nec2023
