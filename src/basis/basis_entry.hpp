@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/basis.hpp"
+#include "basis/feeder.hpp"
 
 #include <memory>
 #include <span>
@@ -32,11 +33,13 @@ struct setting_row {
 
 // What a basis offers the command line: its --code name, its settings, and
 // the basis made from the values given (empty where a setting was not given,
-// every given one valid).
+// every given one valid), and for a basis that sizes feeders the feeder of a
+// list sized on those values (null for one that does not).
 struct basis_entry {
     std::string_view code;
     std::span<const setting_row> settings;
     std::unique_ptr<sizing_basis> (*make)(std::span<const std::string_view> values);
+    std::unique_ptr<feeder_sizer> (*make_feeder)(std::span<const std::string_view> values);
 };
 
 } // namespace motor460

@@ -1,8 +1,8 @@
 #include "schedule/runner.hpp"
 
 #include "basis/record.hpp"
-#include "schedule/csv_reader.hpp"
 #include "schedule/csv_writer.hpp"
+#include "schedule/records.hpp"
 #include "text/field_text.hpp"
 
 #include <algorithm>
@@ -17,51 +17,9 @@ namespace motor460 {
 
 namespace {
 
-constexpr int status_ok = 0;
 constexpr int status_record_error = 1;
-constexpr int status_ended = 2;
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-
-// Compared without regard to case and surrounding spaces.
-bool names(std::string_view field, std::string_view name) {
-    field = trim_blanks(field);
-    name = trim_blanks(name);
-    return std::equal(field.begin(), field.end(), name.begin(), name.end(),
-                      [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
-}
-
-struct column_choice {
-    std::string_view what;       // for the messages
-    std::string_view names_text; // the built-in names
-    std::array<std::string_view, 3> accepted;
-    std::string_view option;
-    std::string_view chosen; // the user's name, which replaces the built-in ones
-    std::size_t index = 0;
-    std::size_t found = 0;
-
-    [[nodiscard]] bool takes(std::string_view field) const {
-        if (!chosen.empty()) {
-            return names(field, chosen);
-        }
-        return std::any_of(accepted.begin(), accepted.end(),
-                           [&](std::string_view n) { return !n.empty() && names(field, n); });
-    }
-
-    [[nodiscard]] std::string problem() const {
-        std::string text = found == 0 ? "no " : "more than one ";
-        text += what;
-        if (chosen.empty()) {
-            text += " column (" + std::string(names_text) + ")";
-            if (found == 0) {
-                text += "; name it with " + std::string(option);
-            }
-        } else {
-            text += " column '" + std::string(chosen) + "' (" + std::string(option) + ")";
-        }
-        return text;
-    }
-};
 
 // Which header columns the results replace: none, or, in a file an earlier
 // run has sized, its result columns. A header with only some of them holds
@@ -77,7 +35,7 @@ replacement result_columns_of(const csv_reader& header, std::size_t fields,
     std::vector<std::size_t> seen(result_columns.size(), 0);
     for (std::size_t i = 0; i < fields; ++i) {
         for (std::size_t k = 0; k < result_columns.size(); ++k) {
-            if (names(header.field(i), result_columns[k])) {
+            if (names_column(header.field(i), result_columns[k])) {
                 r.replaced[i] = true;
                 ++seen[k];
                 r.conflict = r.conflict.value_or(i);
@@ -94,122 +52,22 @@ replacement result_columns_of(const csv_reader& header, std::size_t fields,
     return r;
 }
 
-bool all_empty(const csv_reader& reader) {
-    for (std::size_t i = 0; i < reader.fields(); ++i) {
-        if (!reader.field(i).empty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-class messages {
-public:
-    messages(byte_sink& err, std::string_view name) : err_(err), name_(name) {}
-
-    int ended(std::string_view text) {
-        write(name_ + ": " + std::string(text));
-        return status_ended;
-    }
-    int ended_at(std::size_t line, std::string_view text) {
-        write(name_ + ":" + std::to_string(line) + ": " + std::string(text));
-        return status_ended;
-    }
-    int output_failed(std::string_view reason) {
-        write("standard output: " + std::string(reason));
-        return status_ended;
-    }
-
-private:
-    void write(std::string text) {
-        text += '\n';
-        // Nowhere is left to tell of a failure here.
-        static_cast<void>(err_.write(text));
-    }
-
-    byte_sink& err_;
-    std::string name_;
-};
-
 } // namespace
 
 int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
                  sizing_basis& basis, const schedule_columns& columns) {
-    messages say(err, name);
-    csv_reader reader(in);
-
-    const auto reading_failed = [&](csv_reader::outcome outcome) {
-        switch (outcome) {
-        case csv_reader::outcome::read_failed:
-            return say.ended(in.reason());
-        case csv_reader::outcome::quote_not_closed:
-            return say.ended_at(reader.line(), "quoted field not closed");
-        case csv_reader::outcome::record_too_long:
-            return say.ended_at(reader.line(), "record longer than " +
-                                                   std::to_string(csv_reader::most_record_bytes) +
-                                                   " bytes");
-        case csv_reader::outcome::record:
-        case csv_reader::outcome::end:
-            break;
-        }
-        return status_ok;
-    };
-
-    const csv_reader::outcome header = reader.next();
-    if (const int status = reading_failed(header); status != status_ok) {
+    schedule_records records(in, name, err);
+    if (const int status = records.open(basis, columns); status != schedule_records::status_ok) {
         return status;
     }
-    const std::size_t header_fields = header == csv_reader::outcome::record ? reader.fields() : 0;
-
-    std::array<column_choice, 2> wanted{{
-        {"horsepower", "hp or horsepower", {"hp", "horsepower", ""}, "--hp-column", columns.hp},
-        {"length", "feet, ft or length", {"feet", "ft", "length"}, "--feet-column", columns.feet},
-    }};
-    for (std::size_t i = 0; i < header_fields; ++i) {
-        for (column_choice& choice : wanted) {
-            if (choice.takes(reader.field(i))) {
-                choice.index = i;
-                ++choice.found;
-            }
-        }
-    }
-    for (const column_choice& choice : wanted) {
-        if (choice.found != 1) {
-            return say.ended_at(1, choice.problem());
-        }
-    }
-    // The basis' own input columns, where the schedule has them.
-    const std::span<const input_column> inputs = basis.input_columns();
-    std::vector<column_choice> optional;
-    for (const input_column& input : inputs) {
-        optional.push_back({input.what, input.name, {input.name, "", ""}, "", {}});
-    }
-    for (std::size_t i = 0; i < header_fields; ++i) {
-        for (column_choice& choice : optional) {
-            if (choice.takes(reader.field(i))) {
-                choice.index = i;
-                ++choice.found;
-            }
-        }
-    }
-    for (const column_choice& choice : optional) {
-        if (choice.found > 1) {
-            return say.ended_at(1, choice.problem());
-        }
-    }
-    // A vector of bool gives no span; a basis reads only a few columns.
-    std::array<bool, row_cells::most_columns> present{};
-    const std::size_t input_count = std::min(optional.size(), present.size());
-    for (std::size_t k = 0; k < input_count; ++k) {
-        present.at(k) = optional[k].found == 1;
-    }
-    const std::span<const bool> present_view = std::span(present).first(input_count);
-    const std::span<const std::string_view> added = basis.result_columns(present_view);
+    const csv_reader& reader = records.reader();
+    const std::size_t header_fields = records.header_fields();
+    const std::span<const std::string_view> added = basis.result_columns(records.present());
     const replacement results = result_columns_of(reader, header_fields, added);
     if (results.conflict) {
-        return say.ended_at(1, "column '" +
-                                   std::string(trim_blanks(reader.field(*results.conflict))) +
-                                   "' would be overwritten by a result column; rename it");
+        return records.ended_at(1, "column '" +
+                                       std::string(trim_blanks(reader.field(*results.conflict))) +
+                                       "' would be overwritten by a result column; rename it");
     }
     const std::vector<bool>& replaced = results.replaced;
 
@@ -228,59 +86,34 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     }
     writer.end_record();
 
-    // Where a comma cannot be the delimiter it is a decimal comma.
-    const bool decimal_comma = reader.delimiter() == ';' || reader.delimiter() == '\t';
-    const std::size_t hp_column = wanted[0].index;
-    const std::size_t feet_column = wanted[1].index;
-    int status = status_ok;
+    int status = schedule_records::status_ok;
     row_cells cells;
-    std::vector<std::string_view> values_of_inputs(optional.size());
     const std::array<std::string_view, row_cells::most_columns> blank{};
     while (!writer.failed()) {
-        const csv_reader::outcome outcome = reader.next();
-        if (outcome == csv_reader::outcome::end) {
+        const schedule_records::kind record = records.next();
+        if (record == schedule_records::kind::end) {
             break;
         }
-        if (outcome != csv_reader::outcome::record) {
+        if (record == schedule_records::kind::problem) {
             writer.flush();
-            return reading_failed(outcome);
+            return records.report();
         }
-        if (reader.empty_line()) {
+        if (record == schedule_records::kind::empty_line) {
             writer.end_record();
             continue;
         }
-        const std::size_t fields = reader.fields();
-        if (fields > header_fields) {
-            writer.flush();
-            return say.ended_at(reader.line(), std::to_string(fields) + " fields, the header has " +
-                                                   std::to_string(header_fields));
-        }
-        // Spreadsheets leave out trailing empty cells.
-        const auto field = [&](std::size_t i) {
-            return i < fields ? reader.field(i) : std::string_view{};
-        };
         // A spreadsheet's blank row stays blank and is no error.
         std::span<const std::string_view> values = std::span(blank).first(added.size());
-        bool unusable = false;
-        if (!all_empty(reader)) {
-            for (std::size_t k = 0; k < optional.size(); ++k) {
-                values_of_inputs[k] =
-                    optional[k].found == 1 ? field(optional[k].index) : std::string_view{};
-            }
-            const record_fields record{field(hp_column),
-                                       field(feet_column),
-                                       decimal_comma,
-                                       {present_view, values_of_inputs}};
-            size_record(basis, record, cells);
+        if (record == schedule_records::kind::record) {
+            size_record(basis, records.fields(), cells);
             values = cells.written();
-            unusable = cells.error();
-        }
-        if (unusable) {
-            status = status_record_error;
+            if (cells.error()) {
+                status = status_record_error;
+            }
         }
         for (std::size_t i = 0; i < header_fields; ++i) {
             if (!replaced[i]) {
-                writer.field(field(i));
+                writer.field(records.field(i));
             }
         }
         for (const std::string_view column : values) {
@@ -289,7 +122,7 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
         writer.end_record();
     }
     if (!writer.flush()) {
-        return say.output_failed(out.reason());
+        return records.output_failed(out.reason());
     }
     return status;
 }

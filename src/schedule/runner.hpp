@@ -1,18 +1,12 @@
 #pragma once
 
 #include "basis/basis.hpp"
+#include "schedule/records.hpp"
 #include "schedule/streams.hpp"
 
 #include <string_view>
 
 namespace motor460 {
-
-// The names of the horsepower and length columns the user chose; empty for
-// the built-in names.
-struct schedule_columns {
-    std::string_view hp;
-    std::string_view feet;
-};
 
 // The schedule: every record of `in` written to `out` with its results on
 // `basis`, in the input's delimiter and line end. `name` names the input in

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/basis_entry.hpp"
+#include "basis/feeder.hpp"
 
 #include <memory>
 #include <span>
@@ -12,5 +13,7 @@ namespace motor460 {
 // the basis made from their values (empty where not given).
 std::span<const setting_row> nec_settings();
 std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values);
+// The feeder of a list, its motors sized on the same values.
+std::unique_ptr<feeder_sizer> make_nec_feeder(std::span<const std::string_view> values);
 
 } // namespace motor460

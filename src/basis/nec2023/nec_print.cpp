@@ -65,55 +65,57 @@ void row_lines(lines& out, const std::string& rating, const circuit_result& c) {
             "430.22");
 }
 
+} // namespace
+
 void ampacity_line(lines& out, const conductor& w, const options& opts, std::string_view verdict,
-                   const circuit_result& c) {
+                   const decimal& required) {
     const std::uint16_t one = nec2023::ampacity(w.size, opts.terminals);
     std::string line = wire(w) + ": " + std::to_string(one) + " A";
     if (w.sets > 1) {
         line += " x " + std::to_string(w.sets) + " = " + std::to_string(one * w.sets) + " A";
     }
-    line += " at " + column_name(opts) + ", " + std::string(verdict) + " " +
-            dec(c.required_ampacity) + " A";
+    line += " at " + column_name(opts) + ", " + std::string(verdict) + " " + dec(required) + " A";
     out.add(line, "Table 310.16");
 }
 
-void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, const options& opts) {
+void conductor_lines(lines& out, const conductor_search_view& s, std::uint16_t feet,
+                     const options& opts) {
     // The candidate tried just before the minimum fell short of the ampacity.
     for (std::size_t i = 1; i < nec2023::candidate_order.size(); ++i) {
         const conductor& w = nec2023::candidate_order.at(i);
-        if (w.size == c.minimum.wire.size && w.sets == c.minimum.wire.sets) {
-            ampacity_line(out, nec2023::candidate_order.at(i - 1), opts, "under", c);
+        if (w.size == s.minimum.wire.size && w.sets == s.minimum.wire.sets) {
+            ampacity_line(out, nec2023::candidate_order.at(i - 1), opts, "under", s.required);
         }
     }
-    ampacity_line(out, c.minimum.wire, opts, "covers", c);
-    out.add("Limit: " + num(opts.max_drop_pct) + " % of " +
-                num(c.limit_volts * 100.0 / opts.max_drop_pct) + " V = " + num(c.limit_volts) +
-                " V",
-            "drop limit");
+    ampacity_line(out, s.minimum.wire, opts, "covers", s.required);
+    out.add("Limit: " + num(s.max_drop_pct) + " % of " +
+                num(s.limit_volts * 100.0 / s.max_drop_pct) + " V = " + num(s.limit_volts) + " V",
+            s.limit_source);
     const double sine = std::sqrt(1.0 - opts.pf * opts.pf);
     out.add("Ze = R x " + num(opts.pf) + " + X x " + num(sine) + " ohms per 1000 ft", "Table 9");
     const std::string root3 = num(std::sqrt(3.0));
     const std::string kft = num(feet / 1000.0);
     out.add("Drop: " + root3 + " x A x Ze x ft/1000 / sets", "drop rule");
-    for (std::size_t i = 0; i < c.tried_count; ++i) {
-        const nec2023::candidate& t = c.tried.at(i);
+    for (const nec2023::candidate& t : s.tried) {
         out.add(wire(t.wire) + ": R " + num(t.r_ohm_per_kft) + ", X " + num(t.x_ohm_per_kft) +
                     ", Ze " + num(t.ze_ohm_per_kft),
                 "Table 9");
         std::string line = wire(t.wire);
-        line += ": " + root3 + " x " + std::string(c.row.current_text);
+        line += ": " + root3 + " x " + std::string(s.current_text);
         line += " x " + num(t.ze_ohm_per_kft) + " x " + kft;
         if (t.wire.sets > 1) {
             line += " / " + std::to_string(t.wire.sets);
         }
         line +=
-            " = " + num(t.drop_volts) + " V " + (t.below_limit ? "< " : ">= ") + num(c.limit_volts);
+            " = " + num(t.drop_volts) + " V " + (t.below_limit ? "< " : ">= ") + num(s.limit_volts);
         out.add(line, "drop rule");
         if (!t.covers_ampacity) {
-            ampacity_line(out, t.wire, opts, "under", c);
+            ampacity_line(out, t.wire, opts, "under", s.required);
         }
     }
 }
+
+namespace {
 
 void protection_lines(lines& out, const circuit_result& c) {
     const auto rating = [&](const nec2023::rating_choice& choice, std::string_view what) {
@@ -131,9 +133,10 @@ void protection_lines(lines& out, const circuit_result& c) {
             "430.110(A)");
 }
 
-void egc_lines(lines& out, const circuit_result& c) {
-    const nec2023::egc_sizing& g = c.egc;
-    out.add("EGC: breaker " + std::to_string(c.breaker.rating_a) + " A, the " +
+} // namespace
+
+void egc_lines(lines& out, const nec2023::egc_sizing& g, std::uint16_t breaker_a) {
+    out.add("EGC: breaker " + std::to_string(breaker_a) + " A, the " +
                 std::to_string(g.table_rating_a) +
                 " A row: " + std::string(nec2023::size_text(g.table_size)),
             "Table 250.122");
@@ -152,8 +155,7 @@ void egc_lines(lines& out, const circuit_result& c) {
             "Table 250.122");
 }
 
-void conduit_lines(lines& out, const circuit_result& c, const options& opts) {
-    const nec2023::conduit_fill& f = c.conduit;
+void conduit_lines(lines& out, const nec2023::conduit_fill& f, const options& opts) {
     out.add("Fill: 3 x " + area(f.phase_area) + " + " + area(f.egc_area) + " = " +
                 area(f.total_area),
             "Chapter 9 Table 5");
@@ -168,6 +170,8 @@ void conduit_lines(lines& out, const circuit_result& c, const options& opts) {
                 ", holds it",
             "Chapter 9 Table 4");
 }
+
+namespace {
 
 void starter_line(lines& out, const circuit_result& c) {
     double above = 0.0;
@@ -185,7 +189,11 @@ void starter_line(lines& out, const circuit_result& c) {
 void circuit_lines(lines& out, const std::string& rating, const circuit_result& c,
                    std::uint16_t feet, const options& opts) {
     row_lines(out, rating, c);
-    conductor_lines(out, c, feet, opts);
+    const conductor_search_view search{c.required_ampacity, c.row.current_text,
+                                       c.minimum,           std::span(c.tried).first(c.tried_count),
+                                       c.limit_volts,       opts.max_drop_pct,
+                                       "drop limit"};
+    conductor_lines(out, search, feet, opts);
     if (c.result != nec2023::outcome::ok) {
         out.add("No larger candidate", "Table 310.16");
         return;
@@ -194,8 +202,8 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
                 " V = " + num(c.drop_percent) + " %",
             "drop rule");
     protection_lines(out, c);
-    egc_lines(out, c);
-    conduit_lines(out, c, opts);
+    egc_lines(out, c.egc, c.breaker.rating_a);
+    conduit_lines(out, c.conduit, opts);
     starter_line(out, c);
 }
 

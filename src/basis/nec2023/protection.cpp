@@ -10,13 +10,12 @@ namespace motor460::nec2023 {
 
 namespace {
 
-constexpr std::uint32_t breaker_percent = 250;    // Table 430.52(C)(1), inverse time
 constexpr std::uint32_t fuse_percent = 175;       // dual element
 constexpr std::uint32_t disconnect_percent = 115; // 430.110(A)
 
 // The largest motor's breaker (250 % of 590 A, up to a standard rating at
 // most 4000 A, itself one) has its row in the table.
-static_assert(motor_current_table.back().tenths_a * std::uint32_t{breaker_percent} <=
+static_assert(motor_current_table.back().tenths_a * std::uint32_t{inverse_time_percent} <=
               grounding_table.back().not_exceeding_a * 1000U);
 
 std::uint64_t total_mils(const conductor& wire) {
@@ -34,9 +33,20 @@ rating_choice round_up(const decimal& exact, std::span<const std::uint16_t> rati
     return {exact, 0};
 }
 
+rating_choice round_down(const decimal& exact, std::span<const std::uint16_t> ratings) {
+    rating_choice choice{exact, 0};
+    for (const std::uint16_t rating : ratings) {
+        if (!at_least(exact, {rating, 0})) {
+            break;
+        }
+        choice.rating_a = rating;
+    }
+    return choice;
+}
+
 void size_protection(circuit_result& circuit) {
     const decimal current{circuit.row.tenths_a, 1};
-    circuit.breaker = round_up(percent_of(current, breaker_percent), breaker_ratings);
+    circuit.breaker = round_up(percent_of(current, inverse_time_percent), breaker_ratings);
     circuit.fuse = round_up(percent_of(current, fuse_percent), fuse_ratings);
     circuit.disconnect = percent_of(current, disconnect_percent);
 }
