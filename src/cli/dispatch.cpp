@@ -4,6 +4,7 @@
 #include "cli/options.hpp"
 #include "console/files.hpp"
 #include "explain/mode.hpp"
+#include "feeder/run.hpp"
 #include "schedule/runner.hpp"
 
 #include <memory>
@@ -23,6 +24,8 @@ constexpr std::string_view help_head =
     "       motor460 --schedule FILE [--hp-column NAME] [--feet-column NAME]\n"
     "                                     size every motor of a CSV schedule\n"
     "       motor460 --explain HP FEET    show how one motor is sized, step by step\n"
+    "       motor460 --code nec2023 --feeder FEET FILE [--feeder-max-drop PCT]\n"
+    "                                     size the feeder of a schedule's motors\n"
     "       motor460 --help | --version\n"
     "\n"
     "A schedule is a CSV file (FILE - is standard input) whose header names a\n"
@@ -59,7 +62,17 @@ constexpr std::string_view help_tail =
     "long report; with --code nec2023 and its options, by the NEC tables. HP\n"
     "and FEET as in a schedule. Exit status: 0 worked out (also when the\n"
     "conductor would be too large); 1 HP or FEET cannot be used; 2 usage error\n"
-    "or failed output.\n";
+    "or failed output.\n"
+    "\n"
+    "--feeder sizes the feeder of every motor of the schedule FILE (read as\n"
+    "--schedule reads it; blank records skipped) over FEET, on the NEC basis:\n"
+    "conductor by 430.24 enlarged for the feeder's drop at all the motors'\n"
+    "current (below --feeder-max-drop PCT of 460 V, 2 by default), breaker and\n"
+    "fuses by 430.62(A) rounded down to a standard rating, grounding conductor,\n"
+    "conduit and the total drop to each motor against 5 %. Motors only: no\n"
+    "other loads, no motor control center bus rating. Exit status: 0 sized; 1\n"
+    "some motor cannot be used (named) or no conductor will do; 2 as for a\n"
+    "schedule.\n";
 
 constexpr std::string_view version_text = "motor460 " MOTOR460_VERSION "\n";
 
@@ -84,7 +97,8 @@ int show(std::string_view text) {
     return status_failed;
 }
 
-int schedule(const command& cmd) {
+// Runs `run` on the command's schedule file, with its name for the messages.
+template <typename Run> int on_schedule_file(const command& cmd, Run run) {
     const std::string_view file = cmd.file;
     const std::string_view name = file == "-" ? std::string_view("standard input") : file;
     byte_output out(channel::out);
@@ -95,8 +109,23 @@ int schedule(const command& cmd) {
         return status_failed;
     }
     file_input source(in);
-    const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
-    return run_schedule(source, name, out, err, *basis, {cmd.hp_column, cmd.feet_column});
+    return run(source, name, out, err);
+}
+
+int schedule(const command& cmd) {
+    return on_schedule_file(
+        cmd, [&](input_source& in, std::string_view name, byte_sink& out, byte_sink& err) {
+            const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
+            return run_schedule(in, name, out, err, *basis, {cmd.hp_column, cmd.feet_column});
+        });
+}
+
+int feeder(const command& cmd) {
+    return on_schedule_file(cmd, [&](input_source& in, std::string_view name, byte_sink& out,
+                                     byte_sink& err) {
+        const std::unique_ptr<feeder_sizer> sizer = cmd.basis.make_feeder();
+        return run_feeder(in, name, out, err, *sizer, cmd.feeder, {cmd.hp_column, cmd.feet_column});
+    });
 }
 
 } // namespace
@@ -115,6 +144,8 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
         return show(version_text);
     case mode::schedule:
         return schedule(cmd);
+    case mode::feeder:
+        return feeder(cmd);
     case mode::explain: {
         byte_output out(channel::out);
         byte_output err(channel::err);

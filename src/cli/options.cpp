@@ -1,5 +1,8 @@
 #include "cli/options.hpp"
 
+#include "text/fields.hpp"
+#include "text/plain_decimal.hpp"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,6 +14,8 @@ namespace {
 
 constexpr std::string_view schedule_option = "--schedule";
 constexpr std::string_view explain_option = "--explain";
+constexpr std::string_view feeder_option = "--feeder";
+constexpr std::string_view feeder_drop_option = "--feeder-max-drop";
 constexpr std::array<std::string_view, 2> column_options{"--hp-column", "--feet-column"};
 
 command usage_error(std::string problem) {
@@ -64,14 +69,46 @@ std::optional<std::pair<std::size_t, std::size_t>> setting_of(std::string_view a
     return std::nullopt;
 }
 
+// --feeder-max-drop's value, or why it cannot be taken.
+std::optional<std::string> take_feeder_drop(std::string_view value, double& pct) {
+    const std::optional<double> number = plain_decimal(value);
+    if (!number || !(*number > 0.0 && *number <= feeder_drop_most)) {
+        return "option " + quoted(feeder_drop_option) +
+               " takes a number above 0 and at most 10, not " + quoted(value);
+    }
+    pct = *number;
+    return std::nullopt;
+}
+
 } // namespace
 
 command parse_command(std::span<const std::string_view> args) {
     command result;
     bool chosen = false;
     std::array<std::string_view, 2> columns{};
+    bool feeder_drop_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (arg == feeder_drop_option || arg.starts_with(std::string(feeder_drop_option) + "=")) {
+            if (feeder_drop_given) {
+                return usage_error("option " + quoted(feeder_drop_option) + " given twice");
+            }
+            feeder_drop_given = true;
+            std::string_view value;
+            if (arg == feeder_drop_option) {
+                if (i + 1 == args.size()) {
+                    return usage_error("option " + quoted(feeder_drop_option) + " needs a value");
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(feeder_drop_option.size() + 1);
+            }
+            if (std::optional<std::string> refused =
+                    take_feeder_drop(value, result.feeder.max_drop_pct)) {
+                return usage_error(std::move(*refused));
+            }
+            continue;
+        }
         if (const std::size_t k = column_option(arg); k < column_options.size()) {
             const std::string_view option = column_options[k];
             std::string_view& name = columns[k];
@@ -132,6 +169,23 @@ command parse_command(std::span<const std::string_view> args) {
             next.what = mode::explain;
             next.hp = args[++i];
             next.feet = args[++i];
+        } else if (arg == feeder_option) {
+            if (args.size() - i < 3) {
+                return usage_error("option '--feeder' needs FEET and FILE");
+            }
+            next.what = mode::feeder;
+            const std::string_view feet = args[++i];
+            const feet_field length = read_length(feet);
+            if (!length.error.empty()) {
+                return usage_error("option '--feeder' takes FEET as a schedule's length, whole "
+                                   "feet from 10 to 5000, not " +
+                                   quoted(feet));
+            }
+            next.feeder.feet = length.feet;
+            next.file = args[++i];
+            if (next.file.empty()) {
+                return usage_error("option '--feeder' needs a file name");
+            }
         } else if (arg.size() > 1 && arg.front() == '-') {
             return usage_error("unknown option " + quoted(arg));
         } else {
@@ -139,6 +193,9 @@ command parse_command(std::span<const std::string_view> args) {
         }
         if (chosen && (next.what == mode::explain || result.what == mode::explain)) {
             return usage_error("option '--explain' goes with no other mode");
+        }
+        if (chosen && (next.what == mode::feeder || result.what == mode::feeder)) {
+            return usage_error("option '--feeder' goes with no other mode");
         }
         if (chosen) {
             return usage_error("only one of --schedule, --help and --version can be given");
@@ -148,15 +205,24 @@ command parse_command(std::span<const std::string_view> args) {
         result.file = next.file;
         result.hp = next.hp;
         result.feet = next.feet;
+        result.feeder.feet = next.feeder.feet;
     }
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        if (!columns[k].empty() && result.what != mode::schedule) {
+        if (!columns[k].empty() && result.what != mode::schedule && result.what != mode::feeder) {
             return usage_error("option " + quoted(column_options[k]) +
-                               " goes with --schedule only");
+                               " goes with --schedule or --feeder only");
         }
+    }
+    if (feeder_drop_given && result.what != mode::feeder) {
+        return usage_error("option " + quoted(feeder_drop_option) + " goes with --feeder only");
     }
     if (std::string stray = result.basis.stray(); !stray.empty()) {
         return usage_error(std::move(stray));
+    }
+    if (result.what == mode::feeder) {
+        if (std::string stray = result.basis.feeder_stray(); !stray.empty()) {
+            return usage_error(std::move(stray));
+        }
     }
     result.hp_column = columns[0];
     result.feet_column = columns[1];

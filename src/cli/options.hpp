@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/choice/choice.hpp"
+#include "basis/feeder.hpp"
 
 #include <span>
 #include <string>
@@ -8,12 +9,12 @@
 
 namespace motor460 {
 
-enum class mode { interactive, schedule, help, version, usage_error, explain };
+enum class mode { interactive, schedule, help, version, usage_error, explain, feeder };
 
 // What the command line asks for.
 struct command {
     mode what = mode::interactive;
-    std::string_view file; // the schedule's input, "-" for standard input
+    std::string_view file; // the schedule's input, "-" for standard input (also --feeder's)
     std::string problem;   // for a usage error: one line, without its line end
     // The schedule's horsepower and length columns; empty for the built-in names.
     std::string_view hp_column;
@@ -21,13 +22,16 @@ struct command {
     basis_request basis; // the tables a motor is sized by, and their settings
     std::string_view hp; // --explain's motor, as the schedule's fields take it
     std::string_view feet;
+    feeder_request feeder; // --feeder's length and --feeder-max-drop
 };
 
 // The arguments after the program's name. No arguments: the interactive
 // program; otherwise at most one of `--schedule FILE` (or `--schedule=FILE`),
 // `--explain HP FEET`, `--help` and `--version`; with `--schedule` also
 // `--hp-column NAME` and `--feet-column NAME` (or `=NAME`), each at most once;
-// beside any of them `--code NAME` and the settings of that basis.
+// beside any of them `--code NAME` and the settings of that basis. Or
+// `--feeder FEET FILE` on a basis that sizes feeders, with the column options
+// and `--feeder-max-drop PCT` (or `=PCT`).
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

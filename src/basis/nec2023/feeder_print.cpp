@@ -1,5 +1,6 @@
 #include "basis/nec2023/feeder_print.hpp"
 
+#include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/nec_print.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 #include "basis/working_lines.hpp"
@@ -29,12 +30,10 @@ std::string amps(const decimal& value) {
     return dec(value) + " A";
 }
 
+// By its tag where the list has one, and always by its line.
 std::string motor_name(const feeder_branch& b) {
-    std::string name = "line " + std::to_string(b.line);
-    if (!b.tag.empty()) {
-        name += " (" + std::string(b.tag) + ")";
-    }
-    return name;
+    const std::string line = "line " + std::to_string(b.line);
+    return b.tag.empty() ? line : std::string(b.tag) + " (" + line + ")";
 }
 
 std::string motors(std::size_t count) {
@@ -71,7 +70,7 @@ void device_lines(lines& out, std::span<const feeder_branch> branches, const fee
                 "430.62(A) Exception No. 1");
     }
     out.add(std::string(what) + ": the largest branch " + std::string(device) + ", " +
-                amps(d.largest_term) + " (" + motor_name(largest) + "), + " + amps(d.others) +
+                amps(d.largest_term) + " of " + motor_name(largest) + ", + " + amps(d.others) +
                 " of the others = " + amps(d.rating.exact),
             "430.62(A)");
     if (d.rating.rating_a == 0) {
@@ -148,7 +147,17 @@ std::string feeder_working_text(const nec2023::feeder_input& input, const feeder
                                        r.minimum,           std::span(r.tried).first(r.tried_count),
                                        r.limit_volts,       input.max_drop_pct,
                                        "feeder drop limit"};
-    conductor_lines(out, search, input.feet, opts);
+    if (r.tried_count == 0) {
+        // Beyond even the largest candidate's ampacity: no drop to try.
+        ampacity_line(out, nec2023::candidate_order.back(), opts, "under", r.required_ampacity);
+    } else {
+        conductor_lines(out, search, input.feet, opts);
+    }
+    if (r.result == nec2023::feeder_outcome::ok) {
+        out.add(num(r.drop_volts) + " V / " + num(r.limit_volts * 100.0 / input.max_drop_pct) +
+                    " V = " + num(r.drop_percent) + " %",
+                "drop rule");
+    }
     device_lines(out, branches, r.breaker, "Breaker", "breaker");
     device_lines(out, branches, r.fuse, "Fuses", "fuses");
     if (r.result != nec2023::feeder_outcome::ok) {
@@ -159,9 +168,6 @@ std::string feeder_working_text(const nec2023::feeder_input& input, const feeder
                        std::string(nec2023::size_text(nec2023::wire_size::kcmil500)) + ").\n");
         return out.take();
     }
-    out.add(num(r.drop_volts) + " V / " + num(r.limit_volts * 100.0 / input.max_drop_pct) +
-                " V = " + num(r.drop_percent) + " %",
-            "drop rule");
     egc_lines(out, r.egc, r.breaker.rating.rating_a);
     conduit_lines(out, r.conduit, opts);
     drop_lines(out, branches, r);
