@@ -57,16 +57,16 @@ TEST(Feeder, ProtectionRoundsDownBetweenStandardRatings) {
     EXPECT_EQ(dec(r.fuse.rating.exact), "74");
     EXPECT_EQ(r.fuse.rating.rating_a, 70);
     // Drop at 48 A over 50 ft on 6awg: Ze = 0.49 x 0.85 + 0.064 x 0.526783 =
-    // 0.450214; 1.73205 x 48 x 0.450214 x 0.05 = 1.8714 V < 9.2 V (2 %).
+    // 0.450214; 1.73205 x 48 x 0.450214 x 0.05 = 1.87150 V < 9.2 V (2 %).
     EXPECT_EQ(r.chosen.wire.size, wire_size::awg6);
-    EXPECT_NEAR(r.drop_volts, 1.8714, 5e-4);
-    EXPECT_NEAR(r.drop_percent, 1.8714 / 4.6, 1e-4);
+    EXPECT_NEAR(r.drop_volts, 1.87150, 1e-4);
+    EXPECT_NEAR(r.drop_percent, 1.87150 / 4.6, 1e-4);
     // Breaker 100 A: the 100 A row, 8awg, not enlarged. Fill: 3 x 0.0507 +
     // 0.0366 = 0.1887 in2: over 1/2" (0.125), within 3/4" (0.22).
     EXPECT_EQ(r.egc.size, wire_size::awg8);
     EXPECT_FALSE(r.egc.enlarged);
     EXPECT_EQ(r.conduit.trade_size, "3/4");
-    // Totals: 0.40683 + 2 and + 1 %: the 25 hp is the farthest, within 5 %.
+    // Totals: 0.40685 + 2 and + 1 %: the 25 hp is the farthest, within 5 %.
     ASSERT_EQ(r.total_drop_percent.size(), 2U);
     EXPECT_NEAR(r.total_drop_percent[1], r.drop_percent + 1.0, 1e-12);
     EXPECT_EQ(r.farthest, 0U);

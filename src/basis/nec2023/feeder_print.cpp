@@ -108,8 +108,8 @@ void result_sentences(lines& out, std::span<const feeder_branch> branches, const
     const std::string kind(nec2023::conduit_name(opts.conduit));
     out.add_report("Use at least " + std::string(nec2023::conductor_text(r.chosen.wire).view()) +
                    " conductors for the feeder in " +
-                   std::string(nec2023::conduit_text(r.conduit).view()) + " " + kind + ", with a " +
-                   std::string(nec2023::size_text(r.egc.size)) +
+                   std::string(nec2023::conduit_text(r.conduit).view()) + " " + kind +
+                   ", with one " + std::string(nec2023::size_text(r.egc.size)) +
                    " grounding conductor in each conduit.\n");
     out.add_report("Protect the feeder with an inverse time breaker of at most " +
                    rating_text(r.breaker) + " or dual element fuses of at most " +
