@@ -190,7 +190,12 @@ feeder_run run(std::string_view list, motor460::feeder_request request,
 }
 
 bool has_line(const std::string& text, std::string_view line) {
-    return text.find("\n" + std::string(line) + "\n") != std::string::npos;
+    // Built by appending: g++ -O3 misreads a literal plus a string as an
+    // overlapping copy.
+    std::string whole = "\n";
+    whole += line;
+    whole += "\n";
+    return text.find(whole) != std::string::npos;
 }
 
 TEST(FeederRun, BadRecordsNamedAndNothingSized) {
