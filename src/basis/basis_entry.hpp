@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/basis.hpp"
+#include "basis/feeder.hpp"
 
 #include <memory>
 #include <span>
@@ -37,13 +38,15 @@ struct setting_row {
 
 // What a basis offers the command line: its --code name, its settings, the
 // basis made from the values given (empty where a setting was not given,
-// every given one valid), and the schedule columns it reads (as its
-// input_columns()).
+// every given one valid), the schedule columns it reads (as its
+// input_columns()), and for a basis that sizes feeders the feeder of a list
+// sized on those values (null for one that does not).
 struct basis_entry {
     std::string_view code;
     std::span<const setting_row> settings;
     std::unique_ptr<sizing_basis> (*make)(std::span<const std::string_view> values);
     std::span<const input_column> columns;
+    std::unique_ptr<feeder_sizer> (*make_feeder)(std::span<const std::string_view> values);
 };
 
 } // namespace motor460

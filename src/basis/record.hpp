@@ -16,7 +16,8 @@ struct record_fields {
 
 // Sizes one record, minimum and future, and fills `cells` (reset to the
 // basis' columns for `inputs.present`) with what option 2's long report
-// shows, or with why the record cannot be used.
-void size_record(sizing_basis& basis, const record_fields& record, row_cells& cells);
+// shows, or with why the record cannot be used. The motor as sized (valid
+// until the basis sizes again), or null when the record cannot be used.
+const sized_motor* size_record(sizing_basis& basis, const record_fields& record, row_cells& cells);
 
 } // namespace motor460

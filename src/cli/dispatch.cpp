@@ -4,6 +4,7 @@
 #include "cli/options.hpp"
 #include "console/files.hpp"
 #include "explain/mode.hpp"
+#include "feeder/run.hpp"
 #include "schedule/runner.hpp"
 
 #include <memory>
@@ -23,6 +24,8 @@ constexpr std::string_view help_head =
     "       motor460 --schedule FILE [--hp-column NAME] [--feet-column NAME]\n"
     "                                     size every motor of a CSV schedule\n"
     "       motor460 --explain HP FEET    show how one motor is sized, step by step\n"
+    "       motor460 --code nec2023 --feeder FEET FILE [--feeder-max-drop PCT]\n"
+    "                                     size the feeder of a schedule's motors\n"
     "       motor460 --help (or -h) | --version\n"
     "\n"
     "A schedule is a CSV file (FILE - is standard input) whose header names a\n"
@@ -71,7 +74,18 @@ constexpr std::string_view help_tail =
     "with --nameplate A (and --sf X) the overload step too. HP and FEET as in a\n"
     "schedule. Exit status: 0 worked out (also when the conductor would be too\n"
     "large); 1 HP, FEET or the nameplate cannot be used; 2 usage error or\n"
-    "failed output.\n";
+    "failed output.\n"
+    "\n"
+    "--feeder sizes the feeder of every motor of the schedule FILE (read as\n"
+    "--schedule reads it, each record on its own conditions; blank records\n"
+    "skipped) over FEET, on the NEC basis and the command line's conditions:\n"
+    "conductor by 430.24 enlarged for the feeder's drop at all the motors'\n"
+    "current (below --feeder-max-drop PCT of 460 V, 2 by default), breaker and\n"
+    "fuses by 430.62(A) rounded down to a standard rating (an instantaneous-trip\n"
+    "branch counted as an inverse time one), grounding conductor, conduit and\n"
+    "the total drop to each motor against 5 %. Motors only: no other loads, no\n"
+    "motor control center bus rating. Exit status: 0 sized; 1 some motor cannot\n"
+    "be used (named) or no conductor will do; 2 as for a schedule.\n";
 
 constexpr std::string_view version_text = "motor460 " MOTOR460_VERSION "\n";
 
@@ -96,7 +110,8 @@ int show(std::string_view text) {
     return status_failed;
 }
 
-int schedule(const command& cmd) {
+// Runs `run` on the command's schedule file, with its name for the messages.
+template <typename Run> int on_schedule_file(const command& cmd, Run run) {
     const std::string_view file = cmd.file;
     const std::string_view name = file == "-" ? std::string_view("standard input") : file;
     byte_output out(channel::out);
@@ -107,9 +122,27 @@ int schedule(const command& cmd) {
         return status_failed;
     }
     file_input source(in);
-    const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
-    return run_schedule(source, name, out, err, *basis,
-                        {cmd.hp_column, cmd.feet_column, cmd.named_columns});
+    return run(source, name, out, err);
+}
+
+schedule_columns columns_of(const command& cmd) {
+    return {cmd.hp_column, cmd.feet_column, cmd.named_columns};
+}
+
+int schedule(const command& cmd) {
+    return on_schedule_file(
+        cmd, [&](input_source& in, std::string_view name, byte_sink& out, byte_sink& err) {
+            const std::unique_ptr<sizing_basis> basis = cmd.basis.make();
+            return run_schedule(in, name, out, err, *basis, columns_of(cmd));
+        });
+}
+
+int feeder(const command& cmd) {
+    return on_schedule_file(
+        cmd, [&](input_source& in, std::string_view name, byte_sink& out, byte_sink& err) {
+            const std::unique_ptr<feeder_sizer> sizer = cmd.basis.make_feeder();
+            return run_feeder(in, name, out, err, *sizer, cmd.feeder, columns_of(cmd));
+        });
 }
 
 } // namespace
@@ -128,6 +161,8 @@ int dispatch(std::span<char* const> argv, interactive_program interactive) {
         return show(version_text);
     case mode::schedule:
         return schedule(cmd);
+    case mode::feeder:
+        return feeder(cmd);
     case mode::explain: {
         byte_output out(channel::out);
         byte_output err(channel::err);

@@ -1,5 +1,8 @@
 #include "cli/options.hpp"
 
+#include "text/fields.hpp"
+#include "text/plain_decimal.hpp"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -11,6 +14,8 @@ namespace {
 
 constexpr std::string_view schedule_option = "--schedule";
 constexpr std::string_view explain_option = "--explain";
+constexpr std::string_view feeder_option = "--feeder";
+constexpr std::array<std::string_view, 1> feeder_drop_option{"--feeder-max-drop"};
 // The motor's columns, then the basis' named ones (command::named_columns).
 constexpr std::array<std::string_view, 4> column_options{"--hp-column", "--feet-column",
                                                          "--nameplate-column", "--sf-column"};
@@ -70,6 +75,17 @@ std::optional<std::pair<std::size_t, std::size_t>> setting_of(std::string_view a
     return std::nullopt;
 }
 
+// --feeder-max-drop's value, or why it cannot be taken.
+std::optional<std::string> take_feeder_drop(std::string_view value, double& pct) {
+    const std::optional<double> number = plain_decimal(value);
+    if (!number || !(*number > 0.0 && *number <= feeder_drop_most)) {
+        return "option " + quoted(feeder_drop_option[0]) +
+               " takes a number above 0 and at most 10, not " + quoted(value);
+    }
+    pct = *number;
+    return std::nullopt;
+}
+
 } // namespace
 
 command parse_command(std::span<const std::string_view> args) {
@@ -77,8 +93,23 @@ command parse_command(std::span<const std::string_view> args) {
     bool chosen = false;
     std::array<std::string_view, column_options.size()> columns{};
     std::array<std::string_view, 2> inputs{};
+    std::string_view feeder_drop;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (option_among(feeder_drop_option, arg) == 0) {
+            const std::string_view option = feeder_drop_option[0];
+            if (!feeder_drop.empty()) {
+                return usage_error("option " + quoted(option) + " given twice");
+            }
+            if (!column_name(args, i, option, feeder_drop)) {
+                return usage_error("option " + quoted(option) + " needs a value");
+            }
+            if (std::optional<std::string> refused =
+                    take_feeder_drop(feeder_drop, result.feeder.max_drop_pct)) {
+                return usage_error(std::move(*refused));
+            }
+            continue;
+        }
         if (const std::size_t k = option_among(input_options, arg); k < input_options.size()) {
             const std::string_view option = input_options[k];
             if (!inputs[k].empty()) {
@@ -149,6 +180,23 @@ command parse_command(std::span<const std::string_view> args) {
             next.what = mode::explain;
             next.hp = args[++i];
             next.feet = args[++i];
+        } else if (arg == feeder_option) {
+            if (args.size() - i < 3) {
+                return usage_error("option '--feeder' needs FEET and FILE");
+            }
+            next.what = mode::feeder;
+            const std::string_view feet = args[++i];
+            const feet_field length = read_length(feet);
+            if (!length.error.empty()) {
+                return usage_error("option '--feeder' takes FEET as a schedule's length, whole "
+                                   "feet from 10 to 5000, not " +
+                                   quoted(feet));
+            }
+            next.feeder.feet = length.feet;
+            next.file = args[++i];
+            if (next.file.empty()) {
+                return usage_error("option '--feeder' needs a file name");
+            }
         } else if (arg.size() > 1 && arg.front() == '-') {
             return usage_error("unknown option " + quoted(arg));
         } else {
@@ -156,6 +204,9 @@ command parse_command(std::span<const std::string_view> args) {
         }
         if (chosen && (next.what == mode::explain || result.what == mode::explain)) {
             return usage_error("option '--explain' goes with no other mode");
+        }
+        if (chosen && (next.what == mode::feeder || result.what == mode::feeder)) {
+            return usage_error("option '--feeder' goes with no other mode");
         }
         if (chosen) {
             return usage_error("only one of --schedule, --help and --version can be given");
@@ -165,15 +216,24 @@ command parse_command(std::span<const std::string_view> args) {
         result.file = next.file;
         result.hp = next.hp;
         result.feet = next.feet;
+        result.feeder.feet = next.feeder.feet;
     }
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        if (!columns[k].empty() && result.what != mode::schedule) {
+        if (!columns[k].empty() && result.what != mode::schedule && result.what != mode::feeder) {
             return usage_error("option " + quoted(column_options[k]) +
-                               " goes with --schedule only");
+                               " goes with --schedule or --feeder only");
         }
+    }
+    if (!feeder_drop.empty() && result.what != mode::feeder) {
+        return usage_error("option " + quoted(feeder_drop_option[0]) + " goes with --feeder only");
     }
     if (std::string stray = result.basis.stray(); !stray.empty()) {
         return usage_error(std::move(stray));
+    }
+    if (result.what == mode::feeder) {
+        if (std::string stray = result.basis.feeder_stray(); !stray.empty()) {
+            return usage_error(std::move(stray));
+        }
     }
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         if (inputs[k].empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/choice/choice.hpp"
+#include "basis/feeder.hpp"
 #include "explain/mode.hpp"
 #include "schedule/runner.hpp"
 
@@ -12,12 +13,12 @@
 
 namespace motor460 {
 
-enum class mode { interactive, schedule, help, version, usage_error, explain };
+enum class mode { interactive, schedule, help, version, usage_error, explain, feeder };
 
 // What the command line asks for.
 struct command {
     mode what = mode::interactive;
-    std::string_view file; // the schedule's input, "-" for standard input
+    std::string_view file; // the schedule's input, "-" for standard input (also --feeder's)
     std::string problem;   // for a usage error: one line, without its line end
     // The schedule's horsepower and length columns; empty for the built-in names.
     std::string_view hp_column;
@@ -29,6 +30,7 @@ struct command {
     std::string_view feet;
     // --explain's values of the basis' input columns: --nameplate A, --sf X.
     std::vector<explain_input> inputs;
+    feeder_request feeder; // --feeder's length and --feeder-max-drop
 };
 
 // The arguments after the program's name. No arguments: the interactive
@@ -38,7 +40,9 @@ struct command {
 // `--sf-column NAME` (or `=NAME`), each at most once, the last two only on a
 // basis that reads them; with `--explain` also `--nameplate A` and `--sf X`
 // (--sf only beside --nameplate) for a basis that reads them; beside any of
-// them `--code NAME` and the settings of that basis.
+// them `--code NAME` and the settings of that basis. Or `--feeder FEET FILE`
+// on a basis that sizes feeders, with the column options (as for
+// `--schedule`) and `--feeder-max-drop PCT` (or `=PCT`).
 command parse_command(std::span<const std::string_view> args);
 
 } // namespace motor460

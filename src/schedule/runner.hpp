@@ -1,27 +1,13 @@
 #pragma once
 
 #include "basis/basis.hpp"
+#include "schedule/records.hpp"
 #include "schedule/streams.hpp"
 #include "schedule/summary.hpp"
 
-#include <span>
 #include <string_view>
 
 namespace motor460 {
-
-// A basis' input column the user named, by the option that names it
-// (input_column::option); an empty name for the built-in ones.
-struct named_column {
-    std::string_view option; // "--nameplate-column"
-    std::string_view name;
-};
-
-// The names of the columns the user chose; empty for the built-in names.
-struct schedule_columns {
-    std::string_view hp;
-    std::string_view feet;
-    std::span<const named_column> named{};
-};
 
 // The schedule: every record of `in` written to `out` with its results on
 // `basis`, in the input's delimiter and line end. `name` names the input in

@@ -32,7 +32,7 @@ check() {
             failed=1
         fi
         case "$a" in
-        dialogue | schedule | explain | web | cli)
+        dialogue | schedule | explain | web | cli | feeder)
             case "$b" in
             basis/builtin | basis/nec2023)
                 echo "front end $a includes the basis $b directly ($file)"

@@ -84,11 +84,14 @@ TEST(Options, ScheduleColumns) {
          "",
          "",
          "option '--hp-column' given twice"},
-        {{"--hp-column", "hp"}, "", "", "option '--hp-column' goes with --schedule only"},
+        {{"--hp-column", "hp"},
+         "",
+         "",
+         "option '--hp-column' goes with --schedule or --feeder only"},
         {{"--help", "--feet-column", "ft"},
          "",
          "",
-         "option '--feet-column' goes with --schedule only"},
+         "option '--feet-column' goes with --schedule or --feeder only"},
         {{"--hp-columns=x"}, "", "", "unknown option '--hp-columns=x'"},
     };
     for (const columns_case& c : cases) {
@@ -127,7 +130,7 @@ TEST(Options, BasisColumns) {
         {{"--code", "nec2023", "--nameplate-column", "FLA"},
          "",
          "",
-         "option '--nameplate-column' goes with --schedule only"},
+         "option '--nameplate-column' goes with --schedule or --feeder only"},
         {{"--code", "nec2023", "--schedule", "-", "--sf-column", "a", "--sf-column", "b"},
          "",
          "",
@@ -238,6 +241,110 @@ TEST(Options, CodeAndItsSettings) {
         EXPECT_EQ(nec->options().conduit, c.conduit) << first;
         EXPECT_EQ(nec->options().pf, c.pf) << first;
         EXPECT_EQ(nec->options().max_drop_pct, c.max_drop_pct) << first;
+    }
+}
+
+struct feeder_case {
+    std::vector<std::string_view> args;
+    std::string_view problem;
+    std::string_view file;
+    std::uint16_t feet;
+    double max_drop_pct;
+};
+
+TEST(Options, Feeder) {
+    const std::vector<feeder_case> cases{
+        {{"--code", "nec2023", "--feeder", "250", "m.csv"}, "", "m.csv", 250, 2.0},
+        // FEET as a schedule's length (a space is no thousands separator);
+        // the options on either side.
+        {{"--feeder", "1 000 ft", "-", "--feeder-max-drop", "1.5", "--code=nec2023", "--pf", "1"},
+         "option '--feeder' takes FEET as a schedule's length, whole feet from 10 to 5000, not "
+         "'1 000 ft'",
+         "",
+         0,
+         2.0},
+        {{"--feeder", "1000ft", "-", "--feeder-max-drop=1.5", "--code=nec2023", "--hp-column",
+          "HP"},
+         "",
+         "-",
+         1000,
+         1.5},
+        {{"--feeder-max-drop", "10", "--code", "nec2023", "--feeder", "10", "x"},
+         "",
+         "x",
+         10,
+         10.0},
+        {{"--feeder", "250", "m.csv"}, "option '--feeder' needs --code nec2023", "", 0, 2.0},
+        {{"--code", "builtin", "--feeder", "250", "m.csv"},
+         "option '--feeder' needs --code nec2023",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--feeder", "250", "m.csv", "--schedule", "m.csv"},
+         "option '--feeder' goes with no other mode",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--explain", "5", "100", "--feeder", "250", "m.csv"},
+         "option '--explain' goes with no other mode",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--feeder", "250"},
+         "option '--feeder' needs FEET and FILE",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--feeder", "5", "m.csv"},
+         "option '--feeder' takes FEET as a schedule's length, whole feet from 10 to 5000, not "
+         "'5'",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--feeder", "250", ""},
+         "option '--feeder' needs a file name",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--schedule", "m.csv", "--feeder-max-drop", "2"},
+         "option '--feeder-max-drop' goes with --feeder only",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--feeder", "250", "m.csv", "--feeder-max-drop", "0"},
+         "option '--feeder-max-drop' takes a number above 0 and at most 10, not '0'",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--feeder", "250", "m.csv", "--feeder-max-drop=-1"},
+         "option '--feeder-max-drop' takes a number above 0 and at most 10, not '-1'",
+         "",
+         0,
+         2.0},
+        {{"--feeder-max-drop", "1", "--feeder-max-drop", "1"},
+         "option '--feeder-max-drop' given twice",
+         "",
+         0,
+         2.0},
+        {{"--code", "nec2023", "--feeder", "250", "m.csv", "--feeder-max-drop"},
+         "option '--feeder-max-drop' needs a value",
+         "",
+         0,
+         2.0},
+    };
+    for (const feeder_case& c : cases) {
+        const motor460::command cmd = motor460::parse_command(c.args);
+        const std::string_view first = c.args.front();
+        EXPECT_EQ(cmd.problem, c.problem) << first;
+        if (!c.problem.empty()) {
+            EXPECT_EQ(cmd.what, mode::usage_error) << first;
+            continue;
+        }
+        EXPECT_EQ(cmd.what, mode::feeder) << first;
+        EXPECT_EQ(cmd.file, c.file) << first;
+        EXPECT_EQ(cmd.feeder.feet, c.feet) << first;
+        EXPECT_EQ(cmd.feeder.max_drop_pct, c.max_drop_pct) << first;
+        EXPECT_NE(cmd.basis.make_feeder(), nullptr) << first;
     }
 }
 

@@ -18,8 +18,9 @@ namespace {
 // The bases, one line each, the default first.
 std::span<const basis_entry> bases() {
     static const std::array list{
-        basis_entry{"builtin", {}, make_builtin_basis, {}},
-        basis_entry{"nec2023", nec_settings(), make_nec_basis, nec_schedule_columns()},
+        basis_entry{"builtin", {}, make_builtin_basis, {}, nullptr},
+        basis_entry{"nec2023", nec_settings(), make_nec_basis, nec_schedule_columns(),
+                    make_nec_feeder},
     };
     return list;
 }
@@ -254,13 +255,35 @@ std::string basis_request::unread(std::string_view option, std::string_view colu
     return text;
 }
 
-std::unique_ptr<sizing_basis> basis_request::make() const {
+std::span<const std::string_view> basis_request::chosen_values() const {
     std::size_t at = 1;
     for (std::size_t b = 0; b < code_; ++b) {
         at += bases()[b].settings.size();
     }
+    return std::span(values_).subspan(at, bases()[code_].settings.size());
+}
+
+std::unique_ptr<sizing_basis> basis_request::make() const {
+    return bases()[code_].make(chosen_values());
+}
+
+std::string basis_request::feeder_stray() const {
+    if (bases()[code_].make_feeder != nullptr) {
+        return {};
+    }
+    std::vector<std::string_view> codes;
+    for (const basis_entry& entry : bases()) {
+        if (entry.make_feeder != nullptr) {
+            codes.push_back(entry.code);
+        }
+    }
+    return "option '--feeder' needs --code " +
+           word_list(codes, [](std::string_view code) { return code; });
+}
+
+std::unique_ptr<feeder_sizer> basis_request::make_feeder() const {
     const basis_entry& entry = bases()[code_];
-    return entry.make(std::span(values_).subspan(at, entry.settings.size()));
+    return entry.make_feeder == nullptr ? nullptr : entry.make_feeder(chosen_values());
 }
 
 } // namespace motor460

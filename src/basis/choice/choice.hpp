@@ -2,6 +2,7 @@
 
 #include "basis/basis.hpp"
 #include "basis/basis_entry.hpp"
+#include "basis/feeder.hpp"
 
 #include <array>
 #include <cstddef>
@@ -62,7 +63,16 @@ public:
     // The basis, with its settings; only when stray() is empty.
     [[nodiscard]] std::unique_ptr<sizing_basis> make() const;
 
+    // "option '--feeder' needs --code nec2023" when the chosen basis sizes
+    // no feeders; empty when it does.
+    [[nodiscard]] std::string feeder_stray() const;
+    // The feeder of a list on the chosen basis and its settings; null when
+    // feeder_stray() is not empty.
+    [[nodiscard]] std::unique_ptr<feeder_sizer> make_feeder() const;
+
 private:
+    [[nodiscard]] std::span<const std::string_view> chosen_values() const;
+
     std::size_t code_ = 0; // of the bases, the first by default
     std::array<std::string_view, most_settings> values_{};
     std::array<bool, most_settings> given_{};

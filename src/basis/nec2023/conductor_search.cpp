@@ -14,12 +14,11 @@ namespace {
 
 constexpr double system_volts = 460.0;
 constexpr double feet_per_kft = 1000.0;
-constexpr std::uint32_t conductor_percent = 125; // 430.22
 
 } // namespace
 
-candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
-                   double limit_volts, const options& opts) {
+candidate evaluate(const conductor& wire, const conductor_need& need, double limit_volts,
+                   const options& opts) {
     candidate c;
     c.wire = wire;
     c.ampacity = ampacity(wire.size, opts.terminals, opts.metal);
@@ -32,24 +31,30 @@ candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t 
     c.terminals_limit = terminal.units <= c.corrected.units;
     c.allowable = c.terminals_limit ? terminal : c.corrected;
     c.allowable_total = {c.allowable.units * wire.sets, 2};
-    // hundredths / 100 >= 1.25 x tenths / 10, in integers: 8 x hundredths
-    // >= 100 x tenths.
-    c.covers_ampacity = 8U * c.allowable_total.units >= std::uint64_t{tenths_a} * 100U;
+    c.covers_ampacity = at_least(c.allowable_total, need.ampacity);
     const resistance_reactance rx = impedance(wire.size, opts.conduit, opts.metal);
     c.r_ohm_per_kft = rx.r;
     c.x_ohm_per_kft = rx.x;
     c.ze_ohm_per_kft = rx.r * opts.pf + rx.x * std::sqrt(1.0 - opts.pf * opts.pf);
-    const double current = tenths_a / 10.0;
-    c.drop_volts = std::sqrt(3.0) * current * c.ze_ohm_per_kft * feet / feet_per_kft / wire.sets;
+    const double current = need.tenths_a / 10.0;
+    c.drop_volts =
+        std::sqrt(3.0) * current * c.ze_ohm_per_kft * need.feet / feet_per_kft / wire.sets;
     c.below_limit = c.drop_volts < limit_volts;
     return c;
 }
 
-void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts) {
-    const std::uint16_t tenths_a = circuit.row.tenths_a;
-    circuit.required_ampacity = percent_of({tenths_a, 1}, conductor_percent);
-    circuit.limit_volts = system_volts * opts.max_drop_pct / 100.0;
-    circuit.tried_count = 0;
+candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
+                   double limit_volts, const options& opts) {
+    return evaluate(wire, {percent_of({tenths_a, 1}, conductor_percent), tenths_a, feet},
+                    limit_volts, opts);
+}
+
+conductor_found search_candidates(const conductor_need& need, const options& opts,
+                                  std::span<candidate, max_candidates> tried,
+                                  std::uint8_t& tried_count) {
+    conductor_found found;
+    found.limit_volts = system_volts * need.max_drop_pct / 100.0;
+    tried_count = 0;
     bool minimum_found = false;
     bool uncorrected_found = false;
     const wire_size smallest = metal_of(opts.metal).smallest;
@@ -57,28 +62,47 @@ void search_conductor(circuit_result& circuit, std::uint16_t feet, const options
         if (wire.size < smallest) {
             continue;
         }
-        const candidate c = evaluate(wire, tenths_a, feet, circuit.limit_volts, opts);
-        if (!uncorrected_found && 8U * c.ampacity_total >= tenths_a) {
+        const candidate c = evaluate(wire, need, found.limit_volts, opts);
+        if (!uncorrected_found && at_least(c.ampacity_total, need.ampacity)) {
             uncorrected_found = true;
-            circuit.uncorrected_minimum = wire;
+            found.uncorrected_minimum = wire;
         }
         if (!minimum_found) {
             if (!c.covers_ampacity) {
                 continue;
             }
             minimum_found = true;
-            circuit.minimum = c;
+            found.minimum = c;
         }
-        circuit.tried[circuit.tried_count++] = c;
+        tried[tried_count++] = c;
         if (c.covers_ampacity && c.below_limit) {
-            circuit.chosen = c;
-            circuit.drop_volts = c.drop_volts;
-            circuit.drop_percent = c.drop_volts / system_volts * 100.0;
-            circuit.result = outcome::ok;
-            return;
+            found.ok = true;
+            found.chosen = c;
+            found.drop_volts = c.drop_volts;
+            found.drop_percent = c.drop_volts / system_volts * 100.0;
+            return found;
         }
     }
-    circuit.result = outcome::conductor_too_large;
+    return found;
+}
+
+void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts) {
+    const std::uint16_t tenths_a = circuit.row.tenths_a;
+    circuit.required_ampacity = percent_of({tenths_a, 1}, conductor_percent);
+    const conductor_found found =
+        search_candidates({circuit.required_ampacity, tenths_a, feet, opts.max_drop_pct}, opts,
+                          circuit.tried, circuit.tried_count);
+    circuit.limit_volts = found.limit_volts;
+    circuit.minimum = found.minimum;
+    circuit.uncorrected_minimum = found.uncorrected_minimum;
+    if (!found.ok) {
+        circuit.result = outcome::conductor_too_large;
+        return;
+    }
+    circuit.chosen = found.chosen;
+    circuit.drop_volts = found.drop_volts;
+    circuit.drop_percent = found.drop_percent;
+    circuit.result = outcome::ok;
 }
 
 } // namespace motor460::nec2023

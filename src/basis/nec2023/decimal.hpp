@@ -24,6 +24,15 @@ constexpr decimal percent_of(const decimal& value, std::uint32_t percent) {
     return {value.units * percent, static_cast<std::uint8_t>(value.scale + 2U)};
 }
 
+// a + b, exact, on the finer of the two scales.
+constexpr decimal plus(const decimal& a, const decimal& b) {
+    if (a.scale >= b.scale) {
+        return {a.units + b.units * power_of_ten(static_cast<std::uint8_t>(a.scale - b.scale)),
+                a.scale};
+    }
+    return plus(b, a);
+}
+
 // whole >= value, exact.
 constexpr bool at_least(std::uint64_t whole, const decimal& value) {
     return whole * power_of_ten(value.scale) >= value.units;

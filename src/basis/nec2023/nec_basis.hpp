@@ -34,6 +34,8 @@ class nec_basis final : public sizing_basis {
 public:
     explicit nec_basis(const nec2023::options& opts);
     [[nodiscard]] const nec2023::options& options() const { return conditions_.base(); }
+    // The motor size() last sized, on its record's conditions.
+    [[nodiscard]] const nec_sized& last() const { return sized_; }
     [[nodiscard]] std::string_view menu_line() const override { return line_.view(); }
     const sized_motor& size(const motor& m, const carried& from) override;
     [[nodiscard]] std::span<const input_column> input_columns() const override;

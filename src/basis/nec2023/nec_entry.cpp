@@ -1,6 +1,7 @@
 #include "basis/nec2023/nec_entry.hpp"
 
 #include "basis/nec2023/nec_basis.hpp"
+#include "basis/nec2023/nec_feeder.hpp"
 #include "basis/nec2023/nec_results.hpp"
 #include "basis/nec2023/settings.hpp"
 
@@ -26,6 +27,16 @@ std::array<setting_row, sizeof...(I)> rows_of(std::index_sequence<I...> /*settin
               nec2023::settings.at(I).page_takes}...}};
 }
 
+nec2023::options options_of(std::span<const std::string_view> values) {
+    nec2023::options opts;
+    for (std::size_t i = 0; i < values.size() && i < nec2023::settings.size(); ++i) {
+        if (!values[i].empty()) {
+            static_cast<void>(nec2023::settings.at(i).apply(values[i], opts));
+        }
+    }
+    return opts;
+}
+
 } // namespace
 
 std::span<const setting_row> nec_settings() {
@@ -39,13 +50,11 @@ std::span<const input_column> nec_schedule_columns() {
 }
 
 std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values) {
-    nec2023::options opts;
-    for (std::size_t i = 0; i < values.size() && i < nec2023::settings.size(); ++i) {
-        if (!values[i].empty()) {
-            static_cast<void>(nec2023::settings.at(i).apply(values[i], opts));
-        }
-    }
-    return std::make_unique<nec_basis>(opts);
+    return std::make_unique<nec_basis>(options_of(values));
+}
+
+std::unique_ptr<feeder_sizer> make_nec_feeder(std::span<const std::string_view> values) {
+    return std::make_unique<nec_feeder>(options_of(values));
 }
 
 } // namespace motor460

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/basis_entry.hpp"
+#include "basis/feeder.hpp"
 
 #include <memory>
 #include <span>
@@ -14,5 +15,7 @@ namespace motor460 {
 std::span<const setting_row> nec_settings();
 std::span<const input_column> nec_schedule_columns();
 std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values);
+// The feeder of a list, its motors sized on the same values.
+std::unique_ptr<feeder_sizer> make_nec_feeder(std::span<const std::string_view> values);
 
 } // namespace motor460

@@ -103,10 +103,20 @@ void ambient_line(lines& out, const options& opts) {
             "Table 310.15(B)(1)(1)");
 }
 
+} // namespace
+
+void conductor_condition_lines(lines& out, const options& opts) {
+    out.add(std::string(nec2023::metal_name(opts.metal)) + " " +
+                std::string(nec2023::insulation_of(opts.wire).report_name) +
+                ", rated 90 C, ambient " + std::to_string(opts.ambient.degrees) + unit_of(opts),
+            "options");
+    ambient_line(out, opts);
+}
+
 // One conductor's ampacity after the factor and at the terminals, the
-// smaller citing its rule; then the set's against 125 % of the current.
+// smaller citing its rule; then the set's against the ampacity required.
 void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts,
-                    const circuit_result& c) {
+                    const decimal& required) {
     const std::string size(nec2023::size_text(t.wire.size));
     const std::string at_90 = "90 C x " + factor_of(opts);
     // A factor of 1 or more leaves the 90 °C ampacity above both terminal
@@ -124,28 +134,29 @@ void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts
         line += " x " + std::to_string(t.wire.sets) + " = " + dec(t.allowable_total) + " A";
     }
     line += " at " + (t.terminals_limit ? column_name(opts) : at_90) + ", " +
-            (t.covers_ampacity ? "covers " : "under ") + dec(c.required_ampacity) + " A";
+            (t.covers_ampacity ? "covers " : "under ") + dec(required) + " A";
     out.add(line, "Table 310.16");
 }
 
-void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, const options& opts) {
+void conductor_lines(lines& out, const conductor_search_view& s, const options& opts) {
+    const decimal& required = s.need.ampacity;
     // The candidate just before the minimum, where the metal has one, fell
     // short of the ampacity.
     const nec2023::wire_size smallest = nec2023::metal_of(opts.metal).smallest;
     for (std::size_t i = 1; i < nec2023::candidate_order.size(); ++i) {
         const conductor& w = nec2023::candidate_order.at(i);
         const conductor& before = nec2023::candidate_order.at(i - 1);
-        if (w.size == c.minimum.wire.size && w.sets == c.minimum.wire.sets &&
+        if (w.size == s.minimum.wire.size && w.sets == s.minimum.wire.sets &&
             before.size >= smallest) {
-            ampacity_lines(
-                out, nec2023::evaluate(before, c.row.tenths_a, feet, c.limit_volts, opts), opts, c);
+            ampacity_lines(out, nec2023::evaluate(before, s.need, s.limit_volts, opts), opts,
+                           required);
         }
     }
-    ampacity_lines(out, c.minimum, opts, c);
-    out.add("Limit: " + num(opts.max_drop_pct) + " % of " +
-                num(c.limit_volts * 100.0 / opts.max_drop_pct) + " V = " + num(c.limit_volts) +
-                " V",
-            "drop limit");
+    ampacity_lines(out, s.minimum, opts, required);
+    const double pct = s.need.max_drop_pct;
+    out.add("Limit: " + num(pct) + " % of " + num(s.limit_volts * 100.0 / pct) +
+                " V = " + num(s.limit_volts) + " V",
+            s.limit_source);
     const std::string material(nec2023::conduit_row(opts.conduit).impedance.material);
     out.add("R: " + std::string(nec2023::metal_name(opts.metal)) + " in " + material +
                 " conduit; X: " + material + " conduit",
@@ -153,29 +164,30 @@ void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, co
     const double sine = std::sqrt(1.0 - opts.pf * opts.pf);
     out.add("Ze = R x " + num(opts.pf) + " + X x " + num(sine) + " ohms per 1000 ft", "Table 9");
     const std::string root3 = num(std::sqrt(3.0));
-    const std::string kft = num(feet / 1000.0);
+    const std::string kft = num(s.need.feet / 1000.0);
     out.add("Drop: " + root3 + " x A x Ze x ft/1000 / sets", "drop rule");
-    for (std::size_t i = 0; i < c.tried_count; ++i) {
-        const nec2023::candidate& t = c.tried.at(i);
+    for (const nec2023::candidate& t : s.tried) {
         // A candidate refused on ampacity needs no drop.
         if (!t.covers_ampacity) {
-            ampacity_lines(out, t, opts, c);
+            ampacity_lines(out, t, opts, required);
             continue;
         }
         out.add(wire(t.wire) + ": R " + num(t.r_ohm_per_kft) + ", X " + num(t.x_ohm_per_kft) +
                     ", Ze " + num(t.ze_ohm_per_kft),
                 "Table 9");
         std::string line = wire(t.wire);
-        line += ": " + root3 + " x " + std::string(c.row.current_text);
+        line += ": " + root3 + " x " + std::string(s.current_text);
         line += " x " + num(t.ze_ohm_per_kft) + " x " + kft;
         if (t.wire.sets > 1) {
             line += " / " + std::to_string(t.wire.sets);
         }
         line +=
-            " = " + num(t.drop_volts) + " V " + (t.below_limit ? "< " : ">= ") + num(c.limit_volts);
+            " = " + num(t.drop_volts) + " V " + (t.below_limit ? "< " : ">= ") + num(s.limit_volts);
         out.add(line, "drop rule");
     }
 }
+
+namespace {
 
 // The words as a line begins them: "Dual element fuses".
 std::string title(std::string_view words) {
@@ -217,8 +229,10 @@ void protection_lines(lines& out, const circuit_result& c, const options& opts) 
             "430.110(A)");
 }
 
-void egc_lines(lines& out, const circuit_result& c, const options& opts) {
-    const nec2023::egc_devices& d = c.egc_for;
+} // namespace
+
+void egc_lines(lines& out, const egc_view& e, const options& opts) {
+    const nec2023::egc_devices& d = e.devices;
     const std::string breaker_a = std::to_string(d.breaker_a) + " A";
     if (d.by_dual_fuse) {
         const nec2023::fuse_type fuse = nec2023::setting_egc_fuse;
@@ -229,19 +243,19 @@ void egc_lines(lines& out, const circuit_result& c, const options& opts) {
         out.add("EGC: for the breaker's " + breaker_a, "250.122(D)(1)");
     }
     if (d.fuse_a > d.breaker_a) {
-        out.add("EGC: for the " + std::string(nec2023::fuse_text(c.fuse_kind, d.fuse_a)) + "' " +
+        out.add("EGC: for the " + std::string(nec2023::fuse_text(e.fuse_kind, d.fuse_a)) + "' " +
                     std::to_string(d.fuse_a) + " A, larger",
                 "250.122(D)(1)");
     }
-    const nec2023::egc_sizing& g = c.egc;
+    const nec2023::egc_sizing& g = e.egc;
     const std::string metal(nec2023::metal_name(opts.metal));
-    const std::uint8_t sets = c.chosen.wire.sets;
+    const std::uint8_t sets = e.chosen.sets;
     out.add("EGC: the " + std::to_string(g.table_rating_a) + " A row, " + metal + ": " +
                 std::string(nec2023::size_text(g.table_size)),
             "Table 250.122");
-    const conductor& plain = c.uncorrected_minimum;
-    if (plain.size != c.minimum.wire.size || plain.sets != c.minimum.wire.sets) {
-        out.add(wire(c.minimum.wire) + " over " + wire(plain) +
+    const conductor& plain = e.uncorrected_minimum;
+    if (plain.size != e.minimum.size || plain.sets != e.minimum.sets) {
+        out.add(wire(e.minimum) + " over " + wire(plain) +
                     " is for the ambient (310.15(B)): not grown",
                 "250.122(B)");
     }
@@ -272,8 +286,7 @@ void egc_lines(lines& out, const circuit_result& c, const options& opts) {
             "Table 250.122");
 }
 
-void conduit_lines(lines& out, const circuit_result& c, const options& opts) {
-    const nec2023::conduit_fill& f = c.conduit;
+void conduit_lines(lines& out, const nec2023::conduit_fill& f, const options& opts) {
     out.add("One conduit's fill, " + std::string(nec2023::insulation_of(opts.wire).report_name) +
                 ": 3 x " + dec({f.phase_area, 4}) + " + " + dec({f.egc_area, 4}) + " = " +
                 area(f.total_area),
@@ -291,6 +304,8 @@ void conduit_lines(lines& out, const circuit_result& c, const options& opts) {
             "Chapter 9 Table 4");
 }
 
+namespace {
+
 void starter_line(lines& out, const circuit_result& c) {
     double above = 0.0;
     for (const nec2023::starter_row& row : nec2023::starter_table) {
@@ -307,7 +322,14 @@ void starter_line(lines& out, const circuit_result& c) {
 void circuit_lines(lines& out, const std::string& rating, const circuit_result& c,
                    std::uint16_t feet, const options& opts) {
     row_lines(out, rating, c);
-    conductor_lines(out, c, feet, opts);
+    const conductor_search_view search{
+        {c.required_ampacity, c.row.tenths_a, feet, opts.max_drop_pct},
+        c.row.current_text,
+        c.minimum,
+        std::span(c.tried).first(c.tried_count),
+        c.limit_volts,
+        "drop limit"};
+    conductor_lines(out, search, opts);
     if (c.result != nec2023::outcome::ok) {
         out.add("No larger candidate", "Table 310.16");
         return;
@@ -316,8 +338,10 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
                 " V = " + num(c.drop_percent) + " %",
             "drop rule");
     protection_lines(out, c, opts);
-    egc_lines(out, c, opts);
-    conduit_lines(out, c, opts);
+    egc_lines(out,
+              {c.egc_for, c.egc, c.fuse_kind, c.minimum.wire, c.uncorrected_minimum, c.chosen.wire},
+              opts);
+    conduit_lines(out, c.conduit, opts);
     starter_line(out, c);
 }
 
@@ -356,11 +380,7 @@ std::string nec_working_text(const nec_sized& sized, const overload_step& overlo
     lines out;
     const std::string run = " at " + std::to_string(feet) + " ft";
     out.add("Working for " + exact(hp) + " hp" + run, "NEC 2023");
-    out.add(std::string(nec2023::metal_name(opts.metal)) + " " +
-                std::string(nec2023::insulation_of(opts.wire).report_name) +
-                ", rated 90 C, ambient " + std::to_string(opts.ambient.degrees) + unit_of(opts),
-            "options");
-    ambient_line(out, opts);
+    conductor_condition_lines(out, opts);
     out.add(column_name(opts) + " terminals, " + std::string(nec2023::conduit_name(opts.conduit)) +
                 ", pf " + num(opts.pf) + ", drop under " + num(opts.max_drop_pct) + " %",
             "options");

@@ -72,6 +72,17 @@ rating_choice round_up(const decimal& exact, std::span<const std::uint16_t> rati
     return {exact, 0};
 }
 
+rating_choice round_down(const decimal& exact, std::span<const std::uint16_t> ratings) {
+    rating_choice choice{exact, 0};
+    for (const std::uint16_t rating : ratings) {
+        if (!at_least(exact, {rating, 0})) {
+            break;
+        }
+        choice.rating_a = rating;
+    }
+    return choice;
+}
+
 void size_protection(circuit_result& circuit, const options& opts) {
     const decimal current{circuit.row.tenths_a, 1};
     const breaker_row& breaker = breaker_of(opts.breaker);

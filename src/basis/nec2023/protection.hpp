@@ -11,6 +11,10 @@ namespace motor460::nec2023 {
 // rating 0 when it is above them all.
 rating_choice round_up(const decimal& exact, std::span<const std::uint16_t> ratings);
 
+// The exact value and the last of the ascending ratings at or below it;
+// rating 0 when it is below them all.
+rating_choice round_down(const decimal& exact, std::span<const std::uint16_t> ratings);
+
 // The breaker and fuses of the options by Table 430.52(C)(1) (inverse time
 // 250 %, dual element fuses 175 % by default), the ratings the grounding
 // conductor is read for (250.122(D)) and the disconnect, 115 %, of the

@@ -6,8 +6,8 @@
 #include "basis/nec2023/insulations.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
-#include "text/exact_numbers.hpp"
 #include "text/field_text.hpp"
+#include "text/plain_decimal.hpp"
 #include "text/render.hpp"
 #include "text/word_list.hpp"
 
@@ -31,28 +31,6 @@ template <typename Rows> std::string either(const Rows& rows) {
 // "60|75", as --help shows a setting's values.
 template <typename Rows> std::string alternatives(const Rows& rows) {
     return word_list(rows, row_name, "|", "|");
-}
-
-// Digits with at most one point, nothing else: no sign, exponent, hex or
-// words a library conversion would also take.
-std::optional<double> plain_decimal(std::string_view text) {
-    constexpr std::size_t longest = 16;
-    std::size_t digits = 0;
-    std::size_t points = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            ++digits;
-        } else if (c == '.') {
-            ++points;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0 || points > 1 || text.size() > longest) {
-        return std::nullopt;
-    }
-    // Sixteen digits and a point never leave the range of a double.
-    return nearest_double(text);
 }
 
 std::string terminals_takes() {

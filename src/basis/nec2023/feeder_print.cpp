@@ -1,0 +1,187 @@
+#include "basis/nec2023/feeder_print.hpp"
+
+#include "basis/nec2023/conductor_search.hpp"
+#include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/metals.hpp"
+#include "basis/nec2023/nec_print.hpp"
+#include "basis/nec2023/terminal_columns.hpp"
+#include "basis/working_lines.hpp"
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace motor460 {
+
+namespace {
+
+using explain::lines;
+using explain::num;
+
+using nec2023::decimal;
+using nec2023::feeder_branch;
+using nec2023::feeder_device;
+using nec2023::feeder_result;
+using nec2023::options;
+
+std::string dec(const decimal& value) {
+    return std::string(nec2023::decimal_text(value).view());
+}
+
+std::string amps(const decimal& value) {
+    return dec(value) + " A";
+}
+
+// By its tag where the list has one, and always by its line.
+std::string motor_name(const feeder_branch& b) {
+    const std::string line = "line " + std::to_string(b.line);
+    return b.tag.empty() ? line : std::string(b.tag) + " (" + line + ")";
+}
+
+std::string motors(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " motor" : " motors");
+}
+
+void motor_lines(lines& out, std::span<const feeder_branch> branches) {
+    for (const feeder_branch& b : branches) {
+        const std::string breaker =
+            b.instantaneous_trip ? "instantaneous trip" : std::to_string(b.breaker_a) + " A";
+        out.add(motor_name(b) + ": " + amps({b.tenths_a, 1}) + ", breaker " + breaker + ", fuses " +
+                    std::to_string(b.fuse_a) + " A, branch drop " + num(b.drop_percent) + " %",
+                "Table 430.250");
+    }
+}
+
+void ampacity_lines(lines& out, std::span<const feeder_branch> branches, const feeder_result& r) {
+    out.add("Largest current: " + amps(r.largest_current) + ", " + motor_name(branches[r.largest]),
+            "430.24");
+    out.add("125 % of " + amps(r.largest_current) + " + " + amps(r.others_current) +
+                " of the others = " + amps(r.required_ampacity),
+            "430.24");
+}
+
+void device_lines(lines& out, std::span<const feeder_branch> branches, const feeder_device& d,
+                  std::string_view what, std::string_view device) {
+    const feeder_branch& largest = branches[d.largest];
+    if (d.inverse_percent != 0) {
+        out.add(std::string(what) + ": " + motor_name(largest) +
+                    "'s instantaneous trip as an inverse time breaker, " +
+                    std::to_string(d.inverse_percent) + " % of " + amps({largest.tenths_a, 1}) +
+                    " = " + amps(d.inverse_exact) + ", up to " + amps(d.largest_term),
+                "430.62(A) Exception No. 1");
+    }
+    out.add(std::string(what) + ": the largest branch " + std::string(device) + ", " +
+                amps(d.largest_term) + " of " + motor_name(largest) + ", + " + amps(d.others) +
+                " of the others = " + amps(d.rating.exact),
+            "430.62(A)");
+    if (d.rating.rating_a == 0) {
+        out.add(std::string(what) + ": no standard rating at or below " + amps(d.rating.exact),
+                "240.6(A)");
+    } else if (d.sum_is_standard) {
+        out.add(std::string(what) + ": " + amps(d.rating.exact) + " is itself a standard rating",
+                "240.6(A)");
+    } else {
+        out.add(std::string(what) + ": " + amps(d.rating.exact) + " down to the standard " +
+                    std::to_string(d.rating.rating_a) + " A, never up",
+                "240.6(A)");
+    }
+}
+
+void drop_lines(lines& out, std::span<const feeder_branch> branches, const feeder_result& r) {
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        out.add("Total to " + motor_name(branches[i]) + ": " + num(r.drop_percent) + " % + " +
+                    num(branches[i].drop_percent) + " % = " + num(r.total_drop_percent[i]) + " %",
+                "215.2(A)(2) IN No. 2");
+    }
+    out.add("Largest total: " + num(r.total_drop_percent[r.farthest]) + " % to " +
+                motor_name(branches[r.farthest]) + (r.over_recommended ? ", over " : ", within ") +
+                num(nec2023::total_drop_recommended_pct) + " %",
+            "210.19 IN");
+}
+
+std::string rating_text(const feeder_device& d) {
+    return d.rating.rating_a == 0 ? std::string("no standard rating")
+                                  : std::to_string(d.rating.rating_a) + " A";
+}
+
+void result_sentences(lines& out, std::span<const feeder_branch> branches, const feeder_result& r,
+                      const options& opts) {
+    const std::string kind(nec2023::conduit_name(opts.conduit));
+    const std::string metal(nec2023::metal_of(opts.metal).short_word);
+    out.add_report("Use at least " + std::string(nec2023::conductor_text(r.chosen.wire).view()) +
+                   metal + " conductors for the feeder in " +
+                   std::string(nec2023::conduit_text(r.conduit).view()) + " " + kind +
+                   ", with one " + std::string(nec2023::size_text(r.egc.size)) + metal +
+                   " grounding conductor in each conduit.\n");
+    out.add_report("Protect the feeder with an inverse time breaker of at most " +
+                   rating_text(r.breaker) + " or " +
+                   std::string(nec2023::fuse_text(opts.fuse, r.fuse.rating.rating_a)) +
+                   " of at most " + rating_text(r.fuse) + ".\n");
+    const std::string farthest =
+        std::string(nec2023::drop_text(r.total_drop_percent[r.farthest]).view());
+    out.add_report("The feeder drops " + std::string(nec2023::drop_text(r.drop_volts).view()) +
+                   " V (" + std::string(nec2023::drop_text(r.drop_percent).view()) +
+                   " %); the largest total drop, to " + motor_name(branches[r.farthest]) + ", is " +
+                   farthest + " %.\n");
+    if (r.over_recommended) {
+        out.add_report("That is over the 5 % total the informational notes recommend: consider "
+                       "larger feeder or branch conductors.\n");
+    }
+    out.add_report("The figures are for planning: check them against the code in force.\n");
+}
+
+} // namespace
+
+std::string feeder_working_text(const nec2023::feeder_input& input, const feeder_result& r,
+                                const options& opts) {
+    const std::span<const feeder_branch> branches = input.branches;
+    lines out;
+    out.add("Feeder of " + motors(branches.size()) + " at " + std::to_string(input.feet) + " ft",
+            "NEC 2023");
+    conductor_condition_lines(out, opts);
+    out.add(std::string(nec2023::terminal_row(opts.terminals).working) + " terminals, " +
+                std::string(nec2023::conduit_name(opts.conduit)) + ", pf " + num(opts.pf) +
+                ", feeder drop under " + num(input.max_drop_pct) + " %",
+            "options");
+    motor_lines(out, branches);
+    ampacity_lines(out, branches, r);
+    out.add("Feeder current: " + amps(r.total_current) + " in all", "drop rule");
+    const std::string total = dec(r.total_current);
+    const conductor_search_view search{r.need,        total,
+                                       r.minimum,     std::span(r.tried).first(r.tried_count),
+                                       r.limit_volts, "feeder drop limit"};
+    if (r.tried_count == 0) {
+        // Beyond even the largest candidate's ampacity: no drop to try.
+        ampacity_lines(
+            out,
+            nec2023::evaluate(nec2023::candidate_order.back(), search.need, r.limit_volts, opts),
+            opts, r.required_ampacity);
+    } else {
+        conductor_lines(out, search, opts);
+    }
+    if (r.result == nec2023::feeder_outcome::ok) {
+        out.add(num(r.drop_volts) + " V / " + num(r.limit_volts * 100.0 / input.max_drop_pct) +
+                    " V = " + num(r.drop_percent) + " %",
+                "drop rule");
+    }
+    device_lines(out, branches, r.breaker, "Breaker", "breaker");
+    device_lines(out, branches, r.fuse, "Fuses", "fuses");
+    if (r.result != nec2023::feeder_outcome::ok) {
+        out.add("No larger candidate", "Table 310.16");
+        out.add("Results", "feeder");
+        out.add_report("The feeder would need conductors larger than the largest offered (" +
+                       std::to_string(nec2023::most_sets) + " sets of " +
+                       std::string(nec2023::size_text(nec2023::wire_size::kcmil500)) + ").\n");
+        return out.take();
+    }
+    egc_lines(out,
+              {r.egc_for, r.egc, opts.fuse, r.minimum.wire, r.uncorrected_minimum, r.chosen.wire},
+              opts);
+    conduit_lines(out, r.conduit, opts);
+    drop_lines(out, branches, r);
+    out.add("Results", "feeder");
+    result_sentences(out, branches, r, opts);
+    return out.take();
+}
+
+} // namespace motor460

@@ -1,0 +1,53 @@
+#include "basis/nec2023/nec_feeder.hpp"
+
+#include "basis/nec2023/feeder_print.hpp"
+
+namespace motor460 {
+
+std::string_view nec_feeder::take(const sized_motor& motor, std::size_t line,
+                                  std::string_view tag) {
+    const nec_sized& sized = basis_.last();
+    if (&motor != &sized || sized.result.result != nec2023::outcome::ok) {
+        return "error: not sized by the NEC tables";
+    }
+    const nec2023::circuit_result& c = sized.result.minimum;
+    if (c.result != nec2023::outcome::ok) {
+        return "error: branch conductor too large, no branch drop to add";
+    }
+    // The branch as its record's conditions sized it.
+    const bool instantaneous = c.breaker_kind == nec2023::breaker_type::instantaneous;
+    taken_.push_back({c.row.tenths_a,
+                      instantaneous ? std::uint16_t{0} : c.breaker.rating_a,
+                      c.fuse.rating_a,
+                      instantaneous,
+                      c.drop_percent,
+                      line,
+                      {},
+                      sized.opts.design});
+    tags_.emplace_back(tag);
+    return {};
+}
+
+working_text nec_feeder::finish(const feeder_request& request) const {
+    std::vector<nec2023::feeder_branch> branches = taken_;
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        branches[i].tag = tags_[i];
+    }
+    const nec2023::options& opts = basis_.options();
+    const nec2023::feeder_input input{branches, request.feet, request.max_drop_pct};
+    const nec2023::feeder_result r = nec2023::size_feeder(input, opts);
+    switch (r.result) {
+    case nec2023::feeder_outcome::ok:
+        return {feeder_working_text(input, r, opts), 0, {}};
+    case nec2023::feeder_outcome::conductor_too_large:
+        return {feeder_working_text(input, r, opts), 1, {}};
+    case nec2023::feeder_outcome::no_motors:
+        return {{}, 1, "error: no motor in the list, no feeder to size"};
+    case nec2023::feeder_outcome::options_out_of_range:
+        break;
+    }
+    // The command line lets no such options through.
+    return {{}, 2, "error: options out of range"};
+}
+
+} // namespace motor460

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "basis/feeder.hpp"
+#include "basis/nec2023/feeder.hpp"
+#include "basis/nec2023/nec_basis.hpp"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motor460 {
+
+// The feeder of a list on the NEC 2023 basis: each motor sized by the NEC
+// basis on its record's conditions, its branch's figures kept; the feeder on
+// the command line's.
+class nec_feeder final : public feeder_sizer {
+public:
+    explicit nec_feeder(const nec2023::options& opts) : basis_(opts) {}
+    sizing_basis& branches() override { return basis_; }
+    std::string_view take(const sized_motor& motor, std::size_t line,
+                          std::string_view tag) override;
+    [[nodiscard]] working_text finish(const feeder_request& request) const override;
+
+private:
+    nec_basis basis_;
+    std::vector<nec2023::feeder_branch> taken_;
+    std::vector<std::string> tags_; // the records' tags, which their fields do not outlive
+};
+
+} // namespace motor460

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "basis/basis.hpp"
+#include "basis/record.hpp"
+#include "schedule/csv_reader.hpp"
+#include "schedule/streams.hpp"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace motor460 {
+
+// A basis' input column the user named, by the option that names it
+// (input_column::option); an empty name for the built-in ones.
+struct named_column {
+    std::string_view option; // "--nameplate-column"
+    std::string_view name;
+};
+
+// The names of the columns the user chose; empty for the built-in names.
+struct schedule_columns {
+    std::string_view hp;
+    std::string_view feet;
+    std::span<const named_column> named{};
+};
+
+// Names match without regard to case and the blanks around them, spaces,
+// underscores and hyphens alike: "Service Factor" is "service_factor".
+bool names_column(std::string_view field, std::string_view name);
+
+// A schedule's records as a basis reads them: the header read and its
+// horsepower, length and basis input columns found once, then one record at
+// a time. Messages name the input (`name`, with the line) and go to `err`.
+class schedule_records {
+public:
+    static constexpr int status_ok = 0;
+    static constexpr int status_ended = 2;
+
+    schedule_records(input_source& in, std::string_view name, byte_sink& err);
+
+    // Reads the header and finds its columns: status_ok, or status_ended
+    // once the reason is written.
+    int open(const sizing_basis& basis, const schedule_columns& columns);
+
+    enum class kind : std::uint8_t {
+        record,     // fields() gives it to the basis
+        blank,      // every field empty: a spreadsheet's blank row
+        empty_line, // nothing on the line
+        end,
+        problem, // the run cannot go on; report() tells why
+    };
+    kind next();
+    // Writes why next() met a problem; status_ended.
+    int report();
+
+    [[nodiscard]] const csv_reader& reader() const { return reader_; }
+    [[nodiscard]] std::size_t header_fields() const { return header_fields_; }
+    // Which of the basis' input columns the header has.
+    [[nodiscard]] std::span<const bool> present() const {
+        return std::span(present_).first(input_count_);
+    }
+    // The record's field i; empty beyond its fields, since spreadsheets
+    // leave out trailing empty cells.
+    [[nodiscard]] std::string_view field(std::size_t i) const {
+        return i < reader_.fields() ? reader_.field(i) : std::string_view{};
+    }
+    // The record as the basis reads it; valid until the next record.
+    [[nodiscard]] record_fields fields();
+    // The header's one column named `name`, if there is exactly one; only
+    // before the first next(), while the reader holds the header.
+    [[nodiscard]] std::optional<std::size_t> column_named(std::string_view name) const;
+
+    // Messages as the runs write them: "name:line: text", "name: text".
+    int ended(std::string_view text);
+    int ended_at(std::size_t line, std::string_view text);
+    int output_failed(std::string_view reason);
+    void tell(std::string_view text);
+    void tell_at(std::size_t line, std::string_view text);
+    // The line that closes a run: "motor460: text".
+    void closing(std::string_view text);
+    void note(std::string text);
+
+private:
+    void write(std::string text);
+
+    input_source& in_;
+    byte_sink& err_;
+    std::string name_;
+    csv_reader reader_;
+    std::size_t header_fields_ = 0;
+    std::size_t hp_column_ = 0;
+    std::size_t feet_column_ = 0;
+    std::vector<std::optional<std::size_t>> inputs_; // the basis' input columns found
+    // A vector of bool gives no span; a basis reads only a few columns.
+    std::array<bool, row_cells::most_columns> present_{};
+    std::size_t input_count_ = 0;
+    std::vector<std::string_view> values_;
+    bool decimal_comma_ = false;
+    csv_reader::outcome failed_ = csv_reader::outcome::end;
+    std::string too_many_; // for a record longer than the header
+};
+
+} // namespace motor460

@@ -1,0 +1,304 @@
+// The feeder of a motor list: the engine on branch figures typed from the
+// tables, and the front end on lists read as a schedule. Every expected
+// figure is worked by hand from Table 430.250 (460 V), Table 430.52(C)(1),
+// Table 240.6(A), Table 310.16 (75 C), Chapter 9 Tables 4, 5, 8 and 9 (rigid
+// conduit, pf 0.85) and Table 250.122.
+#include "basis/nec2023/feeder.hpp"
+#include "basis/nec2023/nec_feeder.hpp"
+#include "feeder/run.hpp"
+#include "schedule/memory_streams.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace nec = motor460::nec2023;
+using nec::feeder_branch;
+using nec::wire_size;
+
+std::string dec(const nec::decimal& d) {
+    return std::string(nec::decimal_text(d).view());
+}
+
+// Branches as the NEC basis sizes them: current in tenths, the breaker and
+// fuses after their round-up.
+// 25 hp: 34 A; 250 % = 85 -> 90 A; 175 % = 59.5 -> 60 A.
+constexpr feeder_branch hp25{340, 90, 60, false, 2.0, 2, "M-25"};
+// 10 hp: 14 A; 35 A (exactly 250 %); 24.5 -> 25 A.
+constexpr feeder_branch hp10{140, 35, 25, false, 1.0, 3, "M-10"};
+// 7-1/2 hp: 11 A; 27.5 -> 30 A; 19.25 -> 20 A.
+constexpr feeder_branch hp7_5{110, 30, 20, false, 1.0, 4, ""};
+// 60 hp: 77 A; 192.5 -> 200 A; 134.75 -> 150 A.
+constexpr feeder_branch hp60{770, 200, 150, false, 1.0, 5, ""};
+// 1/2 hp: 1.1 A; 2.75 -> 10 A; 1.925 -> 3 A. 2 hp: 3.4 A; 8.5 -> 10 A; 5.95 -> 6 A.
+constexpr feeder_branch hp0_5{11, 10, 3, false, 0.5, 6, "small"};
+constexpr feeder_branch hp2{34, 10, 6, false, 0.5, 7, "two"};
+
+nec::feeder_result feeder(const std::vector<feeder_branch>& list, std::uint16_t feet,
+                          double max_drop = nec::feeder_drop_default_pct) {
+    return nec::size_feeder({list, feet, max_drop}, {});
+}
+
+TEST(Feeder, ProtectionRoundsDownBetweenStandardRatings) {
+    // 430.24: 125 % of 34 A + 14 A = 42.5 + 14 = 56.5 A: 8awg 50 A under, 6awg 65 A.
+    // Breaker: 90 + 14 = 104 A, between 100 and 110: 100. Fuses: 60 + 14 = 74: 70.
+    const nec::feeder_result r = feeder({hp25, hp10}, 50);
+    ASSERT_EQ(r.result, nec::feeder_outcome::ok);
+    EXPECT_EQ(r.largest, 0U);
+    EXPECT_EQ(dec(r.required_ampacity), "56.5");
+    EXPECT_EQ(r.minimum.wire.size, wire_size::awg6);
+    EXPECT_EQ(dec(r.breaker.rating.exact), "104");
+    EXPECT_EQ(r.breaker.rating.rating_a, 100);
+    EXPECT_FALSE(r.breaker.sum_is_standard);
+    EXPECT_EQ(dec(r.fuse.rating.exact), "74");
+    EXPECT_EQ(r.fuse.rating.rating_a, 70);
+    // Drop at 48 A over 50 ft on 6awg: Ze = 0.49 x 0.85 + 0.064 x 0.526783 =
+    // 0.450214; 1.73205 x 48 x 0.450214 x 0.05 = 1.87150 V < 9.2 V (2 %).
+    EXPECT_EQ(r.chosen.wire.size, wire_size::awg6);
+    EXPECT_NEAR(r.drop_volts, 1.87150, 1e-4);
+    EXPECT_NEAR(r.drop_percent, 1.87150 / 4.6, 1e-4);
+    // Breaker 100 A: the 100 A row, 8awg, not enlarged. Fill: 3 x 0.0507 +
+    // 0.0366 = 0.1887 in2: over 1/2" (0.125), within 3/4" (0.22).
+    EXPECT_EQ(r.egc.size, wire_size::awg8);
+    EXPECT_FALSE(r.egc.enlarged);
+    EXPECT_EQ(r.conduit.trade_size, "3/4");
+    // Totals: 0.40685 + 2 and + 1 %: the 25 hp is the farthest, within 5 %.
+    ASSERT_EQ(r.total_drop_percent.size(), 2U);
+    EXPECT_NEAR(r.total_drop_percent[1], r.drop_percent + 1.0, 1e-12);
+    EXPECT_EQ(r.farthest, 0U);
+    EXPECT_FALSE(r.over_recommended);
+}
+
+TEST(Feeder, OneOfTwoSharingTheLargestCounts) {
+    // Two 25 hp: 125 % of 34 + 34 = 76.5 A: 6awg 65 under, 4awg 85.
+    // Breaker 90 + 34 = 124: 110. Fuses 60 + 34 = 94: 90. The first is named.
+    const nec::feeder_result same = feeder({hp25, hp25}, 50);
+    ASSERT_EQ(same.result, nec::feeder_outcome::ok);
+    EXPECT_EQ(same.largest, 0U);
+    EXPECT_EQ(dec(same.required_ampacity), "76.5");
+    EXPECT_EQ(same.minimum.wire.size, wire_size::awg4);
+    EXPECT_EQ(same.breaker.largest, 0U);
+    EXPECT_EQ(dec(same.breaker.others), "34");
+    EXPECT_EQ(same.breaker.rating.rating_a, 110);
+    EXPECT_EQ(same.fuse.rating.rating_a, 90);
+
+    // 1/2 hp and 2 hp share the 10 A breaker: the larger current counts as
+    // the largest, so the sum is the lower: 10 + 1.1 = 11.1 -> 10 (taking the
+    // 1/2 hp would give 10 + 3.4 = 13.4). Fuses: 6 (2 hp) + 1.1 = 7.1 -> 6.
+    // 430.24: 125 % of 3.4 + 1.1 = 4.25 + 1.1 = 5.35 A.
+    const nec::feeder_result tie = feeder({hp0_5, hp2}, 50);
+    ASSERT_EQ(tie.result, nec::feeder_outcome::ok);
+    EXPECT_EQ(tie.largest, 1U);
+    EXPECT_EQ(dec(tie.required_ampacity), "5.35");
+    EXPECT_EQ(tie.breaker.largest, 1U);
+    EXPECT_EQ(dec(tie.breaker.rating.exact), "11.1");
+    EXPECT_EQ(tie.breaker.rating.rating_a, 10);
+    EXPECT_EQ(tie.fuse.largest, 1U);
+    EXPECT_EQ(dec(tie.fuse.rating.exact), "7.1");
+    EXPECT_EQ(tie.fuse.rating.rating_a, 6);
+}
+
+TEST(Feeder, EnlargedForTheDropWithTheGroundingConductorGrown) {
+    // Two 25 hp at 400 ft: minimum 4awg (76.5 A), 68 A for the drop, limit
+    // 9.2 V. 1.73205 x 68 x 0.4 = 47.1118 V per ohm:
+    //   4awg Ze 0.31 x 0.85 + 0.060 x 0.526783 = 0.295107: 13.903 V
+    //   3awg 0.25 x 0.85 + 0.059 x 0.526783 = 0.243580: 11.475 V
+    //   2awg 0.20 x 0.85 + 0.057 x 0.526783 = 0.200027: 9.4236 V
+    //   1awg 0.16 x 0.85 + 0.057 x 0.526783 = 0.166027: 7.8218 V < 9.2
+    const nec::feeder_result r = feeder({hp25, hp25}, 400);
+    ASSERT_EQ(r.result, nec::feeder_outcome::ok);
+    EXPECT_EQ(r.minimum.wire.size, wire_size::awg4);
+    ASSERT_EQ(r.tried_count, 4U);
+    EXPECT_NEAR(r.tried[0].drop_volts, 13.903, 1e-3);
+    EXPECT_NEAR(r.tried[2].drop_volts, 9.4236, 1e-3);
+    EXPECT_EQ(r.chosen.wire.size, wire_size::awg1);
+    EXPECT_NEAR(r.drop_volts, 7.8218, 1e-3);
+    // Breaker 110 A: the 200 A row, 6awg (26240 cmil); 250.122(B):
+    // 26240 x 83690 / 41740 = 52612.97, up to 52613 cmil: 3awg (52620).
+    EXPECT_EQ(r.egc.table_size, wire_size::awg6);
+    EXPECT_TRUE(r.egc.enlarged);
+    EXPECT_EQ(r.egc.required_cmil, 52613U);
+    EXPECT_EQ(r.egc.size, wire_size::awg3);
+    EXPECT_FALSE(r.egc.capped);
+}
+
+TEST(Feeder, FuseSumThatIsItselfAStandardRating) {
+    // 60 hp, 10 hp, 7-1/2 hp: fuses 150 + 14 + 11 = 175 A, a standard rating,
+    // kept; the breaker 200 + 25 = 225 likewise. 430.24: 125 % of 77 + 25 =
+    // 96.25 + 25 = 121.25 A: 2awg 115 under, 1awg 130.
+    const nec::feeder_result r = feeder({hp10, hp60, hp7_5}, 50);
+    ASSERT_EQ(r.result, nec::feeder_outcome::ok);
+    EXPECT_EQ(r.largest, 1U);
+    EXPECT_EQ(dec(r.required_ampacity), "121.25");
+    EXPECT_EQ(r.minimum.wire.size, wire_size::awg1);
+    EXPECT_EQ(r.fuse.largest, 1U);
+    EXPECT_EQ(dec(r.fuse.others), "25");
+    EXPECT_EQ(r.fuse.rating.rating_a, 175);
+    EXPECT_TRUE(r.fuse.sum_is_standard);
+    EXPECT_EQ(r.breaker.rating.rating_a, 225);
+    EXPECT_TRUE(r.breaker.sum_is_standard);
+}
+
+TEST(Feeder, InstantaneousTripCountsAsAnInverseTimeBreaker) {
+    // 430.62(A) Exception No. 1 at the feeder's inverse time breaker: the
+    // 25 hp's instantaneous trip (set, say, at 700 %) counts as the inverse
+    // time breaker of its motor, 250 % of 34 = 85 A up to the standard 90 A;
+    // + 14 = 104 A: 100, as with hp25 itself (85 + 14 = 99 would give 90).
+    // A premium motor's inverse time breaker is 250 % too.
+    for (const nec::motor_design design :
+         {nec::motor_design::standard, nec::motor_design::premium}) {
+        feeder_branch mcp = hp25;
+        mcp.breaker_a = 0;
+        mcp.instantaneous_trip = true;
+        mcp.design = design;
+        const nec::feeder_result r = feeder({mcp, hp10}, 50);
+        ASSERT_EQ(r.result, nec::feeder_outcome::ok);
+        EXPECT_EQ(r.breaker.largest, 0U);
+        EXPECT_EQ(r.breaker.inverse_percent, 250);
+        EXPECT_EQ(dec(r.breaker.inverse_exact), "85");
+        EXPECT_EQ(dec(r.breaker.largest_term), "90");
+        EXPECT_EQ(dec(r.breaker.rating.exact), "104");
+        EXPECT_EQ(r.breaker.rating.rating_a, 100);
+        // The fuses are the branch's own: 60 + 14 = 74: 70.
+        EXPECT_EQ(r.fuse.rating.rating_a, 70);
+    }
+    // Against another branch's larger breaker it does not count: the 10 hp
+    // on an instantaneous trip is 35 A (14 x 2.5 exactly), under the 60 hp's
+    // 200 A: 200 + 14 = 214: 200.
+    feeder_branch small = hp10;
+    small.breaker_a = 0;
+    small.instantaneous_trip = true;
+    const nec::feeder_result r = feeder({small, hp60}, 50);
+    ASSERT_EQ(r.result, nec::feeder_outcome::ok);
+    EXPECT_EQ(r.breaker.largest, 1U);
+    EXPECT_EQ(r.breaker.inverse_percent, 0);
+    EXPECT_EQ(dec(r.breaker.rating.exact), "214");
+    EXPECT_EQ(r.breaker.rating.rating_a, 200);
+}
+
+TEST(Feeder, RefusalsAsValues) {
+    EXPECT_EQ(feeder({}, 100).result, nec::feeder_outcome::no_motors);
+    for (const double limit : {0.0, -1.0, 10.5, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(feeder({hp25}, 100, limit).result, nec::feeder_outcome::options_out_of_range)
+            << limit;
+    }
+    // Six 500 hp (590 A): 125 % of 590 + 5 x 590 = 3687.5 A, beyond 8 x
+    // 500 kcmil (8 x 380 = 3040 A); the protection is still worked out:
+    // 1600 + 2950 = 4550 -> 4000 A.
+    const feeder_branch hp500{5900, 1600, 1200, false, 0.5, 2, ""};
+    const nec::feeder_result big = feeder(std::vector<feeder_branch>(6, hp500), 100);
+    EXPECT_EQ(big.result, nec::feeder_outcome::conductor_too_large);
+    EXPECT_EQ(big.tried_count, 0U);
+    EXPECT_EQ(big.breaker.rating.rating_a, 4000);
+}
+
+// ---- The front end, on lists read as a schedule --------------------------
+
+struct feeder_run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+feeder_run run(std::string_view list, motor460::feeder_request request,
+               const nec::options& opts = {}) {
+    motor460::memory_input in(list);
+    motor460::memory_output out;
+    motor460::memory_output err;
+    motor460::nec_feeder sizer(opts);
+    const int status = motor460::run_feeder(in, "list.csv", out, err, sizer, request);
+    return {status, out.text(), err.text()};
+}
+
+bool has_line(const std::string& text, std::string_view line) {
+    // Built by appending: g++ -O3 misreads a literal plus a string as an
+    // overlapping copy.
+    std::string whole = "\n";
+    whole += line;
+    whole += "\n";
+    return text.find(whole) != std::string::npos;
+}
+
+TEST(FeederRun, BadRecordsNamedAndNothingSized) {
+    const feeder_run r = run("tag,hp,feet\nA,25,300\nB,x,100\nC,5,3\n", {100, 2.0});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "list.csv:3: error: horsepower not a number\n"
+                     "list.csv:4: error: length under 10 feet\n"
+                     "list.csv: the feeder is not sized: 2 motors cannot be used\n");
+    // A branch no conductor carries has no drop to add.
+    const feeder_run far = run("hp,feet\n500,5000\n", {100, 2.0});
+    EXPECT_EQ(far.status, 1);
+    EXPECT_EQ(far.err, "list.csv:2: error: branch conductor too large, no branch drop to add\n"
+                       "list.csv: the feeder is not sized: 1 motor cannot be used\n");
+    // A list of none, and an unreadable one.
+    EXPECT_EQ(run("hp,feet\n\n", {100, 2.0}).err,
+              "list.csv: error: no motor in the list, no feeder to size\n");
+    const feeder_run open = run("hp,feet\n\"25,300\n", {100, 2.0});
+    EXPECT_EQ(open.status, 2);
+    EXPECT_EQ(open.err, "list.csv:2: quoted field not closed\n");
+}
+
+TEST(FeederRun, BlankRecordsSkippedAndLinesKept) {
+    // The two 25 hp and the 10 hp of the first test, blank records between.
+    const feeder_run r = run("tag,hp,feet\r\nM-25,25,300\r\n\r\n,,\r\n,10,200\r\n", {50, 2.0});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.out.starts_with("Feeder of 2 motors at 50 ft [NEC 2023]\n")) << r.out;
+    EXPECT_TRUE(has_line(r.out, "125 % of 34 A + 14 A of the others = 56.5 A [430.24]")) << r.out;
+    EXPECT_TRUE(has_line(r.out, "Breaker: 104 A down to the standard 100 A, never up [240.6(A)]"))
+        << r.out;
+    EXPECT_TRUE(has_line(r.out, "Fuses: the largest branch fuses, 60 A of M-25 (line 2), + 14 A "
+                                "of the others = 74 A [430.62(A)]"))
+        << r.out;
+    EXPECT_NE(r.out.find("\nProtect the feeder with an inverse time breaker of at most 100 A or "
+                         "dual element fuses of at most 70 A.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_TRUE(r.out.ends_with("check them against the code in force.\n"));
+    // Every line of the working ends in its source.
+    const std::string working = r.out.substr(0, r.out.find("Results [feeder]\n"));
+    std::size_t start = 0;
+    while (start < working.size()) {
+        const std::size_t end = working.find('\n', start);
+        EXPECT_EQ(working[end - 1], ']') << working.substr(start, end - start);
+        start = end + 1;
+    }
+}
+
+TEST(FeederRun, TotalDropOverFivePercentSaidPlainly) {
+    // 25 hp at 300 ft: 8awg, Ze = 0.78 x 0.85 + 0.065 x 0.5267827 =
+    // 0.6972409; 1.7320508 x 34 x 0.6972409 x 0.3 = 12.318098 V = 2.6778473 %.
+    // A 300 ft feeder below 3 % is the same conductor and drop: twice that is
+    // 5.3556946 % (5.35569 in six digits), over 5 %: said, and still status 0.
+    const feeder_run r = run("tag,hp,feet\nP-1,25,300\n", {300, 3.0});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has_line(r.out, "Total to P-1 (line 2): 2.67785 % + 2.67785 % = 5.35569 % "
+                                "[215.2(A)(2) IN No. 2]"))
+        << r.out;
+    EXPECT_TRUE(has_line(r.out, "Largest total: 5.35569 % to P-1 (line 2), over 5 % [210.19 IN]"))
+        << r.out;
+    EXPECT_NE(r.out.find("the largest total drop, to P-1 (line 2), is 5.36 %.\nThat is over the "
+                         "5 % total the informational notes recommend"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(FeederRun, NoConductorWillDo) {
+    std::string list = "hp,feet\n";
+    for (int i = 0; i < 6; ++i) {
+        list += "500,100\n";
+    }
+    const feeder_run r = run(list, {100, 2.0});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(has_line(r.out, "8x500MCM: 380 A x 8 = 3040 A at 75 C, under 3687.5 A "
+                                "[Table 310.16]"))
+        << r.out;
+    EXPECT_TRUE(r.out.ends_with("larger than the largest offered (8 sets of 500MCM).\n")) << r.out;
+}
+
+} // namespace
