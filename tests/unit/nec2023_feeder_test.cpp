@@ -180,6 +180,54 @@ TEST(Feeder, InstantaneousTripCountsAsAnInverseTimeBreaker) {
     EXPECT_EQ(r.breaker.rating.rating_a, 200);
 }
 
+TEST(Feeder, AluminumInAHotAmbient) {
+    // Aluminum at 50 C: the 90 C column times 0.82 (Table 310.15(B)(1)(1)),
+    // at most the 75 C column (110.14(C)). 430.24: 125 % of 34 + 11 + 11 =
+    // 42.5 + 22 = 64.5 A. From 12awg, aluminum's smallest:
+    //   12awg 25 x 0.82 = 20.5, 75 C 20: 20    10awg 35 x 0.82 = 28.7
+    //   8awg 45 x 0.82 = 36.9    6awg 55 x 0.82 = 45.1
+    //   4awg 75 x 0.82 = 61.5 (75 C 65 would cover): under
+    //   3awg 85 x 0.82 = 69.7 (75 C 75): covers. The ambient made it 3awg.
+    nec::options hot;
+    hot.metal = nec::conductor_metal::aluminum;
+    hot.ambient = {50, nec::temperature_scale::celsius};
+    const nec::feeder_result r = nec::size_feeder({std::vector{hp25, hp7_5, hp7_5}, 300, 2.0}, hot);
+    ASSERT_EQ(r.result, nec::feeder_outcome::ok);
+    EXPECT_EQ(dec(r.required_ampacity), "64.5");
+    EXPECT_EQ(r.uncorrected_minimum.size, wire_size::awg4);
+    EXPECT_EQ(r.minimum.wire.size, wire_size::awg3);
+    EXPECT_EQ(dec(r.minimum.allowable), "69.7");
+    EXPECT_FALSE(r.minimum.terminals_limit);
+    // The drop at 34 + 11 + 11 = 56 A over 300 ft, aluminum in steel:
+    //   3awg R 0.40, X 0.059: Ze 0.34 + 0.031080 = 0.371080;
+    //     1.7320508 x 56 x 0.371080 x 0.3 = 10.79786 V >= 9.2
+    //   2awg R 0.32, X 0.057: Ze 0.272 + 0.030027 = 0.302027: 8.78851 V < 9.2
+    ASSERT_EQ(r.tried_count, 2U);
+    EXPECT_NEAR(r.tried[0].drop_volts, 10.79786, 1e-4);
+    EXPECT_EQ(r.chosen.wire.size, wire_size::awg2);
+    EXPECT_NEAR(r.drop_volts, 8.78851, 1e-4);
+    EXPECT_NEAR(r.drop_percent, 1.910545, 1e-5);
+    // Breaker 90 + 22 = 112: 110; fuses 60 + 22 = 82: 80. Table 250.122,
+    // the 200 A row, aluminum: 4awg (41740 cmil); grown by 250.122(B) from
+    // the minimum after the factor, 3awg: 41740 x 66360 / 52620 = 52639.04,
+    // up to 52640 cmil: over 3awg (52620), 2awg, the phase conductor itself.
+    EXPECT_EQ(r.breaker.rating.rating_a, 110);
+    EXPECT_EQ(r.fuse.rating.rating_a, 80);
+    EXPECT_EQ(r.egc.table_rating_a, 200);
+    EXPECT_EQ(r.egc.table_size, wire_size::awg4);
+    EXPECT_EQ(r.egc.required_cmil, 52640U);
+    EXPECT_EQ(r.egc.size, wire_size::awg2);
+    EXPECT_FALSE(r.egc.capped);
+    // Four 2awg THHN, 0.1158 in2 each: 0.4632 in2; 1" rigid holds 0.355
+    // at 40 %, 1-1/4" 0.610.
+    EXPECT_EQ(r.conduit.trade_size, "1-1/4");
+    EXPECT_EQ(r.conduit.total_area, 4632U);
+    // The 25 hp's 2 % is the largest total: 3.910545 %.
+    EXPECT_EQ(r.farthest, 0U);
+    EXPECT_NEAR(r.total_drop_percent[0], 3.910545, 1e-5);
+    EXPECT_FALSE(r.over_recommended);
+}
+
 TEST(Feeder, RefusalsAsValues) {
     EXPECT_EQ(feeder({}, 100).result, nec::feeder_outcome::no_motors);
     for (const double limit : {0.0, -1.0, 10.5, std::numeric_limits<double>::quiet_NaN()}) {
@@ -267,6 +315,66 @@ TEST(FeederRun, BlankRecordsSkippedAndLinesKept) {
         const std::size_t end = working.find('\n', start);
         EXPECT_EQ(working[end - 1], ']') << working.substr(start, end - start);
         start = end + 1;
+    }
+}
+
+TEST(FeederRun, RecordsOnTheirOwnConditionsTheFeederOnTheCommandLines) {
+    // The 25 hp's record asks for an instantaneous trip: it counts as its
+    // inverse time breaker, 85 A up to 90 A; + 14 = 104: 100. The 10 hp's
+    // asks for aluminum: 125 % of 14 = 17.5 A, 12awg 20 A; at 200 ft,
+    // Ze = 3.2 x 0.85 + 0.068 x 0.5267827 = 2.7558212, 1.7320508 x 14 x
+    // 2.7558212 x 0.2 = 13.365023 V < 13.8: 2.90544 %. The 25 hp at 300 ft,
+    // copper 8awg: 2.67785 % (below). The feeder stays copper: 6awg, 1.87150
+    // V over 50 ft, 0.406849 %, as in the first test.
+    const feeder_run r = run("tag,hp,feet,breaker_type,metal\n"
+                             "M-25,25,300,instantaneous,\n"
+                             "M-10,10,200,,al\n",
+                             {50, 2.0});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const std::string_view line : {
+             "M-25 (line 2): 34 A, breaker instantaneous trip, fuses 60 A, branch drop 2.67785 % "
+             "[Table 430.250]",
+             "M-10 (line 3): 14 A, breaker 35 A, fuses 25 A, branch drop 2.90544 % "
+             "[Table 430.250]",
+             "Breaker: M-25 (line 2)'s instantaneous trip as an inverse time breaker, 250 % of "
+             "34 A = 85 A, up to 90 A [430.62(A) Exception No. 1]",
+             "Breaker: the largest branch breaker, 90 A of M-25 (line 2), + 14 A of the others = "
+             "104 A [430.62(A)]",
+             "Breaker: 104 A down to the standard 100 A, never up [240.6(A)]",
+             "Total to M-10 (line 3): 0.406849 % + 2.90544 % = 3.31229 % [215.2(A)(2) IN No. 2]",
+             "Use at least 6awg conductors for the feeder in 3/4\" rigid conduit, with one 8awg "
+             "grounding conductor in each conduit.",
+         }) {
+        EXPECT_TRUE(has_line(r.out, line)) << line << "\n" << r.out;
+    }
+}
+
+TEST(FeederRun, AluminumAndAnAmbientOnTheCommandLine) {
+    // The list of Feeder.AluminumInAHotAmbient, its branches at 10 ft so
+    // that their own drops stay small, the feeder at 300 ft on aluminum at
+    // 50 C: the working says why 4awg is under and 3awg not grown for.
+    nec::options hot;
+    hot.metal = nec::conductor_metal::aluminum;
+    hot.ambient = {50, nec::temperature_scale::celsius};
+    const feeder_run r = run("hp,feet\n25,10\n7.5,10\n7.5,10\n", {300, 2.0}, hot);
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const std::string_view line : {
+             "aluminum THHN, rated 90 C, ambient 50 C [options]",
+             "Ambient 50 C: the 46-50 C row, 90 C column: 0.82 [Table 310.15(B)(1)(1)]",
+             "125 % of 34 A + 22 A of the others = 64.5 A [430.24]",
+             "4awg: 75 A x 0.82 = 61.5 A at 90 C, 65 A at 75 C: 90 C limits [310.15(B)]",
+             "4awg: 61.5 A at 90 C x 0.82, under 64.5 A [Table 310.16]",
+             "3awg: 69.7 A at 90 C x 0.82, covers 64.5 A [Table 310.16]",
+             "R: aluminum in steel conduit; X: steel conduit [Table 9]",
+             "EGC: the 200 A row, aluminum: 4awg [Table 250.122]",
+             "3awg over 4awg is for the ambient (310.15(B)): not grown [250.122(B)]",
+             "Enlarged: 41740 x 66360 / 52620 cmil = 52640 cmil: 2awg [250.122(B)]",
+             "Use at least 2awg aluminum conductors for the feeder in 1-1/4\" rigid conduit, with "
+             "one 2awg aluminum grounding conductor in each conduit.",
+             "Protect the feeder with an inverse time breaker of at most 110 A or dual element "
+             "fuses of at most 80 A.",
+         }) {
+        EXPECT_TRUE(has_line(r.out, line)) << line << "\n" << r.out;
     }
 }
 
