@@ -29,6 +29,19 @@ TEST(FeederCommand, Statuses) {
     EXPECT_EQ(bad.err, "standard input:3: error: horsepower not a number\n"
                        "standard input: the feeder is not sized: 1 motor cannot be used\n");
 
+    // The schedule's column options and header reading, as --schedule's: a
+    // nameplate current named by --nameplate-column is read, and refused.
+    std::vector<std::string> named = feeder_args;
+    named.insert(named.end(),
+                 {"--hp-column", "Motor", "--feet-column", "Run", "--nameplate-column", "Plate A"});
+    const auto plate = run_binary("Motor,Run,Plate A\n25,300,34\n10,200,x\n", named);
+    EXPECT_EQ(plate.status, 1);
+    EXPECT_EQ(plate.err, "standard input:3: error: nameplate current not a positive number\n"
+                         "standard input: the feeder is not sized: 1 motor cannot be used\n");
+    const auto empty = run_binary("", feeder_args);
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.err, "standard input: the file is empty\n");
+
     const auto missing =
         run_binary("", {"--code", "nec2023", "--feeder", "50", "/nonexistent/list.csv"});
     EXPECT_EQ(missing.status, 2);
