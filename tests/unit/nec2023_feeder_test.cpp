@@ -331,22 +331,21 @@ TEST(FeederRun, RecordsOnTheirOwnConditionsTheFeederOnTheCommandLines) {
                              "M-10,10,200,,al\n",
                              {50, 2.0});
     EXPECT_EQ(r.status, 0) << r.err;
-    for (const std::string_view line : {
-             "M-25 (line 2): 34 A, breaker instantaneous trip, fuses 60 A, branch drop 2.67785 % "
-             "[Table 430.250]",
-             "M-10 (line 3): 14 A, breaker 35 A, fuses 25 A, branch drop 2.90544 % "
-             "[Table 430.250]",
-             "Breaker: M-25 (line 2)'s instantaneous trip as an inverse time breaker, 250 % of "
-             "34 A = 85 A, up to 90 A [430.62(A) Exception No. 1]",
-             "Breaker: the largest branch breaker, 90 A of M-25 (line 2), + 14 A of the others = "
-             "104 A [430.62(A)]",
-             "Breaker: 104 A down to the standard 100 A, never up [240.6(A)]",
-             "Total to M-10 (line 3): 0.406849 % + 2.90544 % = 3.31229 % [215.2(A)(2) IN No. 2]",
-             "Use at least 6awg conductors for the feeder in 3/4\" rigid conduit, with one 8awg "
-             "grounding conductor in each conduit.",
-         }) {
+    const auto says = [&r](std::string_view line) {
         EXPECT_TRUE(has_line(r.out, line)) << line << "\n" << r.out;
-    }
+    };
+    says("M-25 (line 2): 34 A, breaker instantaneous trip, fuses 60 A, branch drop 2.67785 % "
+         "[Table 430.250]");
+    says("M-10 (line 3): 14 A, breaker 35 A, fuses 25 A, branch drop 2.90544 % "
+         "[Table 430.250]");
+    says("Breaker: M-25 (line 2)'s instantaneous trip as an inverse time breaker, 250 % of "
+         "34 A = 85 A, up to 90 A [430.62(A) Exception No. 1]");
+    says("Breaker: the largest branch breaker, 90 A of M-25 (line 2), + 14 A of the others = "
+         "104 A [430.62(A)]");
+    says("Breaker: 104 A down to the standard 100 A, never up [240.6(A)]");
+    says("Total to M-10 (line 3): 0.406849 % + 2.90544 % = 3.31229 % [215.2(A)(2) IN No. 2]");
+    says("Use at least 6awg conductors for the feeder in 3/4\" rigid conduit, with one 8awg "
+         "grounding conductor in each conduit.");
 }
 
 TEST(FeederRun, AluminumAndAnAmbientOnTheCommandLine) {
@@ -358,24 +357,23 @@ TEST(FeederRun, AluminumAndAnAmbientOnTheCommandLine) {
     hot.ambient = {50, nec::temperature_scale::celsius};
     const feeder_run r = run("hp,feet\n25,10\n7.5,10\n7.5,10\n", {300, 2.0}, hot);
     EXPECT_EQ(r.status, 0) << r.err;
-    for (const std::string_view line : {
-             "aluminum THHN, rated 90 C, ambient 50 C [options]",
-             "Ambient 50 C: the 46-50 C row, 90 C column: 0.82 [Table 310.15(B)(1)(1)]",
-             "125 % of 34 A + 22 A of the others = 64.5 A [430.24]",
-             "4awg: 75 A x 0.82 = 61.5 A at 90 C, 65 A at 75 C: 90 C limits [310.15(B)]",
-             "4awg: 61.5 A at 90 C x 0.82, under 64.5 A [Table 310.16]",
-             "3awg: 69.7 A at 90 C x 0.82, covers 64.5 A [Table 310.16]",
-             "R: aluminum in steel conduit; X: steel conduit [Table 9]",
-             "EGC: the 200 A row, aluminum: 4awg [Table 250.122]",
-             "3awg over 4awg is for the ambient (310.15(B)): not grown [250.122(B)]",
-             "Enlarged: 41740 x 66360 / 52620 cmil = 52640 cmil: 2awg [250.122(B)]",
-             "Use at least 2awg aluminum conductors for the feeder in 1-1/4\" rigid conduit, with "
-             "one 2awg aluminum grounding conductor in each conduit.",
-             "Protect the feeder with an inverse time breaker of at most 110 A or dual element "
-             "fuses of at most 80 A.",
-         }) {
+    const auto says = [&r](std::string_view line) {
         EXPECT_TRUE(has_line(r.out, line)) << line << "\n" << r.out;
-    }
+    };
+    says("aluminum THHN, rated 90 C, ambient 50 C [options]");
+    says("Ambient 50 C: the 46-50 C row, 90 C column: 0.82 [Table 310.15(B)(1)(1)]");
+    says("125 % of 34 A + 22 A of the others = 64.5 A [430.24]");
+    says("4awg: 75 A x 0.82 = 61.5 A at 90 C, 65 A at 75 C: 90 C limits [310.15(B)]");
+    says("4awg: 61.5 A at 90 C x 0.82, under 64.5 A [Table 310.16]");
+    says("3awg: 69.7 A at 90 C x 0.82, covers 64.5 A [Table 310.16]");
+    says("R: aluminum in steel conduit; X: steel conduit [Table 9]");
+    says("EGC: the 200 A row, aluminum: 4awg [Table 250.122]");
+    says("3awg over 4awg is for the ambient (310.15(B)): not grown [250.122(B)]");
+    says("Enlarged: 41740 x 66360 / 52620 cmil = 52640 cmil: 2awg [250.122(B)]");
+    says("Use at least 2awg aluminum conductors for the feeder in 1-1/4\" rigid conduit, with "
+         "one 2awg aluminum grounding conductor in each conduit.");
+    says("Protect the feeder with an inverse time breaker of at most 110 A or dual element "
+         "fuses of at most 80 A.");
 }
 
 TEST(FeederRun, TotalDropOverFivePercentSaidPlainly) {
