@@ -31,8 +31,10 @@ std::string menu_with(const std::string& basis_line) {
     return menu.substr(0, first_line_end) + basis_line + "\r\n" + menu.substr(first_line_end);
 }
 
-const std::string default_basis = "Sizing by NEC 2023: 75C terminals, rigid conduit, pf 0.85, "
-                                  "drop under 3%.";
+// Wrapped at the last comma that keeps a line under 80 columns.
+const std::string default_basis =
+    "Sizing by NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, rigid conduit,\r\n"
+    "pf 0.85, drop under 3%, inverse time breaker, dual element fuses.";
 
 std::string echo(const std::string& hp, const std::string& feet) {
     return "\r\n\nCalculating for a " + hp + " h.p. motor, " + feet +
@@ -191,15 +193,17 @@ TEST(NecReports, OptionsReachTheReports) {
                                                   "--terminals", "60", "--max-drop", "5"});
     const circuit_texts pvc{
         "6awg", "Nema 2", "3/4\" PVC conduit", "34", "8.66", "1.88", "8awg", "90", "60", "39.1"};
-    EXPECT_EQ(r.out, menu_with("Sizing by NEC 2023: 60C terminals, PVC conduit, pf 1, drop "
-                               "under 5%.") +
+    EXPECT_EQ(r.out, menu_with("Sizing by NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, PVC "
+                               "conduit,\r\npf 1, drop under 5%, inverse time breaker, dual "
+                               "element fuses.") +
                          prompts + echo("25", "300") + long_min(pvc) + bell + sign_off);
     EXPECT_EQ(r.status, 0);
 
     const auto emt = run_binary(
         "q\n", {"--code", "nec2023", "--conduit", "emt", "--pf", "0.9", "--max-drop", "2.5"});
-    EXPECT_EQ(emt.out, menu_with("Sizing by NEC 2023: 75C terminals, EMT, pf 0.9, drop under "
-                                 "2.5%.") +
+    EXPECT_EQ(emt.out, menu_with("Sizing by NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, "
+                                 "EMT, pf 0.9,\r\ndrop under 2.5%, inverse time breaker, dual "
+                                 "element fuses.") +
                            sign_off);
 }
 
@@ -223,13 +227,15 @@ TEST(NecReports, UsageErrorsOfTheBasis) {
 TEST(NecReports, ScheduleOnTheNecBasis) {
     const auto r =
         run_binary("hp,feet\n25,300\n", {"--schedule", "-", "--terminals=60", "--code", "nec2023"});
-    EXPECT_EQ(r.out, "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
-                     "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
-                     "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,future_egc,"
-                     "future_breaker_a,future_fuse_a,future_disconnect_a,basis,result\n"
-                     "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
-                     "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,"
-                     "\"NEC 2023: 60C terminals, rigid conduit, pf 0.85, drop under 3%\",ok\n");
+    EXPECT_EQ(r.out,
+              "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
+              "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
+              "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,future_egc,"
+              "future_breaker_a,future_fuse_a,future_disconnect_a,basis,result\n"
+              "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
+              "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,"
+              "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, rigid conduit, pf 0.85, "
+              "drop under 3%, inverse time breaker, dual element fuses\",ok\n");
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
 }
@@ -251,8 +257,9 @@ TEST(NecReports, ConditionColumnsNeedTheNecBasis) {
     EXPECT_TRUE(
         nec.out.ends_with("\nP-101,25,300,75,34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,"
                           "4awg,\"1\"\"\",65,9.97,2.17,25,8awg,90,60,39.1,6awg,175,125,"
-                          "74.75,\"NEC 2023: 75C terminals, rigid conduit, pf 0.85, drop "
-                          "under 3%\",ok\n"))
+                          "74.75,\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, "
+                          "rigid conduit, pf 0.85, drop under 3%, inverse time breaker, dual "
+                          "element fuses\",ok\n"))
         << nec.out;
 
     const auto named =

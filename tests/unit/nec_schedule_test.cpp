@@ -39,7 +39,9 @@ const std::string result_header =
 
 // What every record sized on the default options names in its basis column,
 // quoted where the delimiter is a comma.
-const std::string default_basis = "NEC 2023: 75C terminals, rigid conduit, pf 0.85, drop under 3%";
+const std::string default_basis =
+    "NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, rigid conduit, pf 0.85, drop under 3%, "
+    "inverse time breaker, dual element fuses";
 const std::string default_basis_quoted = "\"" + default_basis + "\"";
 
 // The figures of each record are worked in tests/process/nec_reports_test.cpp
@@ -201,11 +203,16 @@ const std::string in_pvc_60c = "34,6awg,\"3/4\"\"\",Nema 2,8.66,1.88,50,Nema 3,3
                                "65,8.44,1.84,25,8awg,90,60,39.1,6awg,175,125,74.75";
 const std::string under_2_pct = "34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1-1/4\"\"\","
                                 "65,8.23,1.79,25,6awg,90,60,39.1,4awg,175,125,74.75";
-const std::string basis_60c = "\"NEC 2023: 60C terminals, rigid conduit, pf 0.85, drop under 3%\"";
-const std::string basis_emt = "\"NEC 2023: 75C terminals, EMT, pf 0.85, drop under 3%\"";
-const std::string basis_pvc = "\"NEC 2023: 60C terminals, PVC conduit, pf 1, drop under 5%\"";
+const std::string basis_60c =
+    "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, rigid conduit, pf 0.85, drop under 3%, "
+    "inverse time breaker, dual element fuses\"";
+const std::string basis_emt = "\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, EMT, pf 0.85, "
+                              "drop under 3%, inverse time breaker, dual element fuses\"";
+const std::string basis_pvc = "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, PVC conduit, "
+                              "pf 1, drop under 5%, inverse time breaker, dual element fuses\"";
 const std::string basis_2_pct =
-    "\"NEC 2023: 75C terminals, rigid conduit, pf 0.85, drop under 2%\"";
+    "\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, rigid conduit, pf 0.85, drop under 2%, "
+    "inverse time breaker, dual element fuses\"";
 // A record refused: the 24 columns without overloads, all empty but the
 // last (quoted: the reasons hold commas).
 std::string refused_with(std::string_view why) {
@@ -274,7 +281,9 @@ TEST(NecSchedule, ManyDistinctConditions) {
     for (const std::string& pf : pfs) {
         const std::string_view row = rows.substr(0, rows.find('\n'));
         rows.remove_prefix(row.size() + 1);
-        EXPECT_TRUE(row.ends_with(", pf " + pf + ", drop under 3%\",ok")) << row;
+        EXPECT_TRUE(row.ends_with(", pf " + pf +
+                                  ", drop under 3%, inverse time breaker, dual element fuses\",ok"))
+            << row;
     }
     EXPECT_TRUE(rows.empty());
 }

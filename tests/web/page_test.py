@@ -310,7 +310,9 @@ class Page(unittest.TestCase):
             self.choose_basis("nec2023", terminals="60", conduit="pvc")
             self.assertEqual(self.by_id("basis-name").get_attribute("textContent"),
                              "NEC 2023; 60 \u00b0C, PVC, schedule 40, Power factor 0.85,"
-                             " Voltage drop under 3 %")
+                             " Voltage drop under 3 %, Ambient 30C, Copper, THHN/THWN-2,"
+                             " Inverse time, Dual element (time-delay), Other than Design B"
+                             " energy-efficient or premium")
         finally:
             self.open_page()
 
@@ -432,9 +434,17 @@ class Page(unittest.TestCase):
         self.assertTrue(link.get_attribute("href").startswith("blob:"))
         link.click()
         saved = self.downloads / name
+        # Chromium may show the name before the bytes are in: done when no
+        # partial download is left and the size holds still.
         deadline = time.monotonic() + 30
-        while not saved.exists() and time.monotonic() < deadline:
-            time.sleep(0.1)
+        last = -1
+        while time.monotonic() < deadline:
+            partial = any(p.suffix == ".crdownload" for p in self.downloads.iterdir())
+            size = saved.stat().st_size if saved.exists() else -1
+            if size >= 0 and not partial and size == last:
+                break
+            last = size
+            time.sleep(0.2)
         return saved.read_bytes()
 
     def test_schedule_download_is_the_command_line_output(self):

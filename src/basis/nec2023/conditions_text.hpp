@@ -24,8 +24,9 @@ template <std::size_t N> struct held_words {
     }
 };
 
-// "75C terminals, rigid conduit, pf 0.85, drop under 3%".
-using conditions_words = held_words<160>;
+// "copper THHN/THWN-2 at 30C, 75C terminals, rigid conduit, pf 0.85, drop
+// under 3%, inverse time breaker, dual element fuses".
+using conditions_words = held_words<256>;
 
 // The menu's basis line and the schedule's basis column both name the
 // conditions in these words. Only for options_valid options.

@@ -33,10 +33,38 @@ std::optional<nameplate_inputs> nameplate_of(const record_inputs& inputs) {
 } // namespace
 
 menu_line nec_menu_line(const nec2023::options& opts) {
+    // A line may not reach the 80th column: a console that wraps there would
+    // add an empty line.
+    constexpr std::size_t widest = 79;
+    constexpr std::string_view heading = "Sizing by NEC 2023: ";
+    constexpr std::string_view between = ", ";
     menu_line line;
-    line.append("Sizing by NEC 2023: ");
-    line.append(nec2023::conditions_text(opts).view());
-    line.append(".\r\n");
+    line.append(heading);
+    std::size_t column = heading.size();
+    bool line_start = true;
+    std::string_view rest = nec2023::conditions_text(opts).view();
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(between);
+        const std::string_view part = rest.substr(0, end);
+        rest =
+            end == std::string_view::npos ? std::string_view{} : rest.substr(end + between.size());
+        // The part with the comma or the full stop after it.
+        const std::size_t width = part.size() + 1;
+        if (!line_start && column + 1 + width > widest) {
+            line.append("\r\n");
+            column = 0;
+            line_start = true;
+        }
+        if (!line_start) {
+            line.append(" ");
+            ++column;
+        }
+        line.append(part);
+        line.append(rest.empty() ? "." : ",");
+        column += width;
+        line_start = false;
+    }
+    line.append("\r\n");
     return line;
 }
 

@@ -7,8 +7,9 @@
 
 namespace motor460 {
 
-// The line under the menu's first one: the basis and its options.
-using menu_line = nec2023::held_words<128>;
+// The lines under the menu's first one: the basis and its options, each
+// within 80 columns.
+using menu_line = nec2023::held_words<288>;
 menu_line nec_menu_line(const nec2023::options& opts);
 
 // A motor sized by the NEC 2023 tables on one set of options.
