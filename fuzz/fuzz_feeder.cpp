@@ -61,20 +61,22 @@ void check_engine(std::span<const std::uint8_t> bytes, const nec::options& opts,
                   double limit) {
     std::vector<nec::feeder_branch> branches;
     for (std::size_t i = 0; i + 3 < bytes.size() && branches.size() < 64; i += 4) {
-        branches.push_back({static_cast<std::uint16_t>(bytes[i] * 24U + bytes[i + 1]),
-                            static_cast<std::uint16_t>(bytes[i + 2] * 16U),
-                            static_cast<std::uint16_t>(bytes[i + 3] * 16U),
-                            (bytes[i] & 1U) != 0,
-                            bytes[i + 1] / 32.0,
-                            i,
-                            {}});
+        branches.push_back(
+            {static_cast<std::uint16_t>(bytes[i] * 24U + bytes[i + 1]),
+             static_cast<std::uint16_t>(bytes[i + 2] * 16U),
+             static_cast<std::uint16_t>(bytes[i + 3] * 16U),
+             (bytes[i] & 1U) != 0,
+             bytes[i + 1] / 32.0,
+             i,
+             {},
+             (bytes[i + 2] & 1U) != 0 ? nec::motor_design::premium : nec::motor_design::standard});
     }
     const nec::feeder_result r = nec::size_feeder({branches, feet, limit}, opts);
     if (r.result != nec::feeder_outcome::ok) {
         check(r.result != nec::feeder_outcome::no_motors || branches.empty());
         return;
     }
-    check(r.chosen.covers_ampacity && nec::at_least(r.chosen.ampacity_total, r.required_ampacity));
+    check(r.chosen.covers_ampacity && nec::at_least(r.chosen.allowable_total, r.required_ampacity));
     check(r.drop_volts < r.limit_volts);
     check(r.egc.size <= r.chosen.wire.size);
     check_device(r.breaker, nec::breaker_ratings);
@@ -94,8 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     // The first byte picks the options, the next two the length (any, also
     // beyond the command line's), the third's top bits a limit, some of them
-    // out of range.
-    const nec::options opts = motor460::fuzz::nec_options(bytes[0]);
+    // out of range; the second and third also the devices and the conductor
+    // conditions. The list's own condition columns give each record its own.
+    const nec::options opts = motor460::fuzz::nec_options(bytes[0], bytes[1], bytes[2]);
     const auto feet = static_cast<std::uint16_t>(bytes[1] << 8U | bytes[2]);
     const double limit = static_cast<double>(bytes[2] >> 4U) * 0.75;
     const motor460::feeder_request request{feet, limit};
