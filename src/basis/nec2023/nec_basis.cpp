@@ -42,7 +42,9 @@ menu_line nec_menu_line(const nec2023::options& opts) {
     line.append(heading);
     std::size_t column = heading.size();
     bool line_start = true;
-    std::string_view rest = nec2023::conditions_text(opts).view();
+    // Held here: its view is valid only while it lives.
+    const nec2023::conditions_words conditions = nec2023::conditions_text(opts);
+    std::string_view rest = conditions.view();
     while (!rest.empty()) {
         const std::size_t end = rest.find(between);
         const std::string_view part = rest.substr(0, end);
