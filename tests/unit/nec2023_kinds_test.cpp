@@ -66,9 +66,12 @@ TEST(Nec2023Kinds, EveryConduitKindReachesItsUses) {
         EXPECT_EQ(row.label, c->label);
         const nec::options opts{nec::terminal_rating::c75, c->kind, 0.85, 3.0};
         EXPECT_TRUE(nec::options_valid(opts));
-        EXPECT_NE(
-            motor460::nec_menu_line(opts).view().find(" " + std::string(c->report_name) + ","),
-            std::string_view::npos);
+        // Built by appending: g++ -O3 for Windows misreads a literal plus a
+        // string as an overlapping copy.
+        std::string named = " ";
+        named += c->report_name;
+        named += ",";
+        EXPECT_NE(motor460::nec_menu_line(opts).view().find(named), std::string_view::npos);
         EXPECT_EQ(nec::fill_conduit({wire_size::awg1_0, 1}, wire_size::awg6, c->kind).trade_size,
                   c->trade_size);
         EXPECT_EQ(nec::impedance(wire_size::awg2, c->kind).r, c->r);
