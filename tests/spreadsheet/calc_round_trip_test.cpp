@@ -277,7 +277,8 @@ TEST(Spreadsheet, CalcKeepsEveryResultCell) {
     ASSERT_EQ(sized.status, 1) << sized.err; // P-15 is over 500 hp
     const table written = parse_csv(sized.out);
     ASSERT_FALSE(written.empty());
-    ASSERT_EQ(written.front().size(), 18U);
+    // tag, description, hp, feet, 13 results, basis, result.
+    ASSERT_EQ(written.front().size(), 19U);
 
     // The schedule does hold every trade size.
     std::set<std::string> conduits;

@@ -66,12 +66,10 @@ TEST(Nec2023Kinds, EveryConduitKindReachesItsUses) {
         EXPECT_EQ(row.label, c->label);
         const nec::options opts{nec::terminal_rating::c75, c->kind, 0.85, 3.0};
         EXPECT_TRUE(nec::options_valid(opts));
-        // Built by appending: g++ -O3 for Windows misreads a literal plus a
-        // string as an overlapping copy.
-        std::string named = " ";
-        named += c->report_name;
-        named += ",";
-        EXPECT_NE(motor460::nec_menu_line(opts).view().find(named), std::string_view::npos);
+        // The raceway as one part of the conditions.
+        std::string part(" ");
+        part.append(c->report_name).append(",");
+        EXPECT_NE(motor460::nec_menu_line(opts).view().find(part), std::string_view::npos);
         EXPECT_EQ(nec::fill_conduit({wire_size::awg1_0, 1}, wire_size::awg6, c->kind).trade_size,
                   c->trade_size);
         EXPECT_EQ(nec::impedance(wire_size::awg2, c->kind).r, c->r);
@@ -117,9 +115,9 @@ TEST(Nec2023Kinds, EveryTerminationColumnReachesItsUses) {
         EXPECT_EQ(row.rating, c->rating);
         EXPECT_EQ(row.label, c->label);
         const nec::options opts{c->rating, nec::conduit_kind::rmc, 0.85, 3.0};
-        EXPECT_NE(motor460::nec_menu_line(opts).view().find(", " + std::string(c->menu) +
-                                                            " terminals, rigid conduit,"),
-                  std::string_view::npos);
+        std::string part(", ");
+        part.append(c->menu).append(" terminals, rigid conduit,");
+        EXPECT_NE(motor460::nec_menu_line(opts).view().find(part), std::string_view::npos);
         motor460::nec_basis basis(opts);
         const std::string working = basis.size({25.0F, 300}, {}).working().text;
         EXPECT_NE(working.find(c->working_lines), std::string::npos) << working;
