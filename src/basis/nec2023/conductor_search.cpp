@@ -16,61 +16,169 @@ constexpr double system_volts = 460.0;
 constexpr double feet_per_kft = 1000.0;
 constexpr std::uint32_t conductor_percent = 125; // 430.22
 
+// What every candidate of one search shares: the figures, and the table
+// columns the options read, looked up once.
+struct search_terms {
+    std::uint16_t tenths_a = 0;
+    std::uint16_t feet = 0;
+    double limit_volts = 0.0;
+    std::uint8_t factor = 0; // the ambient's, hundredths
+    double sine = 0.0;       // sqrt(1 - pf x pf)
+    const std::array<ampacity_row, wire_size_count>* ampacities = nullptr; // the metal's
+    std::uint16_t ampacity_row::*terminals = nullptr;
+    double impedance_row::*r = nullptr; // the metal's in the conduit
+    double impedance_row::*x = nullptr;
+
+    [[nodiscard]] const ampacity_row& row(wire_size size) const {
+        return (*ampacities)[index_of(size)];
+    }
+    [[nodiscard]] std::uint16_t ampacity(wire_size size) const { return row(size).*terminals; }
+    [[nodiscard]] resistance_reactance impedance(wire_size size) const {
+        const impedance_row& table9 = impedance_table[index_of(size)];
+        return {table9.*r, table9.*x};
+    }
+};
+
+search_terms terms_of(std::uint16_t tenths_a, std::uint16_t feet, double limit_volts,
+                      const options& opts) {
+    const table9_columns& table9 = conduit_row(opts.conduit).impedance;
+    return {tenths_a,
+            feet,
+            limit_volts,
+            ambient_factor(opts.ambient),
+            std::sqrt(1.0 - opts.pf * opts.pf),
+            metal_of(opts.metal).ampacity,
+            terminal_row(opts.terminals).ampacity,
+            table9.r[index_of(opts.metal)],
+            table9.x};
+}
+
+// The smaller of the 90 °C column after the factor and the terminals'
+// column, hundredths of an ampere, one conductor: 310.15(B) corrects the
+// 90 °C column; 110.14(C) keeps the terminals' column, uncorrected, as the
+// bound. Both exact.
+struct one_allowable {
+    decimal corrected;
+    decimal terminal;
+    [[nodiscard]] bool terminals_limit() const { return terminal.units <= corrected.units; }
+    [[nodiscard]] const decimal& smaller() const {
+        return terminals_limit() ? terminal : corrected;
+    }
+};
+
+one_allowable allowable_of(wire_size size, std::uint16_t ampacity, const search_terms& terms) {
+    return {{std::uint64_t{terms.row(size).c90} * terms.factor, 2},
+            {std::uint64_t{ampacity} * 100U, 2}};
+}
+
+// hundredths / 100 >= 1.25 x tenths / 10, in integers: 8 x hundredths
+// >= 100 x tenths.
+bool covers(std::uint64_t total_hundredths, std::uint16_t tenths_a) {
+    return 8U * total_hundredths >= std::uint64_t{tenths_a} * 100U;
+}
+
+// A candidate's ampacities, without its drop.
+candidate ampacities(const conductor& wire, const search_terms& terms) {
+    candidate c;
+    c.wire = wire;
+    c.ampacity = terms.ampacity(wire.size);
+    c.ampacity_total = static_cast<std::uint16_t>(c.ampacity * wire.sets);
+    c.ampacity_90 = terms.row(wire.size).c90;
+    const one_allowable one = allowable_of(wire.size, c.ampacity, terms);
+    c.corrected = one.corrected;
+    c.terminals_limit = one.terminals_limit();
+    c.allowable = one.smaller();
+    c.allowable_total = {c.allowable.units * wire.sets, 2};
+    c.covers_ampacity = covers(c.allowable_total.units, terms.tenths_a);
+    return c;
+}
+
+double ze_of(const resistance_reactance& rx, const search_terms& terms, const options& opts) {
+    return rx.r * opts.pf + rx.x * terms.sine;
+}
+
+double drop_of(double ze, const conductor& wire, const search_terms& terms) {
+    const double current = terms.tenths_a / 10.0;
+    return std::sqrt(3.0) * current * ze * terms.feet / feet_per_kft / wire.sets;
+}
+
+void add_drop(candidate& c, const search_terms& terms, const options& opts) {
+    const resistance_reactance rx = terms.impedance(c.wire.size);
+    c.r_ohm_per_kft = rx.r;
+    c.x_ohm_per_kft = rx.x;
+    c.ze_ohm_per_kft = ze_of(rx, terms, opts);
+    c.drop_volts = drop_of(c.ze_ohm_per_kft, c.wire, terms);
+    c.below_limit = c.drop_volts < terms.limit_volts;
+}
+
+// The candidate whole, as the result and the working keep it.
+candidate whole(const conductor& wire, const search_terms& terms, const options& opts) {
+    candidate c = ampacities(wire, terms);
+    add_drop(c, terms, opts);
+    return c;
+}
+
 } // namespace
 
 candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
                    double limit_volts, const options& opts) {
-    candidate c;
-    c.wire = wire;
-    c.ampacity = ampacity(wire.size, opts.terminals, opts.metal);
-    c.ampacity_total = static_cast<std::uint16_t>(c.ampacity * wire.sets);
-    // 310.15(B) corrects the 90 °C column; 110.14(C) keeps the terminals'
-    // column, uncorrected, as the bound. Both in hundredths, exact.
-    c.ampacity_90 = ampacity_90(wire.size, opts.metal);
-    c.corrected = {std::uint64_t{c.ampacity_90} * ambient_factor(opts.ambient), 2};
-    const decimal terminal{std::uint64_t{c.ampacity} * 100U, 2};
-    c.terminals_limit = terminal.units <= c.corrected.units;
-    c.allowable = c.terminals_limit ? terminal : c.corrected;
-    c.allowable_total = {c.allowable.units * wire.sets, 2};
-    // hundredths / 100 >= 1.25 x tenths / 10, in integers: 8 x hundredths
-    // >= 100 x tenths.
-    c.covers_ampacity = 8U * c.allowable_total.units >= std::uint64_t{tenths_a} * 100U;
-    const resistance_reactance rx = impedance(wire.size, opts.conduit, opts.metal);
-    c.r_ohm_per_kft = rx.r;
-    c.x_ohm_per_kft = rx.x;
-    c.ze_ohm_per_kft = rx.r * opts.pf + rx.x * std::sqrt(1.0 - opts.pf * opts.pf);
-    const double current = tenths_a / 10.0;
-    c.drop_volts = std::sqrt(3.0) * current * c.ze_ohm_per_kft * feet / feet_per_kft / wire.sets;
-    c.below_limit = c.drop_volts < limit_volts;
-    return c;
+    return whole(wire, terms_of(tenths_a, feet, limit_volts, opts), opts);
 }
 
-void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts) {
+void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts,
+                      search_working* working) {
     const std::uint16_t tenths_a = circuit.row.tenths_a;
     circuit.required_ampacity = percent_of({tenths_a, 1}, conductor_percent);
     circuit.limit_volts = system_volts * opts.max_drop_pct / 100.0;
-    circuit.tried_count = 0;
-    bool minimum_found = false;
-    bool uncorrected_found = false;
+    const search_terms terms = terms_of(tenths_a, feet, circuit.limit_volts, opts);
+    if (working != nullptr) {
+        working->tried_count = 0;
+    }
+    // Up to the minimum, on the ampacities alone. Covering after the factor
+    // covers on the terminals' column too: the uncorrected minimum is never
+    // after the minimum.
     const wire_size smallest = metal_of(opts.metal).smallest;
-    for (const conductor& wire : candidate_order) {
+    bool uncorrected_found = false;
+    std::size_t next = 0;
+    for (; next < candidate_order.size(); ++next) {
+        const conductor& wire = candidate_order[next];
         if (wire.size < smallest) {
             continue;
         }
-        const candidate c = evaluate(wire, tenths_a, feet, circuit.limit_volts, opts);
-        if (!uncorrected_found && 8U * c.ampacity_total >= tenths_a) {
+        const std::uint16_t one = terms.ampacity(wire.size);
+        if (!uncorrected_found && 8U * one * wire.sets >= tenths_a) {
             uncorrected_found = true;
             circuit.uncorrected_minimum = wire;
         }
+        if (covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, tenths_a)) {
+            break;
+        }
+    }
+    // From the minimum on, each judged on its figures alone; only the
+    // candidates kept are made whole.
+    bool minimum_found = false;
+    for (; next < candidate_order.size(); ++next) {
+        const conductor& wire = candidate_order[next];
+        if (wire.size < smallest) {
+            continue;
+        }
+        const std::uint16_t one = terms.ampacity(wire.size);
+        const bool passes =
+            covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, tenths_a) &&
+            drop_of(ze_of(terms.impedance(wire.size), terms, opts), wire, terms) <
+                terms.limit_volts;
+        if (minimum_found && !passes && working == nullptr) {
+            continue;
+        }
+        const candidate c = whole(wire, terms, opts);
         if (!minimum_found) {
-            if (!c.covers_ampacity) {
-                continue;
-            }
             minimum_found = true;
             circuit.minimum = c;
         }
-        circuit.tried[circuit.tried_count++] = c;
-        if (c.covers_ampacity && c.below_limit) {
+        if (working != nullptr) {
+            working->tried[working->tried_count++] = c;
+        }
+        if (passes) {
             circuit.chosen = c;
             circuit.drop_volts = c.drop_volts;
             circuit.drop_percent = c.drop_volts / system_volts * 100.0;

@@ -33,9 +33,11 @@ static_assert(candidate_order.back().sets == most_sets &&
 candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
                    double limit_volts, const options& opts);
 
-// Fills required_ampacity, minimum, tried, limit_volts and, when a candidate
+// Fills required_ampacity, minimum, limit_volts and, when a candidate
 // passes, chosen, drop_volts and drop_percent; else the outcome
-// conductor_too_large. The row must be set.
-void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts);
+// conductor_too_large. The row must be set. With a working, the candidates
+// tried too.
+void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts,
+                      search_working* working);
 
 } // namespace motor460::nec2023

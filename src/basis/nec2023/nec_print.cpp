@@ -128,7 +128,8 @@ void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts
     out.add(line, "Table 310.16");
 }
 
-void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, const options& opts) {
+void conductor_lines(lines& out, const circuit_result& c, const nec2023::search_working& tried,
+                     std::uint16_t feet, const options& opts) {
     // The candidate just before the minimum, where the metal has one, fell
     // short of the ampacity.
     const nec2023::wire_size smallest = nec2023::metal_of(opts.metal).smallest;
@@ -155,8 +156,8 @@ void conductor_lines(lines& out, const circuit_result& c, std::uint16_t feet, co
     const std::string root3 = num(std::sqrt(3.0));
     const std::string kft = num(feet / 1000.0);
     out.add("Drop: " + root3 + " x A x Ze x ft/1000 / sets", "drop rule");
-    for (std::size_t i = 0; i < c.tried_count; ++i) {
-        const nec2023::candidate& t = c.tried.at(i);
+    for (std::size_t i = 0; i < tried.tried_count; ++i) {
+        const nec2023::candidate& t = tried.tried.at(i);
         // A candidate refused on ampacity needs no drop.
         if (!t.covers_ampacity) {
             ampacity_lines(out, t, opts, c);
@@ -305,9 +306,9 @@ void starter_line(lines& out, const circuit_result& c) {
 }
 
 void circuit_lines(lines& out, const std::string& rating, const circuit_result& c,
-                   std::uint16_t feet, const options& opts) {
+                   const nec2023::search_working& tried, std::uint16_t feet, const options& opts) {
     row_lines(out, rating, c);
-    conductor_lines(out, c, feet, opts);
+    conductor_lines(out, c, tried, feet, opts);
     if (c.result != nec2023::outcome::ok) {
         out.add("No larger candidate", "Table 310.16");
         return;
@@ -348,7 +349,8 @@ std::string nec_report(const nec_sized& sized) {
 
 } // namespace
 
-std::string nec_working_text(const nec_sized& sized, const overload_step& overload) {
+std::string nec_working_text(const nec_sized& sized, const nec2023::motor_working& tried,
+                             const overload_step& overload) {
     const float hp = sized.sized_motor_in.hp;
     const std::uint16_t feet = sized.sized_motor_in.feet;
     const options& opts = sized.opts;
@@ -365,7 +367,7 @@ std::string nec_working_text(const nec_sized& sized, const overload_step& overlo
                 ", pf " + num(opts.pf) + ", drop under " + num(opts.max_drop_pct) + " %",
             "options");
     out.add("Minimum: " + exact(hp) + " hp" + run, "motor");
-    circuit_lines(out, exact(hp) + " hp", r.minimum, feet, opts);
+    circuit_lines(out, exact(hp) + " hp", r.minimum, tried.minimum, feet, opts);
     if (overload.given) {
         overload_lines(out, overload);
     }
@@ -376,7 +378,7 @@ std::string nec_working_text(const nec_sized& sized, const overload_step& overlo
         if (r.future.result == nec2023::outcome::future_not_in_table) {
             out.add(num(r.future_hp) + " hp: beyond the table, not sized", "Table 430.250");
         } else {
-            circuit_lines(out, num(r.future_hp) + " hp", r.future, feet, opts);
+            circuit_lines(out, num(r.future_hp) + " hp", r.future, tried.future, feet, opts);
         }
     }
     out.add("Results", "NEC report");
