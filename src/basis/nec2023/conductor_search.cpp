@@ -53,6 +53,36 @@ search_terms terms_of(std::uint16_t tenths_a, std::uint16_t feet, double limit_v
             table9.x};
 }
 
+// One past the last candidate of each one's sets, the largest size of them.
+constexpr std::array<std::uint8_t, max_candidates> group_ends = [] {
+    std::array<std::uint8_t, max_candidates> ends{};
+    std::size_t end = candidate_order.size();
+    for (std::size_t i = candidate_order.size(); i-- > 0;) {
+        if (i + 1 < candidate_order.size() &&
+            candidate_order[i].sets != candidate_order[i + 1].sets) {
+            end = i + 1;
+        }
+        ends[i] = static_cast<std::uint8_t>(end);
+    }
+    return ends;
+}();
+
+// Every column rises with the size, from each metal's smallest: a set that
+// its largest size does not reach, no smaller one reaches.
+constexpr bool columns_rise() {
+    for (const metal_row& metal : metals) {
+        const auto& table = *metal.ampacity;
+        for (std::size_t i = index_of(metal.smallest) + 1; i < wire_size_count; ++i) {
+            if (table[i].c60 <= table[i - 1].c60 || table[i].c75 <= table[i - 1].c75 ||
+                table[i].c90 <= table[i - 1].c90) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(columns_rise());
+
 // The smaller of the 90 °C column after the factor and the terminals'
 // column, hundredths of an ampere, one conductor: 310.15(B) corrects the
 // 90 °C column; 110.14(C) keeps the terminals' column, uncorrected, as the
@@ -140,8 +170,22 @@ void search_conductor(circuit_result& circuit, std::uint16_t feet, const options
     const wire_size smallest = metal_of(opts.metal).smallest;
     bool uncorrected_found = false;
     std::size_t next = 0;
+    const auto reaches = [&](const conductor& wire, std::uint16_t one) {
+        return covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, tenths_a);
+    };
     for (; next < candidate_order.size(); ++next) {
         const conductor& wire = candidate_order[next];
+        if (next == 0 || wire.sets != candidate_order[next - 1].sets) {
+            // A set whose largest size reaches neither minimum is passed over.
+            const std::size_t last = group_ends[next] - 1U;
+            const conductor& largest = candidate_order[last];
+            const std::uint16_t most = terms.ampacity(largest.size);
+            if (!reaches(largest, most) &&
+                (uncorrected_found || 8U * most * largest.sets < tenths_a)) {
+                next = last;
+                continue;
+            }
+        }
         if (wire.size < smallest) {
             continue;
         }
@@ -150,7 +194,7 @@ void search_conductor(circuit_result& circuit, std::uint16_t feet, const options
             uncorrected_found = true;
             circuit.uncorrected_minimum = wire;
         }
-        if (covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, tenths_a)) {
+        if (reaches(wire, one)) {
             break;
         }
     }
