@@ -580,6 +580,26 @@ class Page(unittest.TestCase):
         finally:
             self.choose_basis("builtin")
 
+    def test_browser_that_cannot_unpack_the_calculator_says_so(self):
+        # The calculator is inlined gzip-compressed: a browser without
+        # DecompressionStream gets words, not a Calculate that never wakes.
+        added = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                             {"source": "delete window.DecompressionStream"})
+        try:
+            self.browser.get(self.url)
+            WebDriverWait(self.browser, 30).until(
+                lambda b: b.find_element(By.ID, "hp-refusal").text)
+            self.assertTrue(self.by_id("hp-refusal").text.startswith(
+                "This browser cannot run the calculator: it takes "))
+            self.assertFalse(self.by_id("calculate").is_enabled())
+            self.assertIsNone(self.js("return document.documentElement.dataset.ready"))
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                         {"identifier": added["identifier"]})
+            self.open_page()
+        self.assertEqual(self.by_id("hp-refusal").text, "")
+        self.assertTrue(self.by_id("calculate").is_enabled())
+
     def test_zz_nothing_loaded_from_outside_the_page(self):
         # Named zz so that it runs last, after every other part has been used.
         names = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
