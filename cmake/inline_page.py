@@ -4,15 +4,25 @@ data block the page's own script unpacks) and emscripten's script.
 
 Usage: inline_page.py SHELL.html MODULE.js MODULE.wasm OUT.html
 
-The same inputs give the same bytes: the gzip header carries no time and no
-file name.
+The same inputs give the same bytes: the gzip header is written here, with
+no time, no file name and "unknown" for the system (Python's own gzip takes
+the system byte from zlib since 3.11).
 """
 import base64
-import gzip
+import struct
 import sys
+import zlib
 from pathlib import Path
 
 PLACE = "{{{ SCRIPT }}}"
+
+
+def gzipped(data):
+    packer = zlib.compressobj(9, zlib.DEFLATED, -zlib.MAX_WBITS)
+    body = packer.compress(data) + packer.flush()
+    # Deflate, no flags, time 0, best compression, system unknown.
+    header = b"\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\xff"
+    return header + body + struct.pack("<II", zlib.crc32(data), len(data) & 0xFFFFFFFF)
 
 
 def main():
@@ -23,7 +33,7 @@ def main():
         sys.exit(f"{shell}: {PLACE} must be there once")
     if "</script" in code.lower():
         sys.exit(f"{script}: '</script' would end the inlined script early")
-    packed = base64.b64encode(gzip.compress(wasm.read_bytes(), compresslevel=9, mtime=0))
+    packed = base64.b64encode(gzipped(wasm.read_bytes()))
     inlined = ('<script type="application/gzip" id="calculator">' + packed.decode("ascii")
                + "</script>\n<script>\n" + code + "\n</script>")
     out.write_bytes(page.replace(PLACE, inlined).encode("utf-8"))
