@@ -689,7 +689,8 @@ class Page(unittest.TestCase):
                     run = native([*options, "--feeder-max-drop", drop, "--feeder", feet,
                                   path.name], cwd=path.parent)
                     self.assertEqual(run.returncode, 2)
-                    self.assertIn((feet_refusal or drop_refusal)[6:-1], run.stderr.decode())
+                    # (The first it meets: both refused, the drop limit.)
+                    self.assertIn((drop_refusal or feet_refusal)[6:-1], run.stderr.decode())
             # At the limits the feeder is sized; left blank there is none.
             self.assertIsNotNone(self.feeder_answer("5000", "10"))
             self.assertIsNotNone(self.feeder_answer("10", "0.1"))
