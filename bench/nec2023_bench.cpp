@@ -1,16 +1,21 @@
-// One motor sized by the NEC basis, minimum and future circuits with the
-// whole working, over the same mix of ratings and lengths as the built-in:
-// by the engine itself and through the basis the front ends call.
+// One motor sized by the NEC basis, minimum and future circuits, over the
+// same mix of ratings and lengths as the built-in: by the engine itself as
+// the schedule sizes it (no working), with the working --explain prints,
+// through the basis the front ends call, and beside the built-in basis.
 
 #include "basis/basis.hpp"
+#include "basis/builtin/sizing.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 #include "motor_mix.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -21,18 +26,34 @@ constexpr auto mix = motor_mix();
 
 void nec2023_size_motor(benchmark::State& state) {
     const motor460::nec2023::options opts{};
+    motor460::nec2023::motor_result result;
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& m = mix[i++ % mix_size];
-        const auto result =
-            motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), opts);
+        motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), opts, result);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-// The basis sizes into the value it holds, which its reports, cells and
-// working are then written from.
+// The same with every candidate tried kept, as for --explain.
+void nec2023_size_motor_working(benchmark::State& state) {
+    const motor460::nec2023::options opts{};
+    motor460::nec2023::motor_result result;
+    motor460::nec2023::motor_working working;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& m = mix[i++ % mix_size];
+        motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), opts, result,
+                                      &working);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(working);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The basis sizes into the value it holds, which its reports and cells are
+// then written from.
 void nec_basis_size(benchmark::State& state) {
     motor460::nec_basis basis(motor460::nec2023::options{});
     std::size_t i = 0;
@@ -46,7 +67,40 @@ void nec_basis_size(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The NEC engine's time per motor over the built-in basis' (size_builtin),
+// both circuits each, timed in turns over the whole mix in one run; the
+// fastest pass of each counts, as the machine is shared. Target: at most 3.
+void nec_over_builtin(benchmark::State& state) {
+    const motor460::nec2023::options opts{};
+    motor460::nec2023::motor_result result;
+    motor460::motor_sizing sizing;
+    float drop = 0.0F;
+    using clock = std::chrono::steady_clock;
+    double best_nec = std::numeric_limits<double>::infinity();
+    double best_builtin = best_nec;
+    for (auto _ : state) {
+        const clock::time_point t0 = clock::now();
+        for (const auto& m : mix) {
+            motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), opts, result);
+            benchmark::DoNotOptimize(result);
+        }
+        const clock::time_point t1 = clock::now();
+        for (const auto& m : mix) {
+            motor460::size_builtin(m.hp, static_cast<std::uint16_t>(m.feet), drop, sizing);
+            drop = sizing.minimum.record.flvd_volts;
+            benchmark::DoNotOptimize(sizing);
+        }
+        const clock::time_point t2 = clock::now();
+        best_nec = std::min(best_nec, std::chrono::duration<double>(t1 - t0).count());
+        best_builtin = std::min(best_builtin, std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["nec_over_builtin"] = best_nec / best_builtin;
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(2 * mix_size));
+}
+
 } // namespace
 
 BENCHMARK(nec2023_size_motor);
+BENCHMARK(nec2023_size_motor_working);
 BENCHMARK(nec_basis_size);
+BENCHMARK(nec_over_builtin);

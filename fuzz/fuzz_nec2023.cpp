@@ -39,22 +39,33 @@ template <typename T> T take(const std::uint8_t*& data, std::size_t& size) {
     return value;
 }
 
-void check_circuit(const nec::circuit_result& m, const nec::options& opts) {
+// `w` the working of the same circuit, sized again.
+void check_circuit(const nec::circuit_result& m, const nec::search_working& w,
+                   const nec::options& opts) {
     if (m.result != nec::outcome::ok && m.result != nec::outcome::conductor_too_large) {
+        check(w.tried_count == 0);
         return;
     }
-    check(m.tried_count > 0 && m.tried_count <= nec::max_candidates);
+    check(w.tried_count > 0 && w.tried_count <= nec::max_candidates);
+    check(w.tried[0].wire.size == m.minimum.wire.size &&
+          w.tried[0].wire.sets == m.minimum.wire.sets);
     check(m.minimum.covers_ampacity);
-// breaker, fuses and design (two bits each but one for the last two);
-// 7-14 and 15-22: the bits of pf and max_drop_pct; 23-24 the ambient's
-// degrees, 25 its scale (two bits), the metal and the insulation (two bits
-// each); the rest, split at the first comma, the nameplate and service
-// factor texts.
-#include "basis/nec2023/metals.hpp"
+    check(m.minimum.wire.size >= nec::metal_of(opts.metal).smallest);
+    // A setting has no standard rating; a rated breaker has one. The grounding
+    // conductor is read for no less than the fuses offered.
+    check(m.breaker.setting == (m.breaker.rating_a == 0));
+    check(m.fuse.rating_a > 0 && !m.starter.empty());
+    check(m.egc_for.larger() >= m.fuse.rating_a && m.egc_for.breaker_a > 0);
+    check(m.egc_for.by_dual_fuse == m.breaker.setting);
+    check(!nec::rating_text(m.breaker).view().empty());
     check(!nec::decimal_text(m.disconnect).view().empty());
     if (m.result != nec::outcome::ok) {
         return;
     }
+    // The working ends at the chosen one, with the same drop.
+    const nec::candidate& last = w.tried.at(w.tried_count - 1);
+    check(last.wire.size == m.chosen.wire.size && last.wire.sets == m.chosen.wire.sets &&
+          last.drop_volts == m.drop_volts);
     check(m.chosen.covers_ampacity && m.chosen.below_limit);
     check(m.drop_volts < 460.0 * opts.max_drop_pct / 100.0);
     check(m.egc.size <= m.chosen.wire.size);
@@ -86,13 +97,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     motor460::nec_basis basis(opts);
     const auto& sized = dynamic_cast<const motor460::nec_sized&>(basis.size({hp, feet}, {}));
     const nec::motor_result& motor = sized.result;
+    nec::motor_result again;
+    nec::motor_working working;
+    nec::size_motor(hp, feet, opts, again, &working);
     const bool in_range = hp >= 0.0F && hp <= 500.0F;
     check((motor.result == nec::outcome::ok) == (nec::options_valid(opts) && in_range));
+    check(again.result == motor.result);
     if (motor.result == nec::outcome::ok) {
         check(motor.minimum.row.hp >= hp);
-        check_circuit(motor.minimum, opts);
+        check_circuit(motor.minimum, working.minimum, opts);
         check(motor.future_hp > hp);
-        check_circuit(motor.future, opts);
+        check_circuit(motor.future, working.future, opts);
     }
 
     const std::string_view rest(reinterpret_cast<const char*>(data), size);

@@ -157,7 +157,23 @@ std::uint32_t breaker_percent(const nec::options& opts) {
 
 constexpr std::uint16_t lengths[] = {10, 100, 250, 500, 1000, 2500, 5000};
 
-void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::options& opts) {
+// The working, where it was asked for: every candidate from the minimum on,
+// in order, each with its own verdict and drop, up to the last one tried.
+void check_tried(const nec::search_working& w, const std::vector<nec::conductor>& order,
+                 std::size_t first_covering, std::size_t last, std::uint16_t tenths,
+                 std::uint16_t feet, const nec::options& opts) {
+    ASSERT_EQ(w.tried_count, last - first_covering + 1);
+    for (std::size_t i = 0; i < w.tried_count; ++i) {
+        const nec::candidate& t = w.tried.at(i);
+        EXPECT_EQ(t.wire.size, order[first_covering + i].size);
+        EXPECT_EQ(t.wire.sets, order[first_covering + i].sets);
+        EXPECT_EQ(t.covers_ampacity, covers(t.wire, tenths, opts));
+        EXPECT_EQ(t.drop_volts, drop_of(t.wire, tenths / 10.0, feet, opts));
+    }
+}
+
+void check_circuit(const nec::circuit_result& m, const nec::search_working* w, std::uint16_t feet,
+                   const nec::options& opts) {
     const std::vector<nec::conductor> order = candidates(opts.metal);
     const std::uint16_t tenths = m.row.tenths_a;
     const double amperes = tenths / 10.0;
@@ -202,7 +218,9 @@ void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::
     egc_device_a = std::max(egc_device_a, fuse_a);
     if (first_passing == order.size()) {
         EXPECT_EQ(m.result, nec::outcome::conductor_too_large);
-        EXPECT_EQ(m.tried_count, order.size() - first_covering);
+        if (w != nullptr) {
+            check_tried(*w, order, first_covering, order.size() - 1, tenths, feet, opts);
+        }
         return;
     }
     ASSERT_EQ(m.result, nec::outcome::ok);
@@ -212,7 +230,9 @@ void check_circuit(const nec::circuit_result& m, std::uint16_t feet, const nec::
     EXPECT_TRUE(covers(chosen, tenths, opts));
     EXPECT_LT(m.drop_volts, limit);
     EXPECT_EQ(m.drop_volts, drop_of(chosen, amperes, feet, opts));
-    EXPECT_EQ(m.tried_count, first_passing - first_covering + 1);
+    if (w != nullptr) {
+        check_tried(*w, order, first_covering, first_passing, tenths, feet, opts);
+    }
     // The EGC: of the metal's column, grown only past the minimum after the
     // factor, never above one phase conductor, never below the table size
     // unless that cap holds.
@@ -250,8 +270,13 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
                              << static_cast<int>(opts.breaker) << static_cast<int>(opts.fuse)
                              << static_cast<int>(opts.design) << ", ambient "
                              << opts.ambient.degrees << ", metal " << static_cast<int>(opts.metal));
+                // Sized as the schedule sizes it, and again with the working.
                 const nec::motor_result motor = nec::size_motor(static_cast<float>(hp), feet, opts);
+                nec::motor_result again;
+                nec::motor_working working;
+                nec::size_motor(static_cast<float>(hp), feet, opts, again, &working);
                 ASSERT_EQ(motor.result, nec::outcome::ok);
+                ASSERT_EQ(again.result, nec::outcome::ok);
                 // The row is the first at or above the rating.
                 EXPECT_GE(motor.minimum.row.hp, hp);
                 EXPECT_EQ(motor.minimum.row.raised, motor.minimum.row.hp > hp);
@@ -261,14 +286,17 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
                         break;
                     }
                 }
-                check_circuit(motor.minimum, feet, opts);
+                check_circuit(motor.minimum, nullptr, feet, opts);
+                check_circuit(again.minimum, &working.minimum, feet, opts);
                 EXPECT_GT(motor.future_hp, hp);
                 if (motor.future_hp > 500.0) {
                     EXPECT_EQ(motor.future.result, nec::outcome::future_not_in_table);
+                    EXPECT_EQ(working.future.tried_count, 0);
                 } else {
                     // A rating between rows may step to its own row (4 hp: 5 hp).
                     EXPECT_GE(motor.future.row.tenths_a, motor.minimum.row.tenths_a);
-                    check_circuit(motor.future, feet, opts);
+                    check_circuit(motor.future, nullptr, feet, opts);
+                    check_circuit(again.future, &working.future, feet, opts);
                 }
                 if (testing::Test::HasFailure()) {
                     return;

@@ -42,6 +42,18 @@ constexpr nec::options emt{nec::terminal_rating::c75, nec::conduit_kind::emt, 0.
 constexpr nec::options unity_pf{nec::terminal_rating::c75, nec::conduit_kind::rmc, 1.0, 3.0};
 constexpr nec::options drop_2pct{nec::terminal_rating::c75, nec::conduit_kind::rmc, 0.85, 2.0};
 
+// A motor sized with the working, which only --explain asks for.
+struct with_working {
+    nec::motor_result motor;
+    nec::motor_working working;
+};
+
+with_working size_with_working(float hp, std::uint16_t feet, const nec::options& opts) {
+    with_working sized;
+    nec::size_motor(hp, feet, opts, sized.motor, &sized.working);
+    return sized;
+}
+
 // The motor's own circuit. Conduit fill: 3 phase + 1 EGC of Table 5 THHN
 // against the 40 % column of Table 4.
 const circuit_case circuit_cases[] = {
@@ -261,13 +273,14 @@ TEST(Nec2023Future, AboveTheTableIsNotSizedButTheMotorIs) {
 TEST(Nec2023Outcome, NoConductorKeepsTheDropBelowTheLimit) {
     // 500 hp at 5000 ft: even 8 x 500 kcmil drops k x 590 x 0.049936 x 5000 /
     // 1000 / 8 = 31.9 V. The protection still stands: it needs only the current.
-    const nec::motor_result motor = nec::size_motor(500.0F, 5000, rmc);
-    const nec::circuit_result& m = motor.minimum;
+    const with_working sized = size_with_working(500.0F, 5000, rmc);
+    const nec::circuit_result& m = sized.motor.minimum;
     EXPECT_EQ(m.result, nec::outcome::conductor_too_large);
     EXPECT_EQ(nec::conductor_text(m.minimum.wire).view(), "2x500MCM");
     // Tried from 2 x 500 (the 27th candidate) to 8 x 500 (the 81st).
-    ASSERT_EQ(m.tried_count, 81 - 26);
-    EXPECT_EQ(nec::conductor_text(m.tried[m.tried_count - 1].wire).view(), "8x500MCM");
+    const nec::search_working& w = sized.working.minimum;
+    ASSERT_EQ(w.tried_count, 81 - 26);
+    EXPECT_EQ(nec::conductor_text(w.tried[w.tried_count - 1].wire).view(), "8x500MCM");
     EXPECT_EQ(m.breaker.rating_a, 1600);
     EXPECT_EQ(m.fuse.rating_a, 1200);
     EXPECT_EQ(m.starter, "Nema 7");
@@ -310,7 +323,9 @@ TEST(Nec2023Outcome, RefusesWhatIsOutOfRange) {
 // The working the callers print: each candidate from the minimum on.
 TEST(Nec2023Working, CandidatesFromTheMinimumInOrder) {
     // 250 hp at 600 ft (see the table above).
-    const nec::circuit_result m = nec::size_motor(250.0F, 600, rmc).minimum;
+    const with_working sized = size_with_working(250.0F, 600, rmc);
+    const nec::circuit_result& m = sized.motor.minimum;
+    const nec::search_working& w = sized.working.minimum;
     EXPECT_EQ(nec::decimal_text(m.required_ampacity).view(), "377.5");
     EXPECT_EQ(m.limit_volts, 13.8);
     struct step {
@@ -327,10 +342,10 @@ TEST(Nec2023Working, CandidatesFromTheMinimumInOrder) {
         {"2x2/0awg", 350, false, "17.8", false}, {"2x3/0awg", 400, true, "14.8", false},
         {"2x4/0awg", 460, true, "12.6", true},
     };
-    ASSERT_EQ(m.tried_count, std::size(expected));
+    ASSERT_EQ(w.tried_count, std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
-        const nec::candidate& c = m.tried[i];
+        const nec::candidate& c = w.tried[i];
         EXPECT_EQ(nec::conductor_text(c.wire).view(), expected[i].wire);
         EXPECT_EQ(c.ampacity_total, expected[i].ampacity_total);
         EXPECT_EQ(c.covers_ampacity, expected[i].covers);

@@ -62,15 +62,17 @@ struct conductor_found {
     double drop_percent = 0.0;
 };
 
-// The candidates of the options' metal from the minimum on, written to
-// `tried` up to the chosen one (or all when none passes).
+// The candidates of the options' metal from the minimum on; with a
+// working, those tried written to it, up to the chosen one (or all when none
+// passes).
 conductor_found search_candidates(const conductor_need& need, const options& opts,
-                                  std::span<candidate, max_candidates> tried,
-                                  std::uint8_t& tried_count);
+                                  search_working* working);
 
-// Fills required_ampacity, minimum, tried, limit_volts and, when a candidate
+// Fills required_ampacity, minimum, limit_volts and, when a candidate
 // passes, chosen, drop_volts and drop_percent; else the outcome
-// conductor_too_large. The row must be set.
-void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts);
+// conductor_too_large. The row must be set. With a working, the candidates
+// tried too.
+void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts,
+                      search_working* working);
 
 } // namespace motor460::nec2023

@@ -2,6 +2,7 @@
 
 #include "basis/nec2023/nec.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -11,9 +12,23 @@ namespace motor460::nec2023 {
 
 inline constexpr std::uint8_t most_decimals = 19; // 10^19 still fits 64 bits
 
-constexpr std::uint64_t power_of_ten(std::uint8_t exponent) {
+// Read from a table: the ratings' comparisons take one each.
+inline constexpr std::array<std::uint64_t, most_decimals + 1> integer_powers_of_ten = [] {
+    std::array<std::uint64_t, most_decimals + 1> p{};
     std::uint64_t value = 1;
-    for (std::uint8_t i = 0; i < exponent; ++i) {
+    for (std::uint64_t& x : p) {
+        x = value;
+        value *= 10U;
+    }
+    return p;
+}();
+
+constexpr std::uint64_t power_of_ten(std::uint8_t exponent) {
+    if (exponent < integer_powers_of_ten.size()) {
+        return integer_powers_of_ten[exponent];
+    }
+    std::uint64_t value = integer_powers_of_ten.back();
+    for (std::uint8_t i = most_decimals; i < exponent; ++i) {
         value *= 10U;
     }
     return value;

@@ -107,7 +107,10 @@ feeder_result size_feeder(const feeder_input& input, const options& opts) {
     constexpr std::uint64_t beyond_any = UINT32_MAX;
     const auto tenths = static_cast<std::uint32_t>(total < beyond_any ? total : beyond_any);
     r.need = {r.required_ampacity, tenths, input.feet, input.max_drop_pct};
-    const conductor_found found = search_candidates(r.need, opts, r.tried, r.tried_count);
+    search_working tried;
+    const conductor_found found = search_candidates(r.need, opts, &tried);
+    r.tried = tried.tried;
+    r.tried_count = tried.tried_count;
     r.minimum = found.minimum;
     r.uncorrected_minimum = found.uncorrected_minimum;
     r.limit_volts = found.limit_volts;

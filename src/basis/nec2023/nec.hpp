@@ -207,7 +207,7 @@ struct egc_devices {
 
 // One circuit: the motor's rating, or the future one.
 // Always filled (outcome ok or conductor_too_large): row, required_ampacity,
-// minimum, tried, limit_volts, starter, breaker, fuse, egc_for, disconnect.
+// minimum, limit_volts, starter, breaker, fuse, egc_for, disconnect.
 // Filled only with outcome ok: chosen, drop_volts, drop_percent, conduit, egc.
 struct circuit_result {
     outcome result = outcome::ok;
@@ -217,10 +217,6 @@ struct circuit_result {
     // The first covering on the terminals' column alone: where it is smaller
     // than the minimum, the ambient enlarged the conductor (no 250.122(B)).
     conductor uncorrected_minimum;
-    // From the minimum on, in order, up to the chosen one (or all when none
-    // passes); those below the ampacity stay in with covers_ampacity false.
-    std::array<candidate, max_candidates> tried{};
-    std::uint8_t tried_count = 0;
     candidate chosen;         // the last one tried when ok
     double limit_volts = 0.0; // 460 x PCT / 100
     double drop_volts = 0.0;
@@ -243,10 +239,27 @@ struct motor_result {
     circuit_result future;        // outcome future_not_in_table above 500 hp
 };
 
+// The working of one circuit's conductor search: from the minimum on, in
+// order, up to the chosen one (or all when none passes); those below the
+// ampacity stay in with covers_ampacity false.
+struct search_working {
+    std::array<candidate, max_candidates> tried{};
+    std::uint8_t tried_count = 0;
+};
+
+// Both circuits' searches; a circuit not searched tried none.
+struct motor_working {
+    search_working minimum;
+    search_working future;
+};
+
 // hp as the field reader and the prompt store it; feet a whole number.
 motor_result size_motor(float hp, std::uint16_t feet, const options& opts);
-// The same into a result that is kept, so that a large value is not copied.
-void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& motor);
+// The same into a result that is kept; the candidates tried only where a
+// working is asked for (it is large, and only --explain prints it). The
+// result is the same either way.
+void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& motor,
+                motor_working* working = nullptr);
 
 // ---- Overload (schedule) -------------------------------------------------
 

@@ -106,7 +106,11 @@ working_text nec_sized::working(const record_inputs& inputs) const {
             return {{}, 1, step.result.error};
         }
     }
-    return {nec_working_text(*this, step), 0, {}};
+    // The candidates tried are sized here alone: no other output needs them.
+    nec2023::motor_result again;
+    nec2023::motor_working tried;
+    nec2023::size_motor(sized_motor_in.hp, sized_motor_in.feet, opts, again, &tried);
+    return {nec_working_text(*this, tried, step), 0, {}};
 }
 
 std::vector<figure_name> nec_sized::figure_names() const {

@@ -320,13 +320,13 @@ void starter_line(lines& out, const circuit_result& c) {
 }
 
 void circuit_lines(lines& out, const std::string& rating, const circuit_result& c,
-                   std::uint16_t feet, const options& opts) {
+                   const nec2023::search_working& tried, std::uint16_t feet, const options& opts) {
     row_lines(out, rating, c);
     const conductor_search_view search{
         {c.required_ampacity, c.row.tenths_a, feet, opts.max_drop_pct},
         c.row.current_text,
         c.minimum,
-        std::span(c.tried).first(c.tried_count),
+        std::span(tried.tried).first(tried.tried_count),
         c.limit_volts,
         "drop limit"};
     conductor_lines(out, search, opts);
@@ -372,7 +372,8 @@ std::string nec_report(const nec_sized& sized) {
 
 } // namespace
 
-std::string nec_working_text(const nec_sized& sized, const overload_step& overload) {
+std::string nec_working_text(const nec_sized& sized, const nec2023::motor_working& tried,
+                             const overload_step& overload) {
     const float hp = sized.sized_motor_in.hp;
     const std::uint16_t feet = sized.sized_motor_in.feet;
     const options& opts = sized.opts;
@@ -385,7 +386,7 @@ std::string nec_working_text(const nec_sized& sized, const overload_step& overlo
                 ", pf " + num(opts.pf) + ", drop under " + num(opts.max_drop_pct) + " %",
             "options");
     out.add("Minimum: " + exact(hp) + " hp" + run, "motor");
-    circuit_lines(out, exact(hp) + " hp", r.minimum, feet, opts);
+    circuit_lines(out, exact(hp) + " hp", r.minimum, tried.minimum, feet, opts);
     if (overload.given) {
         overload_lines(out, overload);
     }
@@ -396,7 +397,7 @@ std::string nec_working_text(const nec_sized& sized, const overload_step& overlo
         if (r.future.result == nec2023::outcome::future_not_in_table) {
             out.add(num(r.future_hp) + " hp: beyond the table, not sized", "Table 430.250");
         } else {
-            circuit_lines(out, num(r.future_hp) + " hp", r.future, feet, opts);
+            circuit_lines(out, num(r.future_hp) + " hp", r.future, tried.future, feet, opts);
         }
     }
     out.add("Results", "NEC report");

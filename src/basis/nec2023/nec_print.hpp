@@ -19,10 +19,11 @@ struct overload_step {
 };
 
 // The working on the NEC 2023 basis, in the same form as the built-in one:
-// the engine's result, which keeps every step, for the motor and options it
-// was sized with, and the overload step; the last lines are the NEC report
-// of option 2.
-std::string nec_working_text(const nec_sized& sized, const overload_step& overload);
+// the engine's result, which keeps every step, and the candidates its
+// searches tried, for the motor and options it was sized with, and the
+// overload step; the last lines are the NEC report of option 2.
+std::string nec_working_text(const nec_sized& sized, const nec2023::motor_working& tried,
+                             const overload_step& overload);
 
 // The pieces of a circuit's working that a feeder's shares.
 

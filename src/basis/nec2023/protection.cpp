@@ -8,6 +8,7 @@
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace motor460::nec2023 {
@@ -64,12 +65,11 @@ std::uint64_t total_mils(const conductor& wire) {
 } // namespace
 
 rating_choice round_up(const decimal& exact, std::span<const std::uint16_t> ratings) {
-    for (const std::uint16_t rating : ratings) {
-        if (at_least(rating, exact)) {
-            return {exact, rating};
-        }
-    }
-    return {exact, 0};
+    // The ratings rise (standard_ratings.hpp): the first at or above is found
+    // by halving.
+    const auto above = std::partition_point(ratings.begin(), ratings.end(),
+                                            [&](std::uint16_t r) { return !at_least(r, exact); });
+    return {exact, above == ratings.end() ? std::uint16_t{0} : *above};
 }
 
 rating_choice round_down(const decimal& exact, std::span<const std::uint16_t> ratings) {

@@ -24,14 +24,22 @@ std::string words_of(const options& opts) {
 
 // Each cell with its length before it, so that no two sets of cells share
 // a key whatever bytes they hold.
+// Written in place at its full length: every record of a schedule with
+// conditions builds one.
 void key_of(std::span<const std::string_view, settings.size()> cells, std::string& key) {
-    key.clear();
+    constexpr std::size_t length_bytes = 4;
+    std::size_t total = 0;
+    for (const std::string_view cell : cells) {
+        total += length_bytes + cell.size();
+    }
+    key.resize(total);
+    char* out = key.data();
     for (const std::string_view cell : cells) {
         const auto size = static_cast<std::uint32_t>(cell.size());
-        for (std::size_t shift = 0; shift < 32; shift += 8) {
-            key += static_cast<char>((size >> shift) & 0xFFU);
+        for (std::size_t byte = 0; byte < length_bytes; ++byte) {
+            *out++ = static_cast<char>((size >> (8U * byte)) & 0xFFU);
         }
-        key += cell;
+        out = std::copy(cell.begin(), cell.end(), out);
     }
 }
 

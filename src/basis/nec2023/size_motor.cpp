@@ -47,24 +47,24 @@ double step_above(double hp) {
     return starter_table.back().upto_hp;
 }
 
-circuit_result size_circuit(double hp, std::uint16_t feet, const options& opts) {
-    circuit_result circuit;
+// Into the motor's own (cleared) result: a circuit is not small.
+void size_circuit(double hp, std::uint16_t feet, const options& opts, circuit_result& circuit,
+                  search_working* working) {
     const motor_current_row* row = row_for(hp);
     if (row == nullptr) {
         circuit.result = outcome::future_not_in_table;
-        return circuit;
+        return;
     }
     circuit.row = {row->hp, row->hp_text, hp < row->hp, row->tenths_a, row->current_text};
     circuit.starter = starter_for(row->hp);
     size_protection(circuit, opts);
-    search_conductor(circuit, feet, opts);
+    search_conductor(circuit, feet, opts, working);
     if (circuit.result != outcome::ok) {
-        return circuit;
+        return;
     }
     circuit.egc =
         size_egc(circuit.egc_for.larger(), circuit.minimum.wire, circuit.chosen.wire, opts.metal);
     circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit, opts.wire);
-    return circuit;
 }
 
 } // namespace
@@ -86,8 +86,12 @@ motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {
     return motor;
 }
 
-void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& motor) {
+void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& motor,
+                motor_working* working) {
     motor = {};
+    if (working != nullptr) {
+        *working = {};
+    }
     const double rating = hp;
     outcome refused = outcome::ok;
     if (!options_valid(opts)) {
@@ -101,9 +105,11 @@ void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result&
         motor.future.result = refused;
         return;
     }
-    motor.minimum = size_circuit(rating, feet, opts);
+    size_circuit(rating, feet, opts, motor.minimum,
+                 working != nullptr ? &working->minimum : nullptr);
     motor.future_hp = step_above(rating);
-    motor.future = size_circuit(motor.future_hp, feet, opts);
+    size_circuit(motor.future_hp, feet, opts, motor.future,
+                 working != nullptr ? &working->future : nullptr);
 }
 
 } // namespace motor460::nec2023
