@@ -9,6 +9,7 @@
 // The bytes widened to UTF-16 units give what their UTF-8 gives.
 #include "basis/builtin/builtin_basis.hpp"
 #include "basis/builtin/results.hpp"
+#include "basis/shared_columns.hpp"
 #include "fuzz_support.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
@@ -26,7 +27,8 @@ using motor460::fuzz::check;
 using motor460::fuzz::run;
 using motor460::fuzz::schedule;
 
-bool is_result_name(std::string_view field) {
+// Named so, in any case and with blanks around.
+bool is_named(std::string_view field, std::string_view name) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!field.empty() && blank(field.front())) {
         field.remove_prefix(1);
@@ -34,19 +36,20 @@ bool is_result_name(std::string_view field) {
     while (!field.empty() && blank(field.back())) {
         field.remove_suffix(1);
     }
+    return std::equal(field.begin(), field.end(), name.begin(), name.end(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+}
+
+bool is_result_name(std::string_view field) {
     return std::any_of(motor460::builtin_columns.begin(), motor460::builtin_columns.end(),
-                       [&](std::string_view name) {
-                           return std::equal(field.begin(), field.end(), name.begin(), name.end(),
-                                             [](char a, char b) {
-                                                 return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a'
-                                                                              : a) == b;
-                                             });
-                       });
+                       [&](std::string_view name) { return is_named(field, name); });
 }
 
 struct shape {
     std::size_t header_fields = 0;
     std::size_t replaced = 0;
+    bool has_basis = false;
     std::size_t records = 0;
     std::size_t motors = 0; // records with some field not empty
     std::size_t empty_lines = 0;
@@ -63,6 +66,7 @@ shape shape_of(std::string_view text) {
     s.header_fields = reader.fields();
     for (std::size_t i = 0; i < reader.fields(); ++i) {
         s.replaced += is_result_name(reader.field(i)) ? 1 : 0;
+        s.has_basis = s.has_basis || is_named(reader.field(i), motor460::basis_column);
     }
     for (;;) {
         const auto outcome = reader.next();
@@ -102,7 +106,9 @@ void check_schedule(std::string_view input, std::size_t small_reads,
     const shape in = shape_of(input);
     const shape out = shape_of(whole.out);
     check(whole.status != 0 || whole.err.empty() == (in.motors > 0));
-    check(in.replaced == 0 || in.replaced == motor460::builtin_columns.size());
+    // A file sized before the basis column was written lacks only that one.
+    check(in.replaced == 0 || in.replaced == motor460::builtin_columns.size() ||
+          (in.replaced + 1 == motor460::builtin_columns.size() && !in.has_basis));
     check(out.header_fields == in.header_fields - in.replaced + motor460::builtin_columns.size());
     check(out.same_width);
     check(out.records == in.records && out.empty_lines == in.empty_lines);

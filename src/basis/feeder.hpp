@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace motor460 {
 
@@ -20,6 +22,22 @@ inline constexpr double feeder_drop_most = 10.0;
 struct feeder_request {
     std::uint16_t feet = 0;
     double max_drop_pct = feeder_drop_default;
+};
+
+// A figure of a sized feeder as a card shows it: its name in the words of
+// the conditions ("Conductor, copper", "Rigid conduit") and its value.
+struct feeder_figure {
+    std::string label;
+    std::string value;
+};
+
+// The working, then the result in sentences; when the feeder is sized, its
+// figures too. `note` is what a card says plainly beside them: that the
+// largest total drop is over the 5 % recommended, or why no conductor will do.
+struct sized_feeder {
+    working_text working;
+    std::vector<feeder_figure> figures;
+    std::string note;
 };
 
 class feeder_sizer {
@@ -37,9 +55,9 @@ public:
     // record's line and its tag (empty for none); why it cannot, else empty.
     virtual std::string_view take(const sized_motor& motor, std::size_t line,
                                   std::string_view tag) = 0;
-    // The feeder of the motors taken: the working, then the result in
-    // sentences. Status 0 sized, 1 no conductor will do or no motor was taken.
-    [[nodiscard]] virtual working_text finish(const feeder_request& request) const = 0;
+    // The feeder of the motors taken. Status 0 sized, 1 no conductor will do
+    // or no motor was taken.
+    [[nodiscard]] virtual sized_feeder finish(const feeder_request& request) const = 0;
 };
 
 } // namespace motor460

@@ -1,7 +1,7 @@
 #include "cli/options.hpp"
 
+#include "feeder/limits.hpp"
 #include "text/fields.hpp"
-#include "text/plain_decimal.hpp"
 
 #include <array>
 #include <cstddef>
@@ -77,10 +77,10 @@ std::optional<std::pair<std::size_t, std::size_t>> setting_of(std::string_view a
 
 // --feeder-max-drop's value, or why it cannot be taken.
 std::optional<std::string> take_feeder_drop(std::string_view value, double& pct) {
-    const std::optional<double> number = plain_decimal(value);
-    if (!number || !(*number > 0.0 && *number <= feeder_drop_most)) {
-        return "option " + quoted(feeder_drop_option[0]) +
-               " takes a number above 0 and at most 10, not " + quoted(value);
+    const std::optional<double> number = read_feeder_drop(value);
+    if (!number) {
+        return "option " + quoted(feeder_drop_option[0]) + " takes " +
+               std::string(feeder_drop_takes) + ", not " + quoted(value);
     }
     pct = *number;
     return std::nullopt;
@@ -188,9 +188,8 @@ command parse_command(std::span<const std::string_view> args) {
             const std::string_view feet = args[++i];
             const feet_field length = read_length(feet);
             if (!length.error.empty()) {
-                return usage_error("option '--feeder' takes FEET as a schedule's length, whole "
-                                   "feet from 10 to 5000, not " +
-                                   quoted(feet));
+                return usage_error("option '--feeder' takes FEET as a schedule's length, " +
+                                   std::string(feeder_feet_takes) + ", not " + quoted(feet));
             }
             next.feeder.feet = length.feet;
             next.file = args[++i];

@@ -16,8 +16,8 @@ constexpr std::string_view tag_column = "tag";
 } // namespace
 
 int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
-               feeder_sizer& feeder, const feeder_request& request,
-               const schedule_columns& columns) {
+               feeder_sizer& feeder, const feeder_request& request, const schedule_columns& columns,
+               sized_feeder* finished) {
     schedule_records records(in, name, err);
     sizing_basis& basis = feeder.branches();
     if (const int status = records.open(basis, columns); status != schedule_records::status_ok) {
@@ -52,7 +52,10 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
                      (unusable == 1 ? " motor" : " motors") + " cannot be used");
         return status_unusable;
     }
-    const working_text working = feeder.finish(request);
+    sized_feeder own;
+    sized_feeder& sized = finished != nullptr ? *finished : own;
+    sized = feeder.finish(request);
+    const working_text& working = sized.working;
     if (!working.error.empty()) {
         records.tell(working.error);
         return working.status;

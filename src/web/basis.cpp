@@ -42,7 +42,7 @@ std::string page_refusal(std::string_view option, std::string_view value) {
     return text;
 }
 
-page_basis read_basis(std::span<const page_choice> choices) {
+page_basis read_basis(std::span<const page_choice> choices, bool feeder) {
     const std::string code = code_of(choices);
     basis_request request;
     page_basis basis;
@@ -60,7 +60,11 @@ page_basis read_basis(std::span<const page_choice> choices) {
             return basis;
         }
     }
-    basis.basis = request.make();
+    if (!feeder) {
+        basis.basis = request.make();
+    } else if (basis.problem = request.feeder_stray(); basis.problem.empty()) {
+        basis.feeder = request.make_feeder();
+    }
     return basis;
 }
 

@@ -2,6 +2,7 @@
 
 #include "basis/basis.hpp"
 #include "basis/basis_entry.hpp"
+#include "basis/feeder.hpp"
 
 #include <memory>
 #include <span>
@@ -18,10 +19,12 @@ struct page_choice {
     std::string value;
 };
 
-// The sizing basis the page's choices name, or why they cannot be used, in
-// the page's words, with the option of the field refused.
+// The sizing basis the page's choices name, or the feeder sizer on it, or
+// why they cannot be used, in the page's words, with the option of the field
+// refused.
 struct page_basis {
     std::unique_ptr<sizing_basis> basis;
+    std::unique_ptr<feeder_sizer> feeder;
     std::string problem;
     std::string field;
 };
@@ -29,7 +32,8 @@ struct page_basis {
 // The choices read by the command line's own rules, the blanks around a
 // field's text taken off, so that the page takes what the command line
 // takes; the settings of a basis other than the one --code names are unread.
-page_basis read_basis(std::span<const page_choice> choices);
+// With `feeder`, the feeder sizer instead of the basis.
+page_basis read_basis(std::span<const page_choice> choices, bool feeder = false);
 
 // What the page writes beside a setting's field for a value the setting
 // refuses ("Enter a number from 0.5 to 1."); empty when it takes the value.

@@ -2,6 +2,7 @@
 // between calls.
 
 #include "web/basis.hpp"
+#include "web/feeder_answer.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"
 
@@ -9,7 +10,9 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,14 +27,14 @@ val bytes(const std::string& text) {
 }
 
 // The page's basis choices: [{option, value}], texts, --code among them.
-motor460::page_basis basis_of(const val& choices) {
+motor460::page_basis basis_of(const val& choices, bool feeder = false) {
     std::vector<motor460::page_choice> list;
     const auto n = choices["length"].as<unsigned>();
     for (unsigned i = 0; i < n; ++i) {
         list.push_back(
             {choices[i]["option"].as<std::string>(), choices[i]["value"].as<std::string>()});
     }
-    return motor460::read_basis(list);
+    return motor460::read_basis(list, feeder);
 }
 
 val refused_basis(const motor460::page_basis& basis) {
@@ -52,6 +55,10 @@ val names_of(const std::vector<motor460::figure_name>& names) {
         list.call<void>("push", item);
     }
     return list;
+}
+
+std::string_view text_of(const std::vector<std::uint8_t>& data) {
+    return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
 
 val size_motor(const std::string& hp, const std::string& feet, const val& choices) {
@@ -88,9 +95,8 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
         return refused_basis(basis);
     }
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
-    const motor460::schedule_answer answer = motor460::answer_schedule(
-        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), name,
-        preview_records, *basis.basis);
+    const motor460::schedule_answer answer =
+        motor460::answer_schedule(text_of(data), name, preview_records, *basis.basis);
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("status", answer.status);
@@ -115,6 +121,35 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
         preview.call<void>("push", row);
     }
     result.set("preview", preview);
+    return result;
+}
+
+// The feeder of the schedule `input` (as sizeSchedule takes it) over `feet`.
+val size_feeder(const val& input, const std::string& name, const std::string& feet,
+                const std::string& max_drop, const val& choices) {
+    const motor460::page_basis basis = basis_of(choices, true);
+    if (!basis.problem.empty()) {
+        return refused_basis(basis);
+    }
+    const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
+    const motor460::feeder_answer answer =
+        motor460::answer_feeder(text_of(data), name, feet, max_drop, *basis.feeder);
+    val result = val::object();
+    result.set("basisProblem", std::string());
+    result.set("feetRefusal", answer.feet_refusal);
+    result.set("dropRefusal", answer.drop_refusal);
+    result.set("status", answer.status);
+    result.set("working", answer.working);
+    result.set("messages", answer.messages);
+    result.set("note", answer.note);
+    val figures = val::array();
+    for (const motor460::feeder_figure& figure : answer.figures) {
+        val item = val::object();
+        item.set("label", figure.label);
+        item.set("value", figure.value);
+        figures.call<void>("push", item);
+    }
+    result.set("figures", figures);
     return result;
 }
 
@@ -153,6 +188,9 @@ val basis_settings() {
 // What the page writes beside the field as the user types; empty when the
 // value is taken.
 std::string check_setting(const std::string& option, const std::string& value) {
+    if (std::optional<std::string> feeder = motor460::feeder_refusal(option, value)) {
+        return *feeder;
+    }
     return motor460::page_refusal(option, value);
 }
 
@@ -161,4 +199,5 @@ EMSCRIPTEN_BINDINGS(motor460) {
     emscripten::function("checkSetting", &check_setting);
     emscripten::function("sizeMotor", &size_motor);
     emscripten::function("sizeSchedule", &size_schedule);
+    emscripten::function("sizeFeeder", &size_feeder);
 }

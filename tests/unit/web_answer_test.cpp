@@ -1,7 +1,9 @@
 #include "basis/builtin/results.hpp"
+#include "basis/nec2023/nec_feeder.hpp"
 #include "basis/nec2023/settings.hpp"
 #include "common/bases.hpp"
 #include "web/basis.hpp"
+#include "web/feeder_answer.hpp"
 #include "web/motor_answer.hpp"
 #include "web/schedule_answer.hpp"
 
@@ -9,7 +11,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -296,6 +300,149 @@ TEST(WebSchedule, RunEndingProblemHasNoPreview) {
     EXPECT_EQ(answer.messages,
               "m.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n");
     EXPECT_TRUE(answer.preview.empty());
+}
+
+// The feeder's fields: the range, never the option, and a blank length is
+// no feeder rather than a refusal.
+TEST(WebFeeder, FieldsRefusedWithTheirRange) {
+    const std::string feet = "Enter whole feet from 10 to 5000.";
+    const std::string drop = "Enter a number above 0 and at most 10.";
+    const std::vector<std::pair<std::pair<const char*, const char*>, std::string>> cases{
+        {{"--feeder", "50"}, ""},
+        {{"--feeder", " 250 ft "}, ""},
+        {{"--feeder", ""}, ""},
+        {{"--feeder", "  "}, ""},
+        {{"--feeder", "9"}, feet},
+        {{"--feeder", "5001"}, feet},
+        {{"--feeder", "99.5"}, feet},
+        {{"--feeder", "fifty"}, feet},
+        {{"--feeder-max-drop", "2"}, ""},
+        {{"--feeder-max-drop", " 0.5 "}, ""},
+        {{"--feeder-max-drop", "10"}, ""},
+        {{"--feeder-max-drop", "0"}, drop},
+        {{"--feeder-max-drop", "10.01"}, drop},
+        {{"--feeder-max-drop", "-1"}, drop},
+        {{"--feeder-max-drop", "2%"}, drop},
+        {{"--feeder-max-drop", ""}, drop},
+    };
+    for (const auto& [field, refusal] : cases) {
+        EXPECT_EQ(motor460::feeder_refusal(field.first, field.second), refusal)
+            << field.first << " " << field.second;
+    }
+    EXPECT_EQ(motor460::feeder_refusal("--pf", "2"), std::nullopt);
+
+    // Refused, the list is not read: no output and no messages.
+    motor460::nec_feeder sizer({});
+    const auto answer = motor460::answer_feeder("hp,feet\n25,300\n", "m.csv", "", "0", sizer);
+    EXPECT_EQ(answer.feet_refusal, feet); // a feeder asked for needs its length
+    EXPECT_EQ(answer.drop_refusal, drop);
+    EXPECT_TRUE(answer.working.empty());
+    EXPECT_TRUE(answer.messages.empty());
+}
+
+// 25 hp (34 A) at 300 ft and 10 hp (14 A) at 200 ft over 50 ft. 430.24:
+// 1.25 x 34 + 14 = 56.5 A: 6 AWG (65 A). Breaker 90 + 14 = 104 A, down to
+// 100 A; fuses 60 + 14 = 74 A, down to 70 A. 8 AWG for 100 A (Table 250.122);
+// 3 x 0.0507 + 0.0366 = 0.1887 in2: 3/4" (0.22). Drop: 1.73205 x 48 A x
+// 0.450214 x 0.05 = 1.87 V, 0.407 %. The 10 hp's 14 AWG branch: 1.73205 x 14
+// x 2.67346 x 0.2 = 12.97 V, 2.82 %, so its total 3.23 % is the largest.
+TEST(WebFeeder, CardOfAListWorkedByHand) {
+    motor460::nec_feeder sizer({});
+    const auto answer = motor460::answer_feeder("tag,hp,feet\nM-25,25,300\nM-10,10,200\n", "m.csv",
+                                                " 50 ft ", " 2 ", sizer);
+    EXPECT_EQ(answer.status, 0);
+    EXPECT_EQ(answer.messages, "");
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Conductor, copper", "6awg"},
+        {"Rigid conduit", "3/4\""},
+        {"Breaker, inverse time, at most", "100 A"},
+        {"Fuses, dual element, at most", "70 A"},
+        {"Grounding conductor, copper", "8awg"},
+        {"Feeder drop", "1.87 V (0.407 %)"},
+        {"Largest total drop", "3.23 % to M-10 (line 3)"},
+    };
+    std::vector<std::pair<std::string, std::string>> card;
+    for (const motor460::feeder_figure& f : answer.figures) {
+        card.emplace_back(f.label, f.value);
+    }
+    EXPECT_EQ(card, expected);
+    EXPECT_EQ(answer.note, "");
+    // The card's figures are the sentences' own.
+    EXPECT_TRUE(answer.working.starts_with("Feeder of 2 motors at 50 ft [NEC 2023]\n"));
+    EXPECT_NE(answer.working.find("Results [feeder]\n"
+                                  "Use at least 6awg conductors for the feeder in 3/4\" rigid "
+                                  "conduit, with one 8awg grounding conductor in each conduit.\n"
+                                  "Protect the feeder with an inverse time breaker of at most "
+                                  "100 A or dual element fuses of at most 70 A.\n"
+                                  "The feeder drops 1.87 V (0.407 %); the largest total drop, to "
+                                  "M-10 (line 3), is 3.23 %.\n"
+                                  "The figures are for planning: check them against the code in "
+                                  "force.\n"),
+              std::string::npos);
+}
+
+// Two 25 hp at 300 ft over 400 ft, the limit 10 %: 4 AWG (76.5 A) drops
+// 1.73205 x 68 x 0.295107 x 0.4 = 13.9 V, 3.02 %; a branch's 8 AWG 1.73205 x
+// 34 x 0.697239 x 0.3 = 12.32 V, 2.68 %: 5.7 % in all, over the 5 %.
+TEST(WebFeeder, TotalOverFivePercentSaidPlainly) {
+    motor460::nec_feeder sizer({});
+    const auto answer =
+        motor460::answer_feeder("hp,feet\n25,300\n25,300\n", "m.csv", "400", "10", sizer);
+    EXPECT_EQ(answer.status, 0);
+    ASSERT_EQ(answer.figures.size(), 7U);
+    EXPECT_EQ(answer.figures[5].value, "13.9 V (3.02 %)");
+    EXPECT_EQ(answer.figures[6].value, "5.7 % to line 2");
+    const std::string over = "That is over the 5 % total the informational notes recommend: "
+                             "consider larger feeder or branch conductors.";
+    EXPECT_EQ(answer.note, over);
+    EXPECT_NE(answer.working.find("is 5.7 %.\n" + over + "\nThe figures are for planning"),
+              std::string::npos);
+}
+
+// The labels name the conditions the feeder is sized on.
+TEST(WebFeeder, LabelsFollowTheConditions) {
+    motor460::nec2023::options opts;
+    opts.metal = motor460::nec2023::conductor_metal::aluminum;
+    opts.conduit = motor460::nec2023::conduit_kind::pvc;
+    opts.fuse = motor460::nec2023::fuse_type::nontime;
+    motor460::nec_feeder sizer(opts);
+    const auto answer = motor460::answer_feeder("hp,feet\n25,300\n", "m.csv", "50", "2", sizer);
+    std::vector<std::string> labels;
+    for (const motor460::feeder_figure& f : answer.figures) {
+        labels.push_back(f.label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{
+                          "Conductor, aluminum", "PVC conduit", "Breaker, inverse time, at most",
+                          "Fuses, nontime delay, at most", "Grounding conductor, aluminum",
+                          "Feeder drop", "Largest total drop"}));
+}
+
+// What stops the feeder is what the command line writes to standard error.
+TEST(WebFeeder, ListThatCannotBeUsedSaysSo) {
+    motor460::nec_feeder sizer({});
+    const auto answer = motor460::answer_feeder("tag,hp,feet\nA,25,300\n,,\nX,600,100\n", "m.csv",
+                                                "100", "2", sizer);
+    EXPECT_EQ(answer.status, 1);
+    EXPECT_EQ(answer.messages, "m.csv:4: error: horsepower over 500\n"
+                               "m.csv: the feeder is not sized: 1 motor cannot be used\n");
+    EXPECT_TRUE(answer.working.empty());
+    EXPECT_TRUE(answer.figures.empty());
+
+    motor460::nec_feeder none({});
+    const auto empty = motor460::answer_feeder("hp,feet\n", "m.csv", "100", "2", none);
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.messages, "m.csv: error: no motor in the list, no feeder to size\n");
+}
+
+TEST(WebBasis, FeederOnTheBasisThatSizesOne) {
+    const std::vector<motor460::page_choice> nec{{"--code", "nec2023"}, {"--metal", "al"}};
+    const motor460::page_basis feeder = motor460::read_basis(nec, true);
+    EXPECT_EQ(feeder.problem, "");
+    EXPECT_NE(feeder.feeder, nullptr);
+    EXPECT_EQ(feeder.basis, nullptr);
+    const std::vector<motor460::page_choice> builtin{{"--code", "builtin"}};
+    EXPECT_EQ(motor460::read_basis(builtin, true).feeder, nullptr);
+    EXPECT_NE(motor460::read_basis(builtin, true).problem, "");
 }
 
 } // namespace

@@ -530,6 +530,181 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.js("return document.querySelectorAll('#preview tr')"
                                          ".length"), 0)
 
+    # M-25 is 25 hp (34 A) at 300 ft and M-10 10 hp (14 A) at 200 ft.
+    FEEDER_LIST = b"tag,hp,feet\nM-25,25,300\nM-10,10,200\n"
+
+    def feeder_answer(self, feet, max_drop="2", path=None):
+        """The feeder's fields typed and left, then the answer as shown
+        (None when hidden); with `path`, that list chosen after."""
+        self.js("for (const [id, v] of arguments[0]) {"
+                " const e = document.getElementById(id); e.value = v;"
+                " e.dispatchEvent(new Event('input')); e.dispatchEvent(new Event('change')); }",
+                [["feeder", feet], ["feeder-max-drop", max_drop]])
+        if path is not None:
+            self.choose(path)
+            self.wait_for_message()
+        return self.js("""
+            const text = id => document.getElementById(id).textContent;
+            if (document.getElementById('feeder-answer').hidden) return null;
+            return {title: text('feeder-title'), note: text('feeder-note'),
+                    bad: document.getElementById('feeder-note').className.includes('bad'),
+                    card: Array.from(document.querySelectorAll('#feeder-card tr'),
+                                     r => Array.from(r.cells, c => c.textContent)),
+                    working: text('feeder-working'),
+                    work: !document.getElementById('feeder-work').hidden};""")
+
+    def test_feeder_is_the_command_line_output(self):
+        path = self.out / "feeder.csv"
+        path.write_bytes(self.FEEDER_LIST)
+        try:
+            options = self.choose_basis("nec2023")
+            shown = self.feeder_answer("50 ft", path=path)
+            run = native([*options, "--feeder", "50", path.name], cwd=path.parent)
+            self.assertEqual(run.returncode, 0)
+            self.assertEqual(shown["working"], run.stdout.decode())
+            # 430.24: 1.25 x 34 + 14 = 56.5 A: 6 AWG (65 A). Breaker 90 + 14 =
+            # 104 A, down to 100; fuses 60 + 14 = 74 A, down to 70. 8 AWG for
+            # 100 A (Table 250.122); 3 x 0.0507 + 0.0366 = 0.1887 in2 fits
+            # 3/4" (0.22). 1.73205 x 48 A x 0.450214 ohm/kft x 0.05 = 1.87 V,
+            # 0.407 %; M-10's branch, 14 AWG: 1.73205 x 14 x 2.67346 x 0.2 =
+            # 12.97 V, 2.82 %; 0.407 + 2.82 = 3.23 %, over M-25's 3.08 %.
+            self.assertEqual(shown["title"], "Feeder, 50 ft")
+            self.assertEqual(shown["card"], [
+                ["Conductor, copper", "6awg"], ["Rigid conduit", '3/4"'],
+                ["Breaker, inverse time, at most", "100 A"],
+                ["Fuses, dual element, at most", "70 A"],
+                ["Grounding conductor, copper", "8awg"],
+                ["Feeder drop", "1.87 V (0.407 %)"],
+                ["Largest total drop", "3.23 % to M-10 (line 3)"]])
+            self.assertEqual((shown["note"], shown["work"]), ("", True))
+
+            # A new length sizes the feeder again without the list; other
+            # conditions and limits, as the command line takes them.
+            cases = [
+                ({}, "400", "10", ["--feeder-max-drop", "10"]),
+                ({"metal": "al", "ambient": "45", "conduit": "pvc"}, "250", "1.5",
+                 ["--feeder-max-drop", "1.5"]),
+                ({"metal": "cu", "ambient": "30", "breaker": "instantaneous",
+                  "fuse": "nontime"}, "120", "2", []),
+            ]
+            for fields, feet, drop, limit in cases:
+                with self.subTest(fields=fields, feet=feet):
+                    options = self.choose_basis("nec2023", **fields)
+                    shown = self.feeder_answer(feet, drop)
+                    run = native([*options, *limit, "--feeder", feet, path.name],
+                                 cwd=path.parent)
+                    self.assertEqual(run.returncode, 0)
+                    self.assertEqual(shown["working"], run.stdout.decode())
+                    self.assertEqual(shown["title"], f"Feeder, {feet} ft")
+                    self.assertEqual(len(shown["card"]), 7)
+            self.js("document.getElementById('feeder-work').open = true")
+            for width in (360, 390):
+                self.browser.set_window_size(width, 844)
+                self.assertEqual(self.wider_than_the_screen(), [], width)
+        finally:
+            self.browser.set_window_size(390, 844)
+            self.open_page()
+
+    def test_feeder_total_over_five_percent_said_plainly(self):
+        # Two 25 hp at 300 ft over 400 ft, the feeder's limit 10 %: 4 AWG
+        # (76.5 A) drops 1.73205 x 68 x 0.295107 x 0.4 = 13.9 V, 3.02 %; with
+        # a branch's 12.32 V (2.68 %) the total is 5.7 %, over 5 %.
+        path = self.out / "far.csv"
+        path.write_bytes(b"tag,hp,feet\nA,25,300\nB,25,300\n")
+        try:
+            options = self.choose_basis("nec2023")
+            shown = self.feeder_answer("400", "10", path)
+            run = native([*options, "--feeder-max-drop", "10", "--feeder", "400", path.name],
+                         cwd=path.parent)
+            self.assertEqual(run.returncode, 0)
+            self.assertEqual(shown["working"], run.stdout.decode())
+            self.assertEqual(shown["card"][-2:], [["Feeder drop", "13.9 V (3.02 %)"],
+                                                  ["Largest total drop", "5.7 % to A (line 2)"]])
+            self.assertEqual(shown["note"], "That is over the 5 % total the informational notes"
+                                            " recommend: consider larger feeder or branch"
+                                            " conductors.")
+            self.assertFalse(shown["bad"])
+            self.assertIn(shown["note"] + "\n", shown["working"])
+        finally:
+            self.open_page()
+
+    def test_feeder_of_a_list_that_cannot_be_used(self):
+        cases = [
+            # Line 3 is over 500 hp and line 4 no number: the feeder is not sized.
+            ("unusable.csv", b"tag,hp,feet\nA,25,300\nX,600,100\nY,x,100\n"),
+            # A blank record is skipped; a list of none has no feeder.
+            ("empty.csv", b"tag,hp,feet\n,,\n"),
+        ]
+        try:
+            options = self.choose_basis("nec2023")
+            for name, data in cases:
+                with self.subTest(name=name):
+                    path = self.out / name
+                    path.write_bytes(data)
+                    shown = self.feeder_answer("100", path=path)
+                    run = native([*options, "--feeder", "100", name], cwd=self.out)
+                    self.assertEqual(run.returncode, 1)
+                    self.assertEqual(run.stdout, b"")
+                    self.assertEqual(shown["note"], run.stderr.decode().strip())
+                    self.assertTrue(shown["bad"])
+                    self.assertEqual((shown["card"], shown["work"]), ([], False))
+            self.assertIn("unusable.csv:3: error: horsepower over 500\n"
+                          "unusable.csv:4: error: horsepower not a number\n"
+                          "unusable.csv: the feeder is not sized: 2 motors cannot be used",
+                          native([*options, "--feeder", "100", "unusable.csv"],
+                                 cwd=self.out).stderr.decode())
+        finally:
+            self.open_page()
+
+    def test_feeder_fields_refused_beside_the_field_as_typed(self):
+        path = self.out / "feeder.csv"
+        path.write_bytes(self.FEEDER_LIST)
+        feet_range = "Enter whole feet from 10 to 5000."
+        drop_range = "Enter a number above 0 and at most 10."
+        cases = [
+            ("9", "2", feet_range, ""),
+            ("5001", "2", feet_range, ""),
+            ("fifty", "2", feet_range, ""),
+            ("99.5", "2", feet_range, ""),
+            ("50", "0", "", drop_range),
+            ("50", "10.5", "", drop_range),
+            ("50", "2%", "", drop_range),
+            ("50", "", "", drop_range),
+            ("5", "x", feet_range, drop_range),
+        ]
+        try:
+            options = self.choose_basis("nec2023")
+            self.feeder_answer("50", "2", path)
+            for feet, drop, feet_refusal, drop_refusal in cases:
+                with self.subTest(feet=feet, drop=drop):
+                    shown = self.feeder_answer(feet, drop)
+                    self.assertEqual(self.by_id("feeder-refusal").text, feet_refusal)
+                    self.assertEqual(self.by_id("feeder-max-drop-refusal").text, drop_refusal)
+                    self.assertEqual(self.by_id("feeder").get_attribute("aria-invalid"),
+                                     "true" if feet_refusal else "false")
+                    self.assertIsNone(shown)
+                    if drop == "":
+                        continue  # the command line's option needs a value
+                    # The command line refuses the same values, in its own words.
+                    run = native([*options, "--feeder-max-drop", drop, "--feeder", feet,
+                                  path.name], cwd=path.parent)
+                    self.assertEqual(run.returncode, 2)
+                    # (The first it meets: both refused, the drop limit.)
+                    self.assertIn((drop_refusal or feet_refusal)[6:-1], run.stderr.decode())
+            # At the limits the feeder is sized; left blank there is none.
+            self.assertIsNotNone(self.feeder_answer("5000", "10"))
+            self.assertIsNotNone(self.feeder_answer("10", "0.1"))
+            self.assertIsNone(self.feeder_answer(" ", "2"))
+            self.assertEqual(self.by_id("feeder-refusal").text, "")
+            # On the built-in tables there are no feeder fields and no feeder.
+            self.feeder_answer("50", "2")
+            self.choose_basis("builtin")
+            self.wait_for_message()
+            self.assertFalse(self.by_id("feeder").is_displayed())
+            self.assertFalse(self.by_id("feeder-answer").is_displayed())
+        finally:
+            self.open_page()
+
     def page_seconds(self, path):
         """Seconds from choosing the file to its preview in the page: a hook on
         the document sees the choice before the page does, and the message of
@@ -734,8 +909,8 @@ class Page(unittest.TestCase):
 
 def screenshots(out):
     """At 360, 390 and 1280 px, light and dark: the page as opened, a result
-    on each basis, a refusal and a sized list, a screen each, for a person to
-    look at."""
+    on each basis, a refusal, a sized list and a feeder, a screen each, for a
+    person to look at."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for a in ("--headless=new", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
@@ -770,6 +945,19 @@ def screenshots(out):
             lambda b: b.find_element(By.ID, "download").is_displayed())
         js("document.getElementById('schedule-message').scrollIntoView()")
 
+    def feeder():
+        # The NEC basis, a feeder length, then a list of two motors.
+        js("const r = document.querySelector('input[name=code][value=nec2023]');"
+           "r.checked = true; r.dispatchEvent(new Event('change'))")
+        browser.find_element(By.ID, "feeder").send_keys("50")
+        feeders = Path(out) / "feeder.csv"
+        feeders.write_text("tag,hp,feet\nM-25,25,300\nM-10,10,200\n")
+        browser.find_element(By.ID, "schedule").send_keys(str(feeders))
+        WebDriverWait(browser, 30).until(
+            lambda b: b.find_element(By.ID, "feeder-answer").is_displayed())
+        js("document.getElementById('feeder-work').open = true;"
+           "document.getElementById('feeder-answer').scrollIntoView()")
+
     def list_error():
         sized_list()
         # On a phone the card of the record in error, on a desktop its row.
@@ -783,6 +971,7 @@ def screenshots(out):
         "refusal": refusal,
         "list": sized_list,
         "list-error": list_error,
+        "feeder": feeder,
     }
     try:
         url = Path(ARGS.page).resolve().as_uri()

@@ -1,5 +1,6 @@
 #include "basis/nec2023/feeder_print.hpp"
 
+#include "basis/figure_names.hpp"
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/metals.hpp"
@@ -104,36 +105,69 @@ std::string rating_text(const feeder_device& d) {
                                   : std::to_string(d.rating.rating_a) + " A";
 }
 
-void result_sentences(lines& out, std::span<const feeder_branch> branches, const feeder_result& r,
+// The result's figures in the words of its sentences, which its card shows too.
+struct result_words {
+    std::string conductor;
+    std::string conduit;
+    std::string egc;
+    std::string breaker;
+    std::string fuses;
+    std::string drop;     // "1.87 V (0.407 %)"
+    std::string farthest; // the motor of the largest total drop
+    std::string total;    // that drop, "3.23 %"
+};
+
+result_words words_of(std::span<const feeder_branch> branches, const feeder_result& r) {
+    return {std::string(nec2023::conductor_text(r.chosen.wire).view()),
+            std::string(nec2023::conduit_text(r.conduit).view()),
+            std::string(nec2023::size_text(r.egc.size)),
+            rating_text(r.breaker),
+            rating_text(r.fuse),
+            std::string(nec2023::drop_text(r.drop_volts).view()) + " V (" +
+                std::string(nec2023::drop_text(r.drop_percent).view()) + " %)",
+            motor_name(branches[r.farthest]),
+            std::string(nec2023::drop_text(r.total_drop_percent[r.farthest]).view()) + " %"};
+}
+
+constexpr std::string_view over_recommended =
+    "That is over the 5 % total the informational notes recommend: consider larger feeder or "
+    "branch conductors.";
+
+void result_sentences(lines& out, const result_words& w, const feeder_result& r,
                       const options& opts) {
     const std::string kind(nec2023::conduit_name(opts.conduit));
     const std::string metal(nec2023::metal_of(opts.metal).short_word);
-    out.add_report("Use at least " + std::string(nec2023::conductor_text(r.chosen.wire).view()) +
-                   metal + " conductors for the feeder in " +
-                   std::string(nec2023::conduit_text(r.conduit).view()) + " " + kind +
-                   ", with one " + std::string(nec2023::size_text(r.egc.size)) + metal +
+    out.add_report("Use at least " + w.conductor + metal + " conductors for the feeder in " +
+                   w.conduit + " " + kind + ", with one " + w.egc + metal +
                    " grounding conductor in each conduit.\n");
-    out.add_report("Protect the feeder with an inverse time breaker of at most " +
-                   rating_text(r.breaker) + " or " +
-                   std::string(nec2023::fuse_text(opts.fuse, r.fuse.rating.rating_a)) +
-                   " of at most " + rating_text(r.fuse) + ".\n");
-    const std::string farthest =
-        std::string(nec2023::drop_text(r.total_drop_percent[r.farthest]).view());
-    out.add_report("The feeder drops " + std::string(nec2023::drop_text(r.drop_volts).view()) +
-                   " V (" + std::string(nec2023::drop_text(r.drop_percent).view()) +
-                   " %); the largest total drop, to " + motor_name(branches[r.farthest]) + ", is " +
-                   farthest + " %.\n");
-    if (r.over_recommended) {
-        out.add_report("That is over the 5 % total the informational notes recommend: consider "
-                       "larger feeder or branch conductors.\n");
-    }
-    out.add_report("The figures are for planning: check them against the code in force.\n");
+    out.add_report("Protect the feeder with an inverse time breaker of at most " + w.breaker +
+                   " or " + std::string(nec2023::fuse_text(opts.fuse, r.fuse.rating.rating_a)) +
+                   " of at most " + w.fuses + ".\n");
+    out.add_report("The feeder drops " + w.drop + "; the largest total drop, to " + w.farthest +
+                   ", is " + w.total + ".\n");
+}
+
+// The card: each figure named as the motor's card names it.
+std::vector<feeder_figure> card_of(const result_words& w, const feeder_result& r,
+                                   const options& opts) {
+    const std::string metal(nec2023::metal_of(opts.metal).report_name);
+    return {{"Conductor, " + metal, w.conductor},
+            {capitalised(nec2023::conduit_name(opts.conduit)), w.conduit},
+            {"Breaker, " + std::string(nec2023::breaker_of(nec2023::breaker_type::inverse).kind) +
+                 ", at most",
+             w.breaker},
+            {"Fuses, " + std::string(nec2023::fuse_kind_text(opts.fuse, r.fuse.rating.rating_a)) +
+                 ", at most",
+             w.fuses},
+            {"Grounding conductor, " + metal, w.egc},
+            {"Feeder drop", w.drop},
+            {"Largest total drop", w.total + " to " + w.farthest}};
 }
 
 } // namespace
 
-std::string feeder_working_text(const nec2023::feeder_input& input, const feeder_result& r,
-                                const options& opts) {
+sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_result& r,
+                          const options& opts) {
     const std::span<const feeder_branch> branches = input.branches;
     lines out;
     out.add("Feeder of " + motors(branches.size()) + " at " + std::to_string(input.feet) + " ft",
@@ -169,10 +203,13 @@ std::string feeder_working_text(const nec2023::feeder_input& input, const feeder
     if (r.result != nec2023::feeder_outcome::ok) {
         out.add("No larger candidate", "Table 310.16");
         out.add("Results", "feeder");
-        out.add_report("The feeder would need conductors larger than the largest offered (" +
+        sized_feeder printed;
+        printed.note = "The feeder would need conductors larger than the largest offered (" +
                        std::to_string(nec2023::most_sets) + " sets of " +
-                       std::string(nec2023::size_text(nec2023::wire_size::kcmil500)) + ").\n");
-        return out.take();
+                       std::string(nec2023::size_text(nec2023::wire_size::kcmil500)) + ").";
+        out.add_report(printed.note + "\n");
+        printed.working.text = out.take();
+        return printed;
     }
     egc_lines(out,
               {r.egc_for, r.egc, opts.fuse, r.minimum.wire, r.uncorrected_minimum, r.chosen.wire},
@@ -180,8 +217,17 @@ std::string feeder_working_text(const nec2023::feeder_input& input, const feeder
     conduit_lines(out, r.conduit, opts);
     drop_lines(out, branches, r);
     out.add("Results", "feeder");
-    result_sentences(out, branches, r, opts);
-    return out.take();
+    const result_words words = words_of(branches, r);
+    result_sentences(out, words, r, opts);
+    sized_feeder printed;
+    if (r.over_recommended) {
+        printed.note = over_recommended;
+        out.add_report(printed.note + "\n");
+    }
+    out.add_report("The figures are for planning: check them against the code in force.\n");
+    printed.working.text = out.take();
+    printed.figures = card_of(words, r, opts);
+    return printed;
 }
 
 } // namespace motor460

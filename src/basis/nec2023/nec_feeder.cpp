@@ -28,7 +28,7 @@ std::string_view nec_feeder::take(const sized_motor& motor, std::size_t line,
     return {};
 }
 
-working_text nec_feeder::finish(const feeder_request& request) const {
+sized_feeder nec_feeder::finish(const feeder_request& request) const {
     std::vector<nec2023::feeder_branch> branches = taken_;
     for (std::size_t i = 0; i < branches.size(); ++i) {
         branches[i].tag = tags_[i];
@@ -36,18 +36,23 @@ working_text nec_feeder::finish(const feeder_request& request) const {
     const nec2023::options& opts = basis_.options();
     const nec2023::feeder_input input{branches, request.feet, request.max_drop_pct};
     const nec2023::feeder_result r = nec2023::size_feeder(input, opts);
+    sized_feeder sized;
     switch (r.result) {
     case nec2023::feeder_outcome::ok:
-        return {feeder_working_text(input, r, opts), 0, {}};
+        return print_feeder(input, r, opts);
     case nec2023::feeder_outcome::conductor_too_large:
-        return {feeder_working_text(input, r, opts), 1, {}};
+        sized = print_feeder(input, r, opts);
+        sized.working.status = 1;
+        return sized;
     case nec2023::feeder_outcome::no_motors:
-        return {{}, 1, "error: no motor in the list, no feeder to size"};
+        sized.working = {{}, 1, "error: no motor in the list, no feeder to size"};
+        return sized;
     case nec2023::feeder_outcome::options_out_of_range:
         break;
     }
     // The command line lets no such options through.
-    return {{}, 2, "error: options out of range"};
+    sized.working = {{}, 2, "error: options out of range"};
+    return sized;
 }
 
 } // namespace motor460

@@ -20,7 +20,7 @@ public:
     sizing_basis& branches() override { return basis_; }
     std::string_view take(const sized_motor& motor, std::size_t line,
                           std::string_view tag) override;
-    [[nodiscard]] working_text finish(const feeder_request& request) const override;
+    [[nodiscard]] sized_feeder finish(const feeder_request& request) const override;
 
 private:
     nec_basis basis_;
