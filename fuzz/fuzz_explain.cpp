@@ -35,7 +35,7 @@ bool tagged(std::string_view line) {
 std::string schedule_result(motor460::sizing_basis& basis, std::string_view hp,
                             std::string_view feet) {
     const std::size_t inputs = basis.input_columns().size();
-    const std::array<bool, 8> absent{};
+    const std::array<bool, 32> absent{};
     check(inputs <= absent.size());
     const std::vector<std::string_view> values(inputs);
     const motor460::record_fields record{
