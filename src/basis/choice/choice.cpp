@@ -216,43 +216,43 @@ std::span<const basis_entry> every_basis() {
     return bases();
 }
 
-std::string basis_request::column_stray(std::string_view option) const {
-    const auto reads = [&](const input_column& column) { return column.option == option; };
-    const std::span<const input_column> own = bases()[code_].columns;
-    if (std::any_of(own.begin(), own.end(), reads)) {
-        return {};
-    }
-    for (const basis_entry& other : bases()) {
-        if (std::any_of(other.columns.begin(), other.columns.end(), reads)) {
-            std::string text = "option ";
-            text += quoted(option);
-            text += " needs --code ";
-            text += other.code;
-            return text;
-        }
-    }
-    return {};
-}
+namespace {
 
-std::string basis_request::unread(std::string_view option, std::string_view column) const {
-    const auto reads = [column](const basis_entry& entry) {
-        return std::any_of(entry.columns.begin(), entry.columns.end(),
-                           [column](const input_column& c) { return c.name == column; });
+// "option '--x' needs --code nec2023" when the chosen basis reads no input
+// column that `reads` picks and another does; empty when the chosen one
+// does, `none` when no basis does.
+template <typename Reads>
+std::string needs_code(std::span<const basis_entry> entries, std::size_t chosen,
+                       std::string_view option, Reads reads, std::string_view none) {
+    const auto reads_one = [&reads](const basis_entry& entry) {
+        return std::any_of(entry.columns.begin(), entry.columns.end(), reads);
     };
-    if (reads(bases()[code_])) {
+    if (reads_one(entries[chosen])) {
         return {};
     }
     std::string text = "option ";
     text += quoted(option);
-    for (const basis_entry& entry : bases()) {
-        if (reads(entry)) {
+    for (const basis_entry& entry : entries) {
+        if (reads_one(entry)) {
             text += " needs --code ";
             text += entry.code;
             return text;
         }
     }
-    text += " is read by no basis";
-    return text;
+    return none.empty() ? std::string{} : text + std::string(none);
+}
+
+} // namespace
+
+std::string basis_request::column_stray(std::string_view option) const {
+    return needs_code(bases(), code_, option,
+                      [option](const input_column& c) { return c.option == option; }, {});
+}
+
+std::string basis_request::unread(std::string_view option, std::string_view column) const {
+    return needs_code(
+        bases(), code_, option, [column](const input_column& c) { return c.name == column; },
+        " is read by no basis");
 }
 
 std::span<const std::string_view> basis_request::chosen_values() const {
