@@ -44,9 +44,10 @@ public:
     // The last cell, where every basis writes its result.
     void result(std::string_view text) { set(count_ - 1, text); }
     // The one before it, which names what the record was sized by.
+    static constexpr std::size_t basis_from_end = 2;
     void basis(std::string_view text) {
-        if (count_ > 1) {
-            set(count_ - 2, text);
+        if (count_ >= basis_from_end) {
+            set(count_ - basis_from_end, text);
         }
     }
     // The record cannot be used: its reason alone.

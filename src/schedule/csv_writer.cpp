@@ -87,6 +87,33 @@ void csv_writer::put_quoted(std::string_view value) {
     put("\"");
 }
 
+void csv_writer::repeated_field(std::string_view value) {
+    if (value != remembered_) {
+        remembered_.assign(value);
+        remembered_written_.clear();
+        const bool quote = std::any_of(value.begin(), value.end(), [&](char c) {
+            return quote_data_[static_cast<unsigned char>(c)];
+        });
+        if (quote) {
+            remembered_written_ += '"';
+        }
+        for (const char c : value) {
+            if (c == '"') {
+                remembered_written_ += '"';
+            }
+            remembered_written_ += c;
+        }
+        if (quote) {
+            remembered_written_ += '"';
+        }
+    }
+    if (record_started_) {
+        put({&delimiter_, 1});
+    }
+    record_started_ = true;
+    put(remembered_written_);
+}
+
 void csv_writer::field(std::string_view value) {
     put_field(value, quote_data_);
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,10 @@ public:
         put(bytes);
     }
     void field(std::string_view value);
+    // A field that is mostly the same as the last one written this way (a
+    // schedule's basis cell): kept with its written form, compared and
+    // copied instead of scanned and quoted again.
+    void repeated_field(std::string_view value);
     void header_field(std::string_view value);
     void end_record() {
         put(line_end_);
@@ -40,8 +46,7 @@ public:
 private:
     void put(std::string_view bytes) {
         if (bytes.size() <= block_.size() - used_) {
-            std::copy(bytes.begin(), bytes.end(),
-                      block_.begin() + static_cast<std::ptrdiff_t>(used_));
+            std::memcpy(block_.data() + used_, bytes.data(), bytes.size());
             used_ += bytes.size();
             return;
         }
@@ -61,6 +66,8 @@ private:
     std::string_view line_end_;
     std::array<bool, 256> quote_data_;
     std::array<bool, 256> quote_header_;
+    std::string remembered_;
+    std::string remembered_written_;
 };
 
 } // namespace motor460

@@ -145,8 +145,12 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
                 writer.field(records.field(i));
             }
         }
-        for (const std::string_view column : values) {
-            writer.field(column);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (i + row_cells::basis_from_end == values.size()) {
+                writer.repeated_field(values[i]);
+            } else {
+                writer.field(values[i]);
+            }
         }
         writer.end_record();
     }

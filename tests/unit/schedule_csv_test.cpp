@@ -1,6 +1,7 @@
 // The schedule in-process over a table of CSV shapes: what is written, the
 // messages and the status, for the input arriving whole and byte by byte.
 #include "basis/builtin/builtin_basis.hpp"
+#include "schedule/csv_writer.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 
@@ -636,4 +637,31 @@ TEST(ScheduleCsv, TallyOfTheRecords) {
     EXPECT_EQ(tally.first_reason, "length not a number");
     EXPECT_EQ(motor460::not_sized_summary("list.csv", tally),
               "list.csv: 2 of 3 records not sized; the first, line 4: length not a number");
+}
+
+// The basis cell is written from what was kept of it while it repeats; it
+// must still come out as any other field would.
+TEST(ScheduleCsv, RepeatedFieldIsWrittenAsAnyField) {
+    struct shape {
+        char delimiter;
+        std::string_view expected;
+    };
+    const std::vector<shape> shapes{
+        {',', "m,\"NEC 2023: a, b\"\r\nm,\"NEC 2023: a, b\"\r\nm,\"say \"\"x\"\"\"\r\n"
+              "m,built-in tables\r\nm,\r\nm,\"NEC 2023: a, b\"\r\n"},
+        {';', "m;NEC 2023: a, b\r\nm;NEC 2023: a, b\r\nm;\"say \"\"x\"\"\"\r\n"
+              "m;built-in tables\r\nm;\r\nm;NEC 2023: a, b\r\n"},
+    };
+    for (const shape& s : shapes) {
+        memory_output out;
+        motor460::csv_writer writer(out, s.delimiter, "\r\n");
+        for (const std::string_view cell : {"NEC 2023: a, b", "NEC 2023: a, b", "say \"x\"",
+                                            "built-in tables", "", "NEC 2023: a, b"}) {
+            writer.field("m");
+            writer.repeated_field(cell);
+            writer.end_record();
+        }
+        ASSERT_TRUE(writer.flush());
+        EXPECT_EQ(out.text(), s.expected) << s.delimiter;
+    }
 }
