@@ -1,6 +1,7 @@
 // Properties of the NEC basis over every whole rating and several lengths,
 // against a search written here independently of the engine's.
 #include "basis/nec2023/ambient.hpp"
+#include "basis/nec2023/circuit_plans.hpp"
 #include "basis/nec2023/circular_mils.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/grounding.hpp"
@@ -263,6 +264,8 @@ void check_circuit(const nec::circuit_result& m, const nec::search_working* w, s
 
 TEST(Nec2023Property, EveryWholeRatingAndLength) {
     for (const nec::options& opts : option_sets) {
+        // The schedule's plans, kept over every motor of the options.
+        nec::circuit_plans plans(opts);
         for (int hp = 0; hp <= 500; ++hp) {
             for (const std::uint16_t feet : lengths) {
                 SCOPED_TRACE(testing::Message()
@@ -275,7 +278,10 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
                 nec::motor_result again;
                 nec::motor_working working;
                 nec::size_motor(static_cast<float>(hp), feet, opts, again, &working);
+                nec::motor_result planned;
+                nec::size_motor(static_cast<float>(hp), feet, plans, planned);
                 ASSERT_EQ(motor.result, nec::outcome::ok);
+                ASSERT_EQ(planned.result, nec::outcome::ok);
                 ASSERT_EQ(again.result, nec::outcome::ok);
                 // The row is the first at or above the rating.
                 EXPECT_GE(motor.minimum.row.hp, hp);
@@ -288,6 +294,7 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
                 }
                 check_circuit(motor.minimum, nullptr, feet, opts);
                 check_circuit(again.minimum, &working.minimum, feet, opts);
+                check_circuit(planned.minimum, nullptr, feet, opts);
                 EXPECT_GT(motor.future_hp, hp);
                 if (motor.future_hp > 500.0) {
                     EXPECT_EQ(motor.future.result, nec::outcome::future_not_in_table);
@@ -297,6 +304,8 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
                     EXPECT_GE(motor.future.row.tenths_a, motor.minimum.row.tenths_a);
                     check_circuit(motor.future, nullptr, feet, opts);
                     check_circuit(again.future, &working.future, feet, opts);
+                    check_circuit(planned.future, nullptr, feet, opts);
+                    EXPECT_EQ(planned.future.row.raised, planned.future.row.hp > motor.future_hp);
                 }
                 if (testing::Test::HasFailure()) {
                     return;

@@ -6,7 +6,10 @@
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
 
 namespace motor460::nec2023 {
 
@@ -14,33 +17,6 @@ namespace {
 
 constexpr double system_volts = 460.0;
 constexpr double feet_per_kft = 1000.0;
-
-// What every candidate of one search shares: the figures, and the table
-// columns the options read, looked up once.
-struct search_terms {
-    std::uint32_t tenths_a = 0;
-    // The ampacity to cover in whole hundredths of an ampere, rounded up: an
-    // allowable ampacity, whole hundredths, covers it exactly when it
-    // reaches this.
-    std::uint64_t need_hundredths = 0;
-    std::uint16_t feet = 0;
-    double limit_volts = 0.0;
-    std::uint8_t factor = 0; // the ambient's, hundredths
-    double sine = 0.0;       // sqrt(1 - pf x pf)
-    const std::array<ampacity_row, wire_size_count>* ampacities = nullptr; // the metal's
-    std::uint16_t ampacity_row::*terminals = nullptr;
-    double impedance_row::*r = nullptr; // the metal's in the conduit
-    double impedance_row::*x = nullptr;
-
-    [[nodiscard]] const ampacity_row& row(wire_size size) const {
-        return (*ampacities)[index_of(size)];
-    }
-    [[nodiscard]] std::uint16_t ampacity(wire_size size) const { return row(size).*terminals; }
-    [[nodiscard]] resistance_reactance impedance(wire_size size) const {
-        const impedance_row& table9 = impedance_table[index_of(size)];
-        return {table9.*r, table9.*x};
-    }
-};
 
 std::uint64_t hundredths_up(const decimal& value) {
     constexpr std::uint8_t hundredths = 2;
@@ -158,6 +134,94 @@ candidate whole(const conductor& wire, const search_terms& terms, const options&
     return c;
 }
 
+// The least Ze whose drop over the run with `sets` sets is not below the
+// limit. The drop rises with Ze, each step of it rounded up or down alike,
+// so a candidate's drop is below the limit exactly when its Ze is below
+// this. Positive doubles rise with their bits: it is a step or two from the
+// division's estimate, found by halving the bits if not.
+double least_failing_ze(const search_terms& terms, std::uint8_t sets) {
+    if (terms.feet == 0) {
+        return std::numeric_limits<double>::infinity(); // no drop
+    }
+    const conductor wire{wire_size::awg14, sets};
+    const auto fails = [&](std::uint64_t bits) {
+        return !(drop_of(std::bit_cast<double>(bits), wire, terms) < terms.limit_volts);
+    };
+    const double estimate = terms.limit_volts * feet_per_kft * sets /
+                            (std::sqrt(3.0) * (terms.tenths_a / 10.0) * terms.feet);
+    const std::uint64_t infinity_bits =
+        std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+    std::uint64_t passing = 0; // the drop of Ze 0 is 0
+    std::uint64_t failing = infinity_bits;
+    constexpr int steps = 4;
+    if (std::isfinite(estimate) && estimate > 0.0) {
+        const std::uint64_t at = std::bit_cast<std::uint64_t>(estimate);
+        if (fails(at)) {
+            failing = at;
+            for (int i = 0; i < steps && failing - 1U > passing; ++i) {
+                if (!fails(failing - 1U)) {
+                    return std::bit_cast<double>(failing);
+                }
+                --failing;
+            }
+        } else {
+            passing = at;
+            for (int i = 0; i < steps && passing + 1U < failing; ++i) {
+                if (fails(passing + 1U)) {
+                    return std::bit_cast<double>(passing + 1U);
+                }
+                ++passing;
+            }
+        }
+    }
+    while (failing - passing > 1) {
+        const std::uint64_t middle = passing + (failing - passing) / 2;
+        (fails(middle) ? failing : passing) = middle;
+    }
+    return std::bit_cast<double>(failing);
+}
+
+// search_candidates without a working: each candidate judged by its Ze and
+// ampacity from the start, the drop made only for those kept.
+void search_quickly(const search_start& start, const search_terms& terms, const options& opts,
+                    conductor_found& found) {
+    const wire_size smallest = metal_of(opts.metal).smallest;
+    std::uint8_t sets = 0;
+    double failing_ze = 0.0;
+    for (std::size_t next = start.minimum_at; next < candidate_order.size(); ++next) {
+        const conductor& wire = candidate_order[next];
+        if (wire.size < smallest) {
+            continue;
+        }
+        if (wire.sets != sets) {
+            sets = wire.sets;
+            failing_ze = least_failing_ze(terms, sets);
+            // A number of sets none of whose sizes has a drop below the
+            // limit is passed over, after the minimum.
+            if (next != start.minimum_at && !(start.least_ze.at(sets - 1U) < failing_ze)) {
+                next = group_ends[next] - 1U;
+                continue;
+            }
+        }
+        const std::size_t size = index_of(wire.size);
+        const bool passes =
+            covers(start.allowable[size] * wire.sets, terms) && start.ze[size] < failing_ze;
+        if (next == start.minimum_at) {
+            found.minimum = whole(wire, terms, opts);
+        }
+        if (passes) {
+            found.ok = true;
+            found.chosen = next == start.minimum_at ? found.minimum : whole(wire, terms, opts);
+            found.drop_volts = found.chosen.drop_volts;
+            found.drop_percent = found.chosen.drop_volts / system_volts * 100.0;
+            return;
+        }
+        if (next == start.minimum_at && !(start.least_ze.at(sets - 1U) < failing_ze)) {
+            next = group_ends[next] - 1U;
+        }
+    }
+}
+
 } // namespace
 
 candidate evaluate(const conductor& wire, const conductor_need& need, double limit_volts,
@@ -171,27 +235,22 @@ candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t 
                     limit_volts, opts);
 }
 
-conductor_found search_candidates(const conductor_need& need, const options& opts,
-                                  search_working* working) {
-    conductor_found found;
-    found.limit_volts = system_volts * need.max_drop_pct / 100.0;
-    const search_terms terms = terms_of(need, found.limit_volts, opts);
-    if (working != nullptr) {
-        working->tried_count = 0;
-    }
-    // Up to the minimum, on the ampacities alone. Covering after the factor
-    // covers on the terminals' column too: the uncorrected minimum is never
-    // after the minimum.
+search_start start_of(const conductor_need& need, const options& opts) {
+    search_start start;
+    start.terms = terms_of(need, system_volts * need.max_drop_pct / 100.0, opts);
+    start.terms.feet = 0;
+    const search_terms& terms = start.terms;
+    // Covering after the factor covers on the terminals' column too: the
+    // uncorrected minimum is never after the minimum.
     const wire_size smallest = metal_of(opts.metal).smallest;
     bool uncorrected_found = false;
-    std::size_t next = 0;
     const auto reaches = [&](const conductor& wire, std::uint16_t one) {
         return covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, terms);
     };
     const auto reaches_uncorrected = [&](const conductor& wire, std::uint16_t one) {
         return covers(std::uint64_t{one} * wire.sets * 100U, terms);
     };
-    for (; next < candidate_order.size(); ++next) {
+    for (std::size_t next = 0; next < candidate_order.size(); ++next) {
         const conductor& wire = candidate_order[next];
         if (next == 0 || wire.sets != candidate_order[next - 1].sets) {
             // A set whose largest size reaches neither minimum is passed over.
@@ -210,17 +269,64 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
         const std::uint16_t one = terms.ampacity(wire.size);
         if (!uncorrected_found && reaches_uncorrected(wire, one)) {
             uncorrected_found = true;
-            found.uncorrected_minimum = wire;
+            start.uncorrected_minimum = wire;
         }
         if (reaches(wire, one)) {
+            start.minimum_at = static_cast<std::uint8_t>(next);
             break;
         }
     }
+    for (std::size_t i = 0; i < wire_size_count; ++i) {
+        const wire_size size = size_at(i);
+        start.ze.at(i) = ze_of(terms.impedance(size), terms, opts);
+        start.allowable.at(i) = allowable_of(size, terms.ampacity(size), terms).smaller().units;
+    }
+    start.least_ze.fill(std::numeric_limits<double>::infinity());
+    for (std::size_t next = start.minimum_at; next < candidate_order.size(); ++next) {
+        const conductor& wire = candidate_order[next];
+        if (wire.size >= smallest) {
+            double& least = start.least_ze.at(wire.sets - 1U);
+            least = std::min(least, start.ze.at(index_of(wire.size)));
+        }
+    }
+    return start;
+}
+
+conductor_found search_candidates(const conductor_need& need, const options& opts,
+                                  search_working* working) {
+    return search_candidates(need, opts, start_of(need, opts), working);
+}
+
+conductor_found search_candidates(const conductor_need& need, const options& opts,
+                                  const search_start& start, search_working* working) {
+    conductor_found found;
+    found.uncorrected_minimum = start.uncorrected_minimum;
+    search_terms terms = start.terms;
+    terms.feet = need.feet;
+    found.limit_volts = terms.limit_volts;
+    if (working != nullptr) {
+        working->tried_count = 0;
+    }
+    if (working == nullptr) {
+        search_quickly(start, terms, opts, found);
+        return found;
+    }
     // From the minimum on, each judged on its figures alone; only the
     // candidates kept are made whole.
+    const wire_size smallest = metal_of(opts.metal).smallest;
+    const auto reaches = [&](const conductor& wire, std::uint16_t one) {
+        return covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, terms);
+    };
     bool minimum_found = false;
-    for (; next < candidate_order.size(); ++next) {
+    for (std::size_t next = start.minimum_at; next < candidate_order.size(); ++next) {
         const conductor& wire = candidate_order[next];
+        // After the minimum, only where a number of sets begins.
+        if (minimum_found && working == nullptr &&
+            (next == start.minimum_at + 1U || wire.sets != candidate_order[next - 1].sets) &&
+            !(drop_of(start.least_ze.at(wire.sets - 1U), wire, terms) < terms.limit_volts)) {
+            next = group_ends[next] - 1U;
+            continue;
+        }
         if (wire.size < smallest) {
             continue;
         }
@@ -251,11 +357,10 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
 }
 
 void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts,
-                      search_working* working) {
-    const std::uint16_t tenths_a = circuit.row.tenths_a;
-    circuit.required_ampacity = percent_of({tenths_a, 1}, conductor_percent);
+                      const search_start& start, search_working* working) {
     const conductor_found found = search_candidates(
-        {circuit.required_ampacity, tenths_a, feet, opts.max_drop_pct}, opts, working);
+        {circuit.required_ampacity, circuit.row.tenths_a, feet, opts.max_drop_pct}, opts, start,
+        working);
     circuit.limit_volts = found.limit_volts;
     circuit.minimum = found.minimum;
     circuit.uncorrected_minimum = found.uncorrected_minimum;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basis/nec2023/ampacity.hpp"
+#include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
 
@@ -62,17 +64,62 @@ struct conductor_found {
     double drop_percent = 0.0;
 };
 
+// What every candidate of one search shares: the figures, and the table
+// columns the options read, looked up once.
+struct search_terms {
+    std::uint32_t tenths_a = 0;
+    // The ampacity to cover in whole hundredths of an ampere, rounded up: an
+    // allowable ampacity, whole hundredths, covers it exactly when it
+    // reaches this.
+    std::uint64_t need_hundredths = 0;
+    std::uint16_t feet = 0;
+    double limit_volts = 0.0;
+    std::uint8_t factor = 0; // the ambient's, hundredths
+    double sine = 0.0;       // sqrt(1 - pf x pf)
+    const std::array<ampacity_row, wire_size_count>* ampacities = nullptr; // the metal's
+    std::uint16_t ampacity_row::*terminals = nullptr;
+    double impedance_row::*r = nullptr; // the metal's in the conduit
+    double impedance_row::*x = nullptr;
+
+    [[nodiscard]] const ampacity_row& row(wire_size size) const {
+        return (*ampacities)[index_of(size)];
+    }
+    [[nodiscard]] std::uint16_t ampacity(wire_size size) const { return row(size).*terminals; }
+    [[nodiscard]] resistance_reactance impedance(wire_size size) const {
+        const impedance_row& table9 = impedance_table[index_of(size)];
+        return {table9.*r, table9.*x};
+    }
+};
+
+// Where a search's candidates begin to be judged on their drops: found on
+// the ampacities alone, so the same for every length.
+struct search_start {
+    std::uint8_t minimum_at = max_candidates; // in candidate_order; none covers at the end
+    conductor uncorrected_minimum;
+    search_terms terms; // but the feet
+    // The least Ze of each number of sets' sizes, from the minimum on: a set
+    // whose least drop is not below the limit has none below it.
+    std::array<double, most_sets> least_ze{};
+    // Each size's Ze, and its allowable ampacity (one conductor, hundredths).
+    std::array<double, wire_size_count> ze{};
+    std::array<std::uint64_t, wire_size_count> allowable{};
+};
+search_start start_of(const conductor_need& need, const options& opts);
+
 // The candidates of the options' metal from the minimum on; with a
 // working, those tried written to it, up to the chosen one (or all when none
 // passes).
 conductor_found search_candidates(const conductor_need& need, const options& opts,
                                   search_working* working);
+// The same from where start_of(need, opts) begins.
+conductor_found search_candidates(const conductor_need& need, const options& opts,
+                                  const search_start& start, search_working* working);
 
-// Fills required_ampacity, minimum, limit_volts and, when a candidate
-// passes, chosen, drop_volts and drop_percent; else the outcome
-// conductor_too_large. The row must be set. With a working, the candidates
-// tried too.
+// Fills minimum, limit_volts and, when a candidate passes, chosen,
+// drop_volts and drop_percent; else the outcome conductor_too_large. The row
+// and required_ampacity must be set, and `start` be the start of its need.
+// With a working, the candidates tried too.
 void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts,
-                      search_working* working);
+                      const search_start& start, search_working* working);
 
 } // namespace motor460::nec2023

@@ -230,6 +230,11 @@ struct circuit_result {
     rating_choice fuse; // dual element 175 %, or nontime delay 300 %
     egc_devices egc_for;
     decimal disconnect; // 115 %, exact
+    // The breaker's, the fuses' and the disconnect's amperes as written,
+    // made with them: a schedule writes them on every row.
+    short_text breaker_text;
+    short_text fuse_text;
+    short_text disconnect_text;
 };
 
 struct motor_result {

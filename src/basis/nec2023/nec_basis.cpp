@@ -127,10 +127,11 @@ const sized_motor& nec_basis::size(const motor& m, const carried& from) {
     const bool own = next_.opts != nullptr;
     sized_.opts = own ? *next_.opts : conditions_.base();
     sized_.conditions = own ? next_.words : conditions_.base_words();
+    nec2023::circuit_plans& plans = own ? *next_.plans : conditions_.base_plans();
     next_ = {};
     sized_.sized_motor_in = m;
     sized_.from = from;
-    nec2023::size_motor(m.hp, m.feet, sized_.opts, sized_.result);
+    nec2023::size_motor(m.hp, m.feet, plans, sized_.result);
     return sized_;
 }
 

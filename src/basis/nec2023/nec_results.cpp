@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 namespace motor460 {
 
@@ -61,10 +62,29 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor
     cells.set(future ? future_egc : egc, mark.empty() ? egc_text : marked(cells, egc_text, mark));
     // The breaker's rating, or an instantaneous-trip breaker's setting: the
     // most the breaker may be set at, exact.
-    cells.keep(future ? future_breaker_a : breaker_a, nec2023::rating_text(c.breaker).view());
-    cells.set(future ? future_fuse_a : fuse_a, render_u(c.fuse.rating_a, cells.number_room()));
-    cells.keep(future ? future_disconnect_a : disconnect_a,
-               nec2023::decimal_text(c.disconnect).view());
+    cells.set(future ? future_breaker_a : breaker_a, c.breaker_text.view());
+    cells.set(future ? future_fuse_a : fuse_a, c.fuse_text.view());
+    cells.set(future ? future_disconnect_a : disconnect_a, c.disconnect_text.view());
+}
+
+// The future's cells from the minimum's, where both are one circuit.
+void copy_to_future(row_cells& cells) {
+    constexpr std::array<std::array<std::size_t, 2>, 10> pairs{{
+        {fla_a, future_fla_a},
+        {conductor, future_conductor},
+        {conduit, future_conduit},
+        {starter, future_starter},
+        {vd_v, future_vd_v},
+        {vd_pct, future_vd_pct},
+        {egc, future_egc},
+        {breaker_a, future_breaker_a},
+        {fuse_a, future_fuse_a},
+        {disconnect_a, future_disconnect_a},
+    }};
+    const std::span<const std::string_view> written = cells.written();
+    for (const auto& [from, to] : pairs) {
+        cells.set(to, written[from]);
+    }
 }
 
 constexpr std::array<std::string_view, nec_result_columns.size() - 1> without_overload = [] {
@@ -149,7 +169,12 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
     fill_future_hp(cells, r.future_hp);
     switch (r.future.result) {
     case nec2023::outcome::ok:
-        fill(cells, r.future, metal, true);
+        // One table row, one feet and one set of options: one circuit.
+        if (r.future.row.hp == r.minimum.row.hp) {
+            copy_to_future(cells);
+        } else {
+            fill(cells, r.future, metal, true);
+        }
         cells.result("ok");
         return;
     case nec2023::outcome::future_not_in_table:

@@ -107,6 +107,9 @@ void size_protection(circuit_result& circuit, const options& opts) {
                   .rating_a;
     circuit.egc_for.fuse_a = circuit.fuse.rating_a;
     circuit.disconnect = percent_of(current, disconnect_percent);
+    circuit.breaker_text = rating_text(circuit.breaker);
+    circuit.fuse_text = decimal_text({circuit.fuse.rating_a, 0});
+    circuit.disconnect_text = decimal_text(circuit.disconnect);
 }
 
 egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen,

@@ -45,7 +45,8 @@ void key_of(std::span<const std::string_view, settings.size()> cells, std::strin
 
 } // namespace
 
-record_conditions::record_conditions(const options& base) : base_{{}, base, words_of(base), true} {}
+record_conditions::record_conditions(const options& base)
+    : base_{{}, base, words_of(base), true, circuit_plans(base)} {}
 
 void record_conditions::fill(entry& e,
                              std::span<const std::string_view, settings.size()> cells) const {
@@ -65,17 +66,23 @@ void record_conditions::fill(entry& e,
     }
     e.ok = true;
     e.words = words_of(e.opts);
+    e.plans = circuit_plans(e.opts);
 }
 
 record_conditions::reading
 record_conditions::read(std::span<const std::string_view, settings.size()> cells) {
+    // Most schedules have no condition columns at all.
+    if (std::all_of(cells.begin(), cells.end(),
+                    [](std::string_view cell) { return cell.empty(); })) {
+        return {&base_.opts, base_.words, &base_.plans};
+    }
     std::array<std::string_view, settings.size()> trimmed{};
     std::transform(cells.begin(), cells.end(), trimmed.begin(), trim_blanks);
-    const entry* found = &base_;
+    entry* found = &base_;
     if (std::any_of(trimmed.begin(), trimmed.end(),
                     [](std::string_view cell) { return !cell.empty(); })) {
         key_of(trimmed, key_);
-        const std::span<const entry> kept_entries = std::span(entries_).first(used_);
+        const std::span<entry> kept_entries = std::span(entries_).first(used_);
         const auto hit = std::find_if(kept_entries.begin(), kept_entries.end(),
                                       [&](const entry& e) { return e.key == key_; });
         if (hit != kept_entries.end()) {
@@ -91,7 +98,10 @@ record_conditions::read(std::span<const std::string_view, settings.size()> cells
             found = &e;
         }
     }
-    return {found->ok ? &found->opts : nullptr, found->words};
+    if (!found->ok) {
+        return {nullptr, found->words};
+    }
+    return {&found->opts, found->words, &found->plans};
 }
 
 } // namespace motor460::nec2023

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/nec2023/circuit_plans.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/settings.hpp"
 
@@ -20,8 +21,9 @@ public:
     explicit record_conditions(const options& base);
 
     struct reading {
-        const options* opts = nullptr; // none when a cell is refused
-        std::string_view words;        // the basis column's, or why the cell is refused
+        const options* opts = nullptr;  // none when a cell is refused
+        std::string_view words;         // the basis column's, or why the cell is refused
+        circuit_plans* plans = nullptr; // of opts
     };
     // One cell per setting, in the settings' order, empty where the record
     // has none; a blank cell takes the base options' value. Valid until the
@@ -30,6 +32,7 @@ public:
 
     [[nodiscard]] const options& base() const { return base_.opts; }
     [[nodiscard]] std::string_view base_words() const { return base_.words; }
+    circuit_plans& base_plans() { return base_.plans; }
 
 private:
     struct entry {
@@ -37,6 +40,7 @@ private:
         options opts;
         std::string words;
         bool ok = false;
+        circuit_plans plans; // of opts, when ok
     };
     static constexpr std::size_t kept = 16;
     // Longer sets of cells are read every time rather than kept.

@@ -1,7 +1,9 @@
 #include "basis/nec2023/ambient.hpp"
+#include "basis/nec2023/circuit_plans.hpp"
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/conduit.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/decimal.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/insulations.hpp"
 #include "basis/nec2023/metals.hpp"
@@ -17,15 +19,17 @@ namespace motor460::nec2023 {
 
 namespace {
 
+constexpr std::size_t no_row = motor_current_table.size();
+
 // The smallest row at or above the rating; a rating between rows is sized as
 // the next larger one.
-const motor_current_row* row_for(double hp) {
-    for (const motor_current_row& row : motor_current_table) {
-        if (hp <= row.hp) {
-            return &row;
+std::size_t row_at(double hp) {
+    for (std::size_t i = 0; i < motor_current_table.size(); ++i) {
+        if (hp <= motor_current_table[i].hp) {
+            return i;
         }
     }
-    return nullptr;
+    return no_row;
 }
 
 std::string_view starter_for(double table_hp) {
@@ -47,24 +51,64 @@ double step_above(double hp) {
     return starter_table.back().upto_hp;
 }
 
-// Into the motor's own (cleared) result: a circuit is not small.
-void size_circuit(double hp, std::uint16_t feet, const options& opts, circuit_result& circuit,
-                  search_working* working) {
-    const motor_current_row* row = row_for(hp);
-    if (row == nullptr) {
-        circuit.result = outcome::future_not_in_table;
-        return;
-    }
-    circuit.row = {row->hp, row->hp_text, hp < row->hp, row->tenths_a, row->current_text};
-    circuit.starter = starter_for(row->hp);
-    size_protection(circuit, opts);
-    search_conductor(circuit, feet, opts, working);
+void size_circuit(double hp, std::uint16_t feet, const circuit_plan& plan, const options& opts,
+                  circuit_result& circuit, search_working* working) {
+    circuit = plan.before_length;
+    circuit.row.raised = hp < circuit.row.hp;
+    search_conductor(circuit, feet, opts, plan.start, working);
     if (circuit.result != outcome::ok) {
         return;
     }
     circuit.egc =
         size_egc(circuit.egc_for.larger(), circuit.minimum.wire, circuit.chosen.wire, opts.metal);
     circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit, opts.wire);
+}
+
+// `plan_of(i)`: the plan of the table's row i on `opts`.
+template <typename Plans>
+void size_with(float hp, std::uint16_t feet, const options& opts, const Plans& plan_of,
+               motor_result& motor, motor_working* working) {
+    if (working != nullptr) {
+        *working = {};
+    }
+    const double rating = hp;
+    outcome refused = outcome::ok;
+    if (!options_valid(opts)) {
+        refused = outcome::options_out_of_range;
+    } else if (!(rating >= 0.0 && rating <= largest_table_hp)) {
+        refused = outcome::hp_out_of_range;
+    }
+    if (refused != outcome::ok) {
+        motor = {};
+        motor.result = refused;
+        motor.minimum.result = refused;
+        motor.future.result = refused;
+        return;
+    }
+    // Each part is written whole below: the result is not cleared first.
+    motor.result = outcome::ok;
+    const std::size_t row = row_at(rating);
+    size_circuit(rating, feet, plan_of(row), opts, motor.minimum,
+                 working != nullptr ? &working->minimum : nullptr);
+    motor.future_hp = step_above(rating);
+    const std::size_t future_row = row_at(motor.future_hp);
+    if (future_row == no_row) {
+        motor.future = {};
+        motor.future.result = outcome::future_not_in_table;
+        return;
+    }
+    // A rating between the table's rows is sized as the row above it, which
+    // is often the next step's own row: that circuit is the same one.
+    if (future_row == row) {
+        motor.future = motor.minimum;
+        motor.future.row.raised = motor.future_hp < motor.future.row.hp;
+        if (working != nullptr) {
+            working->future = working->minimum;
+        }
+        return;
+    }
+    size_circuit(motor.future_hp, feet, plan_of(future_row), opts, motor.future,
+                 working != nullptr ? &working->future : nullptr);
 }
 
 } // namespace
@@ -88,28 +132,37 @@ motor_result size_motor(float hp, std::uint16_t feet, const options& opts) {
 
 void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result& motor,
                 motor_working* working) {
-    motor = {};
-    if (working != nullptr) {
-        *working = {};
+    circuit_plan plan;
+    const auto plan_of = [&](std::size_t row) -> const circuit_plan& {
+        plan = plan_circuit(motor_current_table[row], opts);
+        return plan;
+    };
+    size_with(hp, feet, opts, plan_of, motor, working);
+}
+
+void size_motor(float hp, std::uint16_t feet, circuit_plans& plans, motor_result& motor,
+                motor_working* working) {
+    const auto plan_of = [&](std::size_t row) -> const circuit_plan& { return plans.of(row); };
+    size_with(hp, feet, plans.opts(), plan_of, motor, working);
+}
+
+circuit_plan plan_circuit(const motor_current_row& row, const options& opts) {
+    circuit_plan plan;
+    circuit_result& c = plan.before_length;
+    c.row = {row.hp, row.hp_text, false, row.tenths_a, row.current_text};
+    c.starter = starter_for(row.hp);
+    size_protection(c, opts);
+    c.required_ampacity = percent_of({row.tenths_a, 1}, conductor_percent);
+    plan.start = start_of({c.required_ampacity, row.tenths_a, 0, opts.max_drop_pct}, opts);
+    return plan;
+}
+
+const circuit_plan& circuit_plans::of(std::size_t row) {
+    if (!made_.at(row)) {
+        plans_.at(row) = plan_circuit(motor_current_table.at(row), opts_);
+        made_.at(row) = true;
     }
-    const double rating = hp;
-    outcome refused = outcome::ok;
-    if (!options_valid(opts)) {
-        refused = outcome::options_out_of_range;
-    } else if (!(rating >= 0.0 && rating <= largest_table_hp)) {
-        refused = outcome::hp_out_of_range;
-    }
-    if (refused != outcome::ok) {
-        motor.result = refused;
-        motor.minimum.result = refused;
-        motor.future.result = refused;
-        return;
-    }
-    size_circuit(rating, feet, opts, motor.minimum,
-                 working != nullptr ? &working->minimum : nullptr);
-    motor.future_hp = step_above(rating);
-    size_circuit(motor.future_hp, feet, opts, motor.future,
-                 working != nullptr ? &working->future : nullptr);
+    return plans_.at(row);
 }
 
 } // namespace motor460::nec2023
