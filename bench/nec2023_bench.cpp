@@ -1,10 +1,12 @@
 // One motor sized by the NEC basis, minimum and future circuits, over the
 // same mix of ratings and lengths as the built-in: by the engine itself as
-// the schedule sizes it (no working), with the working --explain prints,
-// through the basis the front ends call, and beside the built-in basis.
+// the schedule sizes it (no working, its plans kept), with the working
+// --explain prints, through the basis the front ends call, and beside the
+// built-in basis.
 
 #include "basis/basis.hpp"
 #include "basis/builtin/sizing.hpp"
+#include "basis/nec2023/circuit_plans.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 #include "motor_mix.hpp"
@@ -25,12 +27,12 @@ using motor460::bench::motor_mix;
 constexpr auto mix = motor_mix();
 
 void nec2023_size_motor(benchmark::State& state) {
-    const motor460::nec2023::options opts{};
+    motor460::nec2023::circuit_plans plans(motor460::nec2023::options{});
     motor460::nec2023::motor_result result;
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& m = mix[i++ % mix_size];
-        motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), opts, result);
+        motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), plans, result);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations());
@@ -71,7 +73,7 @@ void nec_basis_size(benchmark::State& state) {
 // both circuits each, timed in turns over the whole mix in one run; the
 // fastest pass of each counts, as the machine is shared. Target: at most 3.
 void nec_over_builtin(benchmark::State& state) {
-    const motor460::nec2023::options opts{};
+    motor460::nec2023::circuit_plans plans(motor460::nec2023::options{});
     motor460::nec2023::motor_result result;
     motor460::motor_sizing sizing;
     float drop = 0.0F;
@@ -81,7 +83,7 @@ void nec_over_builtin(benchmark::State& state) {
     for (auto _ : state) {
         const clock::time_point t0 = clock::now();
         for (const auto& m : mix) {
-            motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), opts, result);
+            motor460::nec2023::size_motor(m.hp, static_cast<std::uint16_t>(m.feet), plans, result);
             benchmark::DoNotOptimize(result);
         }
         const clock::time_point t1 = clock::now();

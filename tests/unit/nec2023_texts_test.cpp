@@ -21,6 +21,14 @@ TEST(Nec2023Texts, ConductorsAndConduits) {
     EXPECT_EQ(nec::conductor_text({wire_size::kcmil350, 2}).view(), "2x350MCM");
     EXPECT_EQ(nec::conductor_text({wire_size::awg4_0, 8}).view(), "8x4/0awg");
     EXPECT_EQ(nec::size_text(wire_size::awg8), "8awg");
+    // A schedule's cells, aluminum marked.
+    using nec::conductor_metal;
+    EXPECT_EQ(nec::conductor_cell({wire_size::awg14, 1}, conductor_metal::copper), "14awg");
+    EXPECT_EQ(nec::conductor_cell({wire_size::kcmil350, 2}, conductor_metal::copper), "2x350MCM");
+    EXPECT_EQ(nec::conductor_cell({wire_size::awg12, 1}, conductor_metal::aluminum), "12awg Al");
+    EXPECT_EQ(nec::conductor_cell({wire_size::kcmil500, 8}, conductor_metal::aluminum),
+              "8x500MCM Al");
+    EXPECT_EQ(nec::conductor_cell({wire_size::awg4_0, 9}, conductor_metal::copper), "");
 
     nec::conduit_fill fill;
     fill.trade_size = "3/4";

@@ -3,6 +3,7 @@
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/protection.hpp"
 
 #include <array>
 #include <cstddef>
@@ -16,6 +17,7 @@ namespace motor460::nec2023 {
 struct circuit_plan {
     circuit_result before_length;
     search_start start;
+    egc_row grounding; // for the device egc_for names
 };
 circuit_plan plan_circuit(const motor_current_row& row, const options& opts);
 

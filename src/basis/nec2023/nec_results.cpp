@@ -31,35 +31,19 @@ enum nec_column : std::size_t {
 };
 static_assert(future_disconnect_a + 1 == nec_overload_column);
 
-// A conductor's text with the metal's mark, held by the row.
-std::string_view marked(row_cells& cells, std::string_view text, std::string_view mark) {
-    if (mark.empty()) {
-        return cells.hold(text);
-    }
-    nec2023::short_text both;
-    for (const std::string_view part : {text, mark}) {
-        for (const char c : part) {
-            if (both.length < both.chars.size()) {
-                both.chars.at(both.length++) = c;
-            }
-        }
-    }
-    return cells.hold(both.view());
-}
-
 void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor_metal metal,
           bool future) {
-    // The row holds the texts the sizing made for it; the rest are the tables'.
-    const nec_texts texts(c, {}, metal);
-    const std::string_view mark = nec2023::metal_of(metal).cell_mark;
-    circuit_texts held = texts.view();
-    held.conductor = marked(cells, held.conductor, mark);
-    held.conduit = cells.hold(held.conduit);
-    held.drop_volts = cells.hold(held.drop_volts);
-    held.drop_percent = cells.hold(held.drop_percent);
-    fill_shared(cells, held, future);
-    const std::string_view egc_text = nec2023::size_text(c.egc.size);
-    cells.set(future ? future_egc : egc, mark.empty() ? egc_text : marked(cells, egc_text, mark));
+    // The tables' texts and the result's own are set as they stand; the
+    // row holds those made here.
+    circuit_texts texts;
+    texts.fla = c.row.current_text;
+    texts.starter = c.starter;
+    texts.conductor = nec2023::conductor_cell(c.chosen.wire, metal);
+    texts.conduit = cells.hold(nec2023::conduit_text(c.conduit).view());
+    texts.drop_volts = nec2023::drop_text(c.drop_volts, cells.number_room());
+    texts.drop_percent = nec2023::drop_text(c.drop_percent, cells.number_room());
+    fill_shared(cells, texts, future);
+    cells.set(future ? future_egc : egc, nec2023::conductor_cell({c.egc.size, 1}, metal));
     // The breaker's rating, or an instantaneous-trip breaker's setting: the
     // most the breaker may be set at, exact.
     cells.set(future ? future_breaker_a : breaker_a, c.breaker_text.view());

@@ -58,6 +58,16 @@ constexpr bool largest_breaker_has_sizes() {
 }
 static_assert(largest_breaker_has_sizes());
 
+constexpr bool areas_rise() {
+    for (std::size_t i = 1; i < wire_size_count; ++i) {
+        if (circular_mils_table[i] <= circular_mils_table[i - 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(areas_rise());
+
 std::uint64_t total_mils(const conductor& wire) {
     return std::uint64_t{circular_mils(wire.size)} * wire.sets;
 }
@@ -112,19 +122,30 @@ void size_protection(circuit_result& circuit, const options& opts) {
     circuit.disconnect_text = decimal_text(circuit.disconnect);
 }
 
-egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen,
-                    conductor_metal metal) {
-    egc_sizing egc;
-    bool in_table = false;
+egc_row egc_row_for(std::uint16_t breaker_a, conductor_metal metal) {
+    egc_row found;
     for (const grounding_row& row : grounding_table) {
         if (breaker_a <= row.not_exceeding_a) {
             const std::optional<wire_size> size = metal_of(metal).grounding(row);
-            egc.table_rating_a = row.not_exceeding_a;
-            in_table = size.has_value();
-            egc.table_size = size.value_or(wire_size::kcmil500);
+            found.rating_a = row.not_exceeding_a;
+            found.in_table = size.has_value();
+            found.size = size.value_or(wire_size::kcmil500);
             break;
         }
     }
+    return found;
+}
+
+egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen,
+                    conductor_metal metal) {
+    return size_egc(egc_row_for(breaker_a, metal), minimum, chosen);
+}
+
+egc_sizing size_egc(const egc_row& row, const conductor& minimum, const conductor& chosen) {
+    egc_sizing egc;
+    const bool in_table = row.in_table;
+    egc.table_rating_a = row.rating_a;
+    egc.table_size = row.size;
     // Breakers above the table's last row, or rows of sizes not offered,
     // would need sizes above 500 kcmil; the phase conductor caps the EGC
     // then, as below.
@@ -137,8 +158,10 @@ egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const con
         egc.required_cmil =
             (egc.required_cmil * egc.chosen_cmil + egc.minimum_cmil - 1) / egc.minimum_cmil;
     }
+    // The areas rise with the size, and the required one is at least the
+    // table's: no size below the table's is large enough.
     bool offered = false;
-    for (std::size_t i = 0; i < wire_size_count; ++i) {
+    for (std::size_t i = index_of(egc.table_size); i < wire_size_count; ++i) {
         if (circular_mils_table[i] >= egc.required_cmil) {
             egc.uncapped = size_at(i);
             offered = true;

@@ -28,4 +28,15 @@ void size_protection(circuit_result& circuit, const options& opts);
 egc_sizing size_egc(std::uint16_t breaker_a, const conductor& minimum, const conductor& chosen,
                     conductor_metal metal = conductor_metal::copper);
 
+// The row of Table 250.122 for the breaker, and its size in the metal's
+// column (none where the row offers none): what size_egc reads first, the
+// same for every length of a circuit.
+struct egc_row {
+    std::uint16_t rating_a = 0;
+    wire_size size = wire_size::awg14;
+    bool in_table = false;
+};
+egc_row egc_row_for(std::uint16_t breaker_a, conductor_metal metal);
+egc_sizing size_egc(const egc_row& row, const conductor& minimum, const conductor& chosen);
+
 } // namespace motor460::nec2023

@@ -13,6 +13,7 @@
 #include "basis/nec2023/starters.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace motor460::nec2023 {
@@ -21,15 +22,23 @@ namespace {
 
 constexpr std::size_t no_row = motor_current_table.size();
 
-// The smallest row at or above the rating; a rating between rows is sized as
-// the next larger one.
-std::size_t row_at(double hp) {
-    for (std::size_t i = 0; i < motor_current_table.size(); ++i) {
-        if (hp <= motor_current_table[i].hp) {
-            return i;
+constexpr bool rows_rise() {
+    for (std::size_t i = 1; i < motor_current_table.size(); ++i) {
+        if (motor_current_table[i].hp <= motor_current_table[i - 1].hp) {
+            return false;
         }
     }
-    return no_row;
+    return true;
+}
+static_assert(rows_rise());
+
+// The smallest row at or above the rating (a rating in range, not NaN); a
+// rating between rows is sized as the next larger one.
+std::size_t row_at(double hp) {
+    const auto* row =
+        std::lower_bound(motor_current_table.begin(), motor_current_table.end(), hp,
+                         [](const motor_current_row& r, double rating) { return r.hp < rating; });
+    return static_cast<std::size_t>(row - motor_current_table.begin());
 }
 
 std::string_view starter_for(double table_hp) {
@@ -59,8 +68,7 @@ void size_circuit(double hp, std::uint16_t feet, const circuit_plan& plan, const
     if (circuit.result != outcome::ok) {
         return;
     }
-    circuit.egc =
-        size_egc(circuit.egc_for.larger(), circuit.minimum.wire, circuit.chosen.wire, opts.metal);
+    circuit.egc = size_egc(plan.grounding, circuit.minimum.wire, circuit.chosen.wire);
     circuit.conduit = fill_conduit(circuit.chosen.wire, circuit.egc.size, opts.conduit, opts.wire);
 }
 
@@ -154,6 +162,7 @@ circuit_plan plan_circuit(const motor_current_row& row, const options& opts) {
     size_protection(c, opts);
     c.required_ampacity = percent_of({row.tenths_a, 1}, conductor_percent);
     plan.start = start_of({c.required_ampacity, row.tenths_a, 0, opts.max_drop_pct}, opts);
+    plan.grounding = egc_row_for(c.egc_for.larger(), opts.metal);
     return plan;
 }
 
