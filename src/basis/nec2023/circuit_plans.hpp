@@ -26,12 +26,14 @@ circuit_plan plan_circuit(const motor_current_row& row, const options& opts);
 class circuit_plans {
 public:
     circuit_plans() = default;
-    explicit circuit_plans(const options& opts) : opts_(opts) {}
+    explicit circuit_plans(const options& opts) : opts_(opts), valid_(options_valid(opts)) {}
     [[nodiscard]] const options& opts() const { return opts_; }
+    [[nodiscard]] bool valid() const { return valid_; } // options_valid(opts())
     const circuit_plan& of(std::size_t row);
 
 private:
     options opts_;
+    bool valid_ = options_valid(options{});
     std::array<circuit_plan, motor_current_table.size()> plans_{};
     std::array<bool, motor_current_table.size()> made_{};
 };

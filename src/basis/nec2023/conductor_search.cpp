@@ -30,6 +30,7 @@ std::uint64_t hundredths_up(const decimal& value) {
 search_terms terms_of(const conductor_need& need, double limit_volts, const options& opts) {
     const table9_columns& table9 = conduit_row(opts.conduit).impedance;
     return {need.tenths_a,
+            std::sqrt(3.0) * (need.tenths_a / 10.0),
             hundredths_up(need.ampacity),
             need.feet,
             limit_volts,
@@ -113,9 +114,9 @@ double ze_of(const resistance_reactance& rx, const search_terms& terms, const op
     return rx.r * opts.pf + rx.x * terms.sine;
 }
 
+// sqrt(3) x current x Ze x feet / 1000 / sets, in that order.
 double drop_of(double ze, const conductor& wire, const search_terms& terms) {
-    const double current = terms.tenths_a / 10.0;
-    return std::sqrt(3.0) * current * ze * terms.feet / feet_per_kft / wire.sets;
+    return terms.sqrt3_current * ze * terms.feet / feet_per_kft / wire.sets;
 }
 
 void add_drop(candidate& c, const search_terms& terms, const options& opts) {
@@ -147,8 +148,8 @@ double least_failing_ze(const search_terms& terms, std::uint8_t sets) {
     const auto fails = [&](std::uint64_t bits) {
         return !(drop_of(std::bit_cast<double>(bits), wire, terms) < terms.limit_volts);
     };
-    const double estimate = terms.limit_volts * feet_per_kft * sets /
-                            (std::sqrt(3.0) * (terms.tenths_a / 10.0) * terms.feet);
+    const double estimate =
+        terms.limit_volts * feet_per_kft * sets / (terms.sqrt3_current * terms.feet);
     const std::uint64_t infinity_bits =
         std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
     std::uint64_t passing = 0; // the drop of Ze 0 is 0
@@ -156,7 +157,18 @@ double least_failing_ze(const search_terms& terms, std::uint8_t sets) {
     constexpr int steps = 4;
     if (std::isfinite(estimate) && estimate > 0.0) {
         const std::uint64_t at = std::bit_cast<std::uint64_t>(estimate);
-        if (fails(at)) {
+        // Mostly it is the estimate or the double above it: the three
+        // drops are made side by side.
+        const bool below_fails = fails(at - 1U);
+        const bool at_fails = fails(at);
+        const bool above_fails = fails(at + 1U);
+        if (at_fails && !below_fails) {
+            return std::bit_cast<double>(at);
+        }
+        if (!at_fails && above_fails) {
+            return std::bit_cast<double>(at + 1U);
+        }
+        if (at_fails) {
             failing = at;
             for (int i = 0; i < steps && failing - 1U > passing; ++i) {
                 if (!fails(failing - 1U)) {
@@ -182,45 +194,49 @@ double least_failing_ze(const search_terms& terms, std::uint8_t sets) {
 }
 
 // search_candidates without a working: each candidate judged by its Ze and
-// ampacity from the start, the drop made only for those kept.
+// ampacity from the start, the drop made only for those kept. Each number
+// of sets' sizes are judged together, without a branch on their figures,
+// and the first that passes is the one: the sizes come in any order of
+// Ze.
 void search_quickly(const search_start& start, const search_terms& terms, const options& opts,
                     conductor_found& found) {
+    if (start.minimum_at >= candidate_order.size()) {
+        return;
+    }
     const wire_size smallest = metal_of(opts.metal).smallest;
-    std::uint8_t sets = 0;
-    double failing_ze = 0.0;
-    for (std::size_t next = start.minimum_at; next < candidate_order.size(); ++next) {
-        const conductor& wire = candidate_order[next];
-        if (wire.size < smallest) {
+    found.minimum = whole(candidate_order[start.minimum_at], terms, opts);
+    for (std::size_t begin = start.minimum_at; begin < candidate_order.size();
+         begin = group_ends[begin]) {
+        const std::uint8_t sets = candidate_order[begin].sets;
+        const double failing_ze = least_failing_ze(terms, sets);
+        // None of the sizes has a drop below the limit.
+        if (!(start.least_ze.at(sets - 1U) < failing_ze)) {
             continue;
         }
-        if (wire.sets != sets) {
-            sets = wire.sets;
-            failing_ze = least_failing_ze(terms, sets);
-            // A number of sets none of whose sizes has a drop below the
-            // limit is passed over, after the minimum.
-            if (next != start.minimum_at && !(start.least_ze.at(sets - 1U) < failing_ze)) {
-                next = group_ends[next] - 1U;
-                continue;
-            }
+        std::uint32_t passing = 0;
+        const std::size_t end = group_ends[begin];
+        for (std::size_t i = begin; i < end; ++i) {
+            const conductor& wire = candidate_order[i];
+            const std::size_t size = index_of(wire.size);
+            const unsigned passes =
+                static_cast<unsigned>(wire.size >= smallest) &
+                static_cast<unsigned>(covers(start.allowable[size] * sets, terms)) &
+                static_cast<unsigned>(start.ze[size] < failing_ze);
+            passing |= passes << (i - begin);
         }
-        const std::size_t size = index_of(wire.size);
-        const bool passes =
-            covers(start.allowable[size] * wire.sets, terms) && start.ze[size] < failing_ze;
-        if (next == start.minimum_at) {
-            found.minimum = whole(wire, terms, opts);
-        }
-        if (passes) {
+        if (passing != 0) {
+            const std::size_t at = begin + static_cast<std::size_t>(std::countr_zero(passing));
             found.ok = true;
-            found.chosen = next == start.minimum_at ? found.minimum : whole(wire, terms, opts);
+            found.chosen =
+                at == start.minimum_at ? found.minimum : whole(candidate_order[at], terms, opts);
             found.drop_volts = found.chosen.drop_volts;
             found.drop_percent = found.chosen.drop_volts / system_volts * 100.0;
             return;
         }
-        if (next == start.minimum_at && !(start.least_ze.at(sets - 1U) < failing_ze)) {
-            next = group_ends[next] - 1U;
-        }
     }
 }
+
+static_assert(wire_size_count <= 32, "a number of sets' sizes fit a mask");
 
 } // namespace
 

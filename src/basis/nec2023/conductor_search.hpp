@@ -68,6 +68,7 @@ struct conductor_found {
 // columns the options read, looked up once.
 struct search_terms {
     std::uint32_t tenths_a = 0;
+    double sqrt3_current = 0.0; // sqrt(3) x tenths_a / 10, the drop's first product
     // The ampacity to cover in whole hundredths of an ampere, rounded up: an
     // allowable ampacity, whole hundredths, covers it exactly when it
     // reaches this.

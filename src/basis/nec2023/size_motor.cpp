@@ -34,11 +34,16 @@ static_assert(rows_rise());
 
 // The smallest row at or above the rating (a rating in range, not NaN); a
 // rating between rows is sized as the next larger one.
+// Halved without a branch on the rating: ratings come in any order.
 std::size_t row_at(double hp) {
-    const auto* row =
-        std::lower_bound(motor_current_table.begin(), motor_current_table.end(), hp,
-                         [](const motor_current_row& r, double rating) { return r.hp < rating; });
-    return static_cast<std::size_t>(row - motor_current_table.begin());
+    std::size_t first = 0;
+    std::size_t count = motor_current_table.size();
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        first = motor_current_table[first + half - 1].hp < hp ? first + half : first;
+        count -= half;
+    }
+    return motor_current_table[first].hp < hp ? first + 1 : first;
 }
 
 std::string_view starter_for(double table_hp) {
@@ -74,14 +79,14 @@ void size_circuit(double hp, std::uint16_t feet, const circuit_plan& plan, const
 
 // `plan_of(i)`: the plan of the table's row i on `opts`.
 template <typename Plans>
-void size_with(float hp, std::uint16_t feet, const options& opts, const Plans& plan_of,
+void size_with(float hp, std::uint16_t feet, const options& opts, bool valid, const Plans& plan_of,
                motor_result& motor, motor_working* working) {
     if (working != nullptr) {
         *working = {};
     }
     const double rating = hp;
     outcome refused = outcome::ok;
-    if (!options_valid(opts)) {
+    if (!valid) {
         refused = outcome::options_out_of_range;
     } else if (!(rating >= 0.0 && rating <= largest_table_hp)) {
         refused = outcome::hp_out_of_range;
@@ -145,13 +150,13 @@ void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result&
         plan = plan_circuit(motor_current_table[row], opts);
         return plan;
     };
-    size_with(hp, feet, opts, plan_of, motor, working);
+    size_with(hp, feet, opts, options_valid(opts), plan_of, motor, working);
 }
 
 void size_motor(float hp, std::uint16_t feet, circuit_plans& plans, motor_result& motor,
                 motor_working* working) {
     const auto plan_of = [&](std::size_t row) -> const circuit_plan& { return plans.of(row); };
-    size_with(hp, feet, plans.opts(), plan_of, motor, working);
+    size_with(hp, feet, plans.opts(), plans.valid(), plan_of, motor, working);
 }
 
 circuit_plan plan_circuit(const motor_current_row& row, const options& opts) {
