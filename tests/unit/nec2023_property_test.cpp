@@ -315,4 +315,59 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
     }
 }
 
+// The schedule's plans keep, for each row, the longest run each candidate
+// passes over; the circuit they give must be the one the candidates tried
+// one by one give, at every length about those runs' ends.
+TEST(Nec2023Property, PlannedLengthsAgreeWithTheCandidatesTried) {
+    for (const nec::options& opts : {option_sets[0], option_sets[3], option_sets[7]}) {
+        nec::circuit_plans plans(opts);
+        for (std::size_t r = 0; r < nec::motor_current_table.size(); ++r) {
+            const auto& row = nec::motor_current_table[r];
+            // Sized twice, the row keeps its runs; every length about each
+            // run's end, and a sweep of the rest.
+            plans.of(r);
+            const nec::search_start& start = plans.of(r).start;
+            ASSERT_TRUE(start.has_stairs);
+            std::vector<std::uint16_t> feet{0, 1, 65535};
+            for (std::uint32_t f = 2; f < 65535; f += 97) {
+                feet.push_back(static_cast<std::uint16_t>(f));
+            }
+            for (std::size_t k = 0; k < start.stairs; ++k) {
+                const std::uint16_t end = start.stair_feet.at(k);
+                for (const int step : {-1, 0, 1}) {
+                    if ((end > 0 || step >= 0) && (end < 65535 || step <= 0)) {
+                        feet.push_back(static_cast<std::uint16_t>(end + step));
+                    }
+                }
+            }
+            for (const std::uint16_t f : feet) {
+                nec::motor_result planned;
+                nec::size_motor(static_cast<float>(row.hp), f, plans, planned);
+                nec::motor_result tried;
+                nec::motor_working working;
+                nec::size_motor(static_cast<float>(row.hp), f, opts, tried, &working);
+                for (const bool future : {false, true}) {
+                    const nec::circuit_result& a = future ? planned.future : planned.minimum;
+                    const nec::circuit_result& b = future ? tried.future : tried.minimum;
+                    SCOPED_TRACE(testing::Message() << row.hp << " hp, " << f << " ft, future "
+                                                    << future << ", pf " << opts.pf);
+                    ASSERT_EQ(a.result, b.result);
+                    EXPECT_EQ(a.minimum.wire.size, b.minimum.wire.size);
+                    EXPECT_EQ(a.minimum.wire.sets, b.minimum.wire.sets);
+                    EXPECT_EQ(a.minimum.drop_volts, b.minimum.drop_volts);
+                    EXPECT_EQ(a.chosen.wire.size, b.chosen.wire.size);
+                    EXPECT_EQ(a.chosen.wire.sets, b.chosen.wire.sets);
+                    EXPECT_EQ(a.drop_volts, b.drop_volts);
+                    EXPECT_EQ(a.drop_percent, b.drop_percent);
+                    EXPECT_EQ(a.egc.size, b.egc.size);
+                    EXPECT_EQ(a.conduit.trade_size, b.conduit.trade_size);
+                }
+                if (testing::Test::HasFailure()) {
+                    return;
+                }
+            }
+        }
+    }
+}
+
 } // namespace

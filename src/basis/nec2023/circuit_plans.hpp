@@ -35,7 +35,7 @@ private:
     options opts_;
     bool valid_ = options_valid(options{});
     std::array<circuit_plan, motor_current_table.size()> plans_{};
-    std::array<bool, motor_current_table.size()> made_{};
+    std::array<std::uint8_t, motor_current_table.size()> uses_{}; // up to 2
 };
 
 // size_motor on the plans' options; the result is the same.

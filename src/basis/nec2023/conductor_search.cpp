@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace motor460::nec2023 {
 
@@ -238,6 +239,34 @@ void search_quickly(const search_start& start, const search_terms& terms, const 
 
 static_assert(wire_size_count <= 32, "a number of sets' sizes fit a mask");
 
+// search_candidates by the stairs: the first step whose run reaches the
+// feet.
+void climb_stairs(const search_start& start, const search_terms& terms, const options& opts,
+                  conductor_found& found) {
+    if (start.minimum_at >= candidate_order.size()) {
+        return;
+    }
+    found.minimum = start.minimum;
+    add_drop(found.minimum, terms, opts);
+    // The steps below the feet, counted by halving without a branch on them.
+    std::size_t first = 0;
+    std::size_t count = start.stairs;
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        first = start.stair_feet[first + half - 1] < terms.feet ? first + half : first;
+        count -= half;
+    }
+    first += count == 1 && start.stair_feet[first] < terms.feet ? 1U : 0U;
+    if (first == start.stairs) {
+        return;
+    }
+    const std::size_t at = start.stair_at[first];
+    found.ok = true;
+    found.chosen = at == start.minimum_at ? found.minimum : whole(candidate_order[at], terms, opts);
+    found.drop_volts = found.chosen.drop_volts;
+    found.drop_percent = found.chosen.drop_volts / system_volts * 100.0;
+}
+
 } // namespace
 
 candidate evaluate(const conductor& wire, const conductor_need& need, double limit_volts,
@@ -249,6 +278,46 @@ candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t 
                    double limit_volts, const options& opts) {
     return evaluate(wire, {percent_of({tenths_a, 1}, conductor_percent), tenths_a, feet},
                     limit_volts, opts);
+}
+
+void add_stairs(search_start& start, const options& opts) {
+    start.stairs = 0;
+    start.has_stairs = true;
+    if (start.minimum_at < candidate_order.size()) {
+        start.minimum = ampacities(candidate_order[start.minimum_at], start.terms);
+    }
+    const wire_size smallest = metal_of(opts.metal).smallest;
+    search_terms terms = start.terms;
+    const auto passes = [&](const conductor& wire, std::uint32_t feet) {
+        terms.feet = static_cast<std::uint16_t>(feet);
+        return drop_of(start.ze.at(index_of(wire.size)), wire, terms) < terms.limit_volts;
+    };
+    constexpr std::uint32_t longest = std::numeric_limits<std::uint16_t>::max();
+    std::int32_t reached = -1;
+    for (std::size_t next = start.minimum_at; next < candidate_order.size(); ++next) {
+        const conductor& wire = candidate_order[next];
+        if (wire.size < smallest ||
+            !covers(start.allowable.at(index_of(wire.size)) * wire.sets, start.terms)) {
+            continue;
+        }
+        // The longest run it passes over: no drop at 0 ft.
+        std::uint32_t passing = 0;
+        std::uint32_t failing = longest + 1U;
+        if (passes(wire, longest)) {
+            passing = longest;
+        } else {
+            while (failing - passing > 1U) {
+                const std::uint32_t middle = passing + (failing - passing) / 2U;
+                (passes(wire, middle) ? passing : failing) = middle;
+            }
+        }
+        if (static_cast<std::int32_t>(passing) > reached) {
+            reached = static_cast<std::int32_t>(passing);
+            start.stair_feet.at(start.stairs) = static_cast<std::uint16_t>(passing);
+            start.stair_at.at(start.stairs) = static_cast<std::uint8_t>(next);
+            ++start.stairs;
+        }
+    }
 }
 
 search_start start_of(const conductor_need& need, const options& opts) {
@@ -322,6 +391,10 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
     found.limit_volts = terms.limit_volts;
     if (working != nullptr) {
         working->tried_count = 0;
+    }
+    if (working == nullptr && start.has_stairs) {
+        climb_stairs(start, terms, opts, found);
+        return found;
     }
     if (working == nullptr) {
         search_quickly(start, terms, opts, found);

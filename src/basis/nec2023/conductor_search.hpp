@@ -104,8 +104,19 @@ struct search_start {
     // Each size's Ze, and its allowable ampacity (one conductor, hundredths).
     std::array<double, wire_size_count> ze{};
     std::array<std::uint64_t, wire_size_count> allowable{};
+    // Where kept (add_stairs): the candidates that pass over runs longer
+    // than any before them do, with the longest run each passes, in feet.
+    // The first that passes over a run is the first of these that reaches
+    // it: a candidate's drop rises with the feet.
+    std::uint8_t stairs = 0;
+    bool has_stairs = false;
+    candidate minimum; // its ampacities, without the drop
+    std::array<std::uint16_t, max_candidates> stair_feet{};
+    std::array<std::uint8_t, max_candidates> stair_at{};
 };
 search_start start_of(const conductor_need& need, const options& opts);
+// The stairs of a start, for a search made many times over.
+void add_stairs(search_start& start, const options& opts);
 
 // The candidates of the options' metal from the minimum on; with a
 // working, those tried written to it, up to the chosen one (or all when none

@@ -22,19 +22,22 @@ namespace {
 
 constexpr std::size_t no_row = motor_current_table.size();
 
-constexpr bool rows_rise() {
-    for (std::size_t i = 1; i < motor_current_table.size(); ++i) {
-        if (motor_current_table[i].hp <= motor_current_table[i - 1].hp) {
+// Each row's field above the one before: the lookups below count the rows
+// under a rating.
+template <typename Table, typename Field> constexpr bool rises(const Table& table, Field field) {
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        if (table[i].*field <= table[i - 1].*field) {
             return false;
         }
     }
     return true;
 }
-static_assert(rows_rise());
+static_assert(rises(motor_current_table, &motor_current_row::hp));
+static_assert(rises(starter_table, &starter_row::upto_hp));
 
 // The smallest row at or above the rating (a rating in range, not NaN); a
-// rating between rows is sized as the next larger one.
-// Halved without a branch on the rating: ratings come in any order.
+// rating between rows is sized as the next larger one. Halved without a
+// branch on the rating: a schedule's ratings come in any order.
 std::size_t row_at(double hp) {
     std::size_t first = 0;
     std::size_t count = motor_current_table.size();
@@ -56,13 +59,13 @@ std::string_view starter_for(double table_hp) {
 }
 
 // The next NEMA step strictly above the rating.
+// (The steps rise: counted without a branch on the rating.)
 double step_above(double hp) {
+    std::size_t at = 0;
     for (const starter_row& row : starter_table) {
-        if (hp < row.upto_hp) {
-            return row.upto_hp;
-        }
+        at += hp >= row.upto_hp ? 1U : 0U;
     }
-    return starter_table.back().upto_hp;
+    return starter_table[std::min(at, starter_table.size() - 1)].upto_hp;
 }
 
 void size_circuit(double hp, std::uint16_t feet, const circuit_plan& plan, const options& opts,
@@ -172,10 +175,16 @@ circuit_plan plan_circuit(const motor_current_row& row, const options& opts) {
 }
 
 const circuit_plan& circuit_plans::of(std::size_t row) {
-    if (!made_.at(row)) {
+    std::uint8_t& uses = uses_.at(row);
+    if (uses == 0) {
         plans_.at(row) = plan_circuit(motor_current_table.at(row), opts_);
-        made_.at(row) = true;
     }
+    // A row sized again is likely sized many times: its stairs are worth
+    // their making then.
+    if (uses == 1) {
+        add_stairs(plans_.at(row).start, opts_);
+    }
+    uses = uses < 2 ? static_cast<std::uint8_t>(uses + 1) : uses;
     return plans_.at(row);
 }
 
