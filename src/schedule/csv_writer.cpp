@@ -76,6 +76,20 @@ void csv_writer::put_field(std::string_view value, const std::array<bool, 256>& 
 }
 
 void csv_writer::put_quoted(std::string_view value) {
+    // In one pass where the block has room for every quote doubled.
+    if (2 * value.size() + 2 <= block_.size() - used_) {
+        char* out = block_.data() + used_;
+        *out++ = '"';
+        for (const char c : value) {
+            *out++ = c;
+            if (c == '"') {
+                *out++ = '"';
+            }
+        }
+        *out++ = '"';
+        used_ = static_cast<std::size_t>(out - block_.data());
+        return;
+    }
     put("\"");
     for (std::size_t quote_at = value.find('"'); quote_at != std::string_view::npos;
          quote_at = value.find('"')) {

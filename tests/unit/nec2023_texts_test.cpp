@@ -39,6 +39,13 @@ TEST(Nec2023Texts, ConductorsAndConduits) {
     fill.trade_size = "2-1/2";
     fill.sets = 3;
     EXPECT_EQ(nec::conduit_text(fill).view(), "3x2-1/2\"");
+    // The schedule's cells by the size's place: 1/2, 3/4, 1, 1-1/4, 1-1/2, 2, 2-1/2.
+    EXPECT_EQ(nec::conduit_cell(fill), "");
+    fill.trade_at = 6;
+    EXPECT_EQ(nec::conduit_cell(fill), "3x2-1/2\"");
+    fill.trade_at = 0;
+    fill.sets = 1;
+    EXPECT_EQ(nec::conduit_cell(fill), "1/2\"");
 
     EXPECT_EQ(nec::conduit_name(nec::conduit_kind::rmc), "rigid conduit");
     EXPECT_EQ(nec::conduit_name(nec::conduit_kind::emt), "EMT");

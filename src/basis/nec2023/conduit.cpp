@@ -34,6 +34,7 @@ conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind ki
     }
     if (i < table.offered) {
         fill.trade_size = trade_sizes[i];
+        fill.trade_at = static_cast<std::uint8_t>(i);
         fill.fill40_area = table.fill40[i];
         if (i > 0) {
             fill.has_size_below = true;

@@ -163,6 +163,7 @@ struct table_row {
 
 struct conduit_fill {
     std::string_view trade_size;    // "1/2", "3/4", "1-1/4" (no inch mark)
+    std::uint8_t trade_at = 0xFF;   // its place among the trade sizes; 0xFF for none
     std::uint8_t sets = 1;          // one conduit per set
     std::uint32_t phase_area = 0;   // Table 5, one phase conductor, 1/10000 in2
     std::uint32_t egc_area = 0;     // Table 5, the EGC, 1/10000 in2
@@ -295,6 +296,8 @@ std::string_view drop_text(double value, render_buffer& room); // the same, in `
 // A schedule's conductor cell: the conductor's text, with the metal's mark
 // (" Al") after it where the metal has one. It lives as long as the program.
 std::string_view conductor_cell(const conductor& wire, conductor_metal metal);
+// A schedule's conduit cell, conduit_text's; it lives as long as the program.
+std::string_view conduit_cell(const conduit_fill& fill);
 std::string_view conduit_name(conduit_kind kind);   // "rigid conduit", "EMT", "PVC conduit"
 std::string_view metal_name(conductor_metal metal); // "copper", "aluminum"
 

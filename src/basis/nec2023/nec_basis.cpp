@@ -6,6 +6,7 @@
 #include "basis/nec2023/settings.hpp"
 #include "text/field_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -145,6 +146,10 @@ std::span<const std::string_view> nec_basis::result_columns(std::span<const bool
 
 std::string_view nec_basis::read_record(const record_inputs& inputs, row_cells& cells) {
     next_ = {};
+    // Most schedules have none of the basis' own columns.
+    if (std::none_of(inputs.present.begin(), inputs.present.end(), [](bool p) { return p; })) {
+        return {};
+    }
     const auto value = [&](std::size_t k) {
         return k < inputs.present.size() && k < inputs.values.size() && inputs.present[k]
                    ? inputs.values[k]

@@ -39,7 +39,7 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor
     texts.fla = c.row.current_text;
     texts.starter = c.starter;
     texts.conductor = nec2023::conductor_cell(c.chosen.wire, metal);
-    texts.conduit = cells.hold(nec2023::conduit_text(c.conduit).view());
+    texts.conduit = nec2023::conduit_cell(c.conduit);
     texts.drop_volts = nec2023::drop_text(c.drop_volts, cells.number_room());
     texts.drop_percent = nec2023::drop_text(c.drop_percent, cells.number_room());
     fill_shared(cells, texts, future);

@@ -1,6 +1,7 @@
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
+#include "basis/nec2023/raceway_fill.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
 #include "text/render.hpp"
 
@@ -58,7 +59,35 @@ constexpr auto conductor_cells = [] {
     return all;
 }();
 
+// And every conduit cell, by sets and trade size.
+constexpr auto conduit_cells = [] {
+    std::array<std::array<cell_text, trade_sizes.size()>, most_sets> all{};
+    for (std::size_t sets = 1; sets <= most_sets; ++sets) {
+        for (std::size_t size = 0; size < trade_sizes.size(); ++size) {
+            cell_text& text = all.at(sets - 1).at(size);
+            const auto put = [&](char c) { text.chars.at(text.length++) = c; };
+            if (sets > 1) {
+                put(static_cast<char>('0' + sets));
+                put('x');
+            }
+            for (const char c : trade_sizes.at(size)) {
+                put(c);
+            }
+            put('"');
+        }
+    }
+    return all;
+}();
+
 } // namespace
+
+std::string_view conduit_cell(const conduit_fill& fill) {
+    if (fill.sets < 1 || fill.sets > most_sets || fill.trade_at >= trade_sizes.size()) {
+        return {};
+    }
+    const cell_text& text = conduit_cells[fill.sets - 1U][fill.trade_at];
+    return {text.chars.data(), text.length};
+}
 
 std::string_view conductor_cell(const conductor& wire, conductor_metal metal) {
     if (index_of(metal) >= metal_count || wire.sets < 1 || wire.sets > most_sets ||
