@@ -21,8 +21,12 @@ void fill_shared(row_cells& cells, const circuit_texts& c, bool future) {
     cells.set(future ? future_vd_pct : vd_pct, c.drop_percent);
 }
 
+std::string_view future_hp_text(double future_hp, render_buffer& room) {
+    return render_g(future_hp, rating_digits, room);
+}
+
 void fill_future_hp(row_cells& cells, double future_hp) {
-    cells.set(shared_column::future_hp, render_g(future_hp, rating_digits, cells.number_room()));
+    cells.set(shared_column::future_hp, future_hp_text(future_hp, cells.number_room()));
 }
 
 } // namespace motor460

@@ -59,5 +59,7 @@ void fill_shared(row_cells& cells, const circuit_texts& c, bool future);
 
 // The raised rating, as the reports write it ("%.g").
 void fill_future_hp(row_cells& cells, double future_hp);
+// Its text alone, in `room`.
+std::string_view future_hp_text(double future_hp, render_buffer& room);
 
 } // namespace motor460

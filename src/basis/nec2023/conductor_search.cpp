@@ -239,32 +239,39 @@ void search_quickly(const search_start& start, const search_terms& terms, const 
 
 static_assert(wire_size_count <= 32, "a number of sets' sizes fit a mask");
 
-// search_candidates by the stairs: the first step whose run reaches the
-// feet.
-void climb_stairs(const search_start& start, const search_terms& terms, const options& opts,
-                  conductor_found& found) {
+// search_conductor by the stairs: the first step whose run reaches the
+// feet, written into the circuit.
+void climb_stairs(const search_start& start, std::uint16_t feet, const options& opts,
+                  circuit_result& circuit) {
+    circuit.limit_volts = start.terms.limit_volts;
+    circuit.uncorrected_minimum = start.uncorrected_minimum;
+    circuit.result = outcome::conductor_too_large;
     if (start.minimum_at >= candidate_order.size()) {
+        circuit.minimum = {};
         return;
     }
-    found.minimum = start.minimum;
-    add_drop(found.minimum, terms, opts);
+    search_terms terms = start.terms;
+    terms.feet = feet;
+    circuit.minimum = start.minimum;
+    add_drop(circuit.minimum, terms, opts);
     // The steps below the feet, counted by halving without a branch on them.
     std::size_t first = 0;
     std::size_t count = start.stairs;
     while (count > 1) {
         const std::size_t half = count / 2;
-        first = start.stair_feet[first + half - 1] < terms.feet ? first + half : first;
+        first = start.stair_feet[first + half - 1] < feet ? first + half : first;
         count -= half;
     }
-    first += count == 1 && start.stair_feet[first] < terms.feet ? 1U : 0U;
+    first += count == 1 && start.stair_feet[first] < feet ? 1U : 0U;
     if (first == start.stairs) {
         return;
     }
     const std::size_t at = start.stair_at[first];
-    found.ok = true;
-    found.chosen = at == start.minimum_at ? found.minimum : whole(candidate_order[at], terms, opts);
-    found.drop_volts = found.chosen.drop_volts;
-    found.drop_percent = found.chosen.drop_volts / system_volts * 100.0;
+    circuit.chosen =
+        at == start.minimum_at ? circuit.minimum : whole(candidate_order[at], terms, opts);
+    circuit.drop_volts = circuit.chosen.drop_volts;
+    circuit.drop_percent = circuit.chosen.drop_volts / system_volts * 100.0;
+    circuit.result = outcome::ok;
 }
 
 } // namespace
@@ -392,10 +399,6 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
     if (working != nullptr) {
         working->tried_count = 0;
     }
-    if (working == nullptr && start.has_stairs) {
-        climb_stairs(start, terms, opts, found);
-        return found;
-    }
     if (working == nullptr) {
         search_quickly(start, terms, opts, found);
         return found;
@@ -447,6 +450,10 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
 
 void search_conductor(circuit_result& circuit, std::uint16_t feet, const options& opts,
                       const search_start& start, search_working* working) {
+    if (working == nullptr && start.has_stairs) {
+        climb_stairs(start, feet, opts, circuit);
+        return;
+    }
     const conductor_found found = search_candidates(
         {circuit.required_ampacity, circuit.row.tenths_a, feet, opts.max_drop_pct}, opts, start,
         working);

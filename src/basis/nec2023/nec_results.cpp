@@ -5,11 +5,13 @@
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/settings.hpp"
+#include "basis/nec2023/starters.hpp"
 #include "text/render.hpp"
 
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 
 namespace motor460 {
 
@@ -49,6 +51,28 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor
     cells.set(future ? future_breaker_a : breaker_a, c.breaker_text.view());
     cells.set(future ? future_fuse_a : fuse_a, c.fuse_text.view());
     cells.set(future ? future_disconnect_a : disconnect_a, c.disconnect_text.view());
+}
+
+// Every future rating is a starter's step: their texts are made once.
+void fill_step(row_cells& cells, double future_hp) {
+    using nec2023::starter_table;
+    static const auto texts = [] {
+        std::array<std::string, starter_table.size()> all;
+        for (std::size_t i = 0; i < starter_table.size(); ++i) {
+            render_buffer room;
+            all.at(i) = std::string(future_hp_text(starter_table.at(i).upto_hp, room));
+        }
+        return all;
+    }();
+    std::size_t step = 0;
+    for (const nec2023::starter_row& row : starter_table) {
+        step += row.upto_hp < future_hp ? 1U : 0U;
+    }
+    if (step < starter_table.size() && starter_table.at(step).upto_hp == future_hp) {
+        cells.set(shared_column::future_hp, texts.at(step));
+    } else {
+        fill_future_hp(cells, future_hp);
+    }
 }
 
 // The future's cells from the minimum's, where both are one circuit.
@@ -150,7 +174,7 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
     }
     fill(cells, r.minimum, metal, false);
     cells.set(table_hp, r.minimum.row.hp_text);
-    fill_future_hp(cells, r.future_hp);
+    fill_step(cells, r.future_hp);
     switch (r.future.result) {
     case nec2023::outcome::ok:
         // One table row, one feet and one set of options: one circuit.
