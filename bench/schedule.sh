@@ -12,11 +12,17 @@
 #
 #   bench/schedule.sh N [BUILD_DIR]      (BUILD_DIR defaults to build/bench)
 #
-# RUNS (default 5) runs of each are timed; the best counts.
+# RUNS (default 9) runs of each are timed, in turns; the best counts for the
+# rates. The NEC basis' speed over the built-in is the median over the turns
+# of the two runs' ratio within a turn: on a shared machine a slow spell
+# falls on both runs of a turn, while the best runs of each may come from
+# different spells.
 set -euo pipefail
 
 # shellcheck source=bench/setup.sh
 . "$(dirname "$0")/setup.sh" motor460_schedule_floor "$@"
+
+runs=${RUNS:-9}
 
 # The schedule of schedule_mix.awk, also sized by the web page's test.
 generate() { # count, file
@@ -52,17 +58,22 @@ run_floor() { "$floor" "$work/schedule.csv" "$work/builtin.out" >/dev/null; }
 
 # The three runs take turns, so that what else the machine does falls on all
 # of them alike.
-declare -A best=()
+declare -A best=() took=()
+ratios=()
 for ((r = 0; r < runs; r++)); do
     for what in "${bases[@]}" floor; do
         t0=$(now)
         if [ "$what" = floor ]; then run_floor; else run_basis "$what"; fi
         t1=$(now)
+        took[$what]=$((t1 - t0))
         if [ -z "${best[$what]:-}" ] || [ $((t1 - t0)) -lt "${best[$what]}" ]; then
             best[$what]=$((t1 - t0))
         fi
     done
+    ratios+=("$(awk -v b="${took[builtin]}" -v n="${took[nec2023]}" 'BEGIN { printf "%.6f", b / n }')")
 done
+ratio=$(printf '%s\n' "${ratios[@]}" | sort -g | awk '{ v[NR] = $1 } END {
+    print (NR % 2 == 1) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
 
 declare -A rss=() rss_tenth=()
 for basis in "${bases[@]}"; do
@@ -80,7 +91,7 @@ done
 
 awk -v n="$n" -v bytes_in="$(wc -c <"$work/schedule.csv")" \
     -v bytes_out="$(wc -c <"$work/builtin.out")" -v nec_out="$(wc -c <"$work/nec2023.out")" \
-    -v tp="${best[builtin]}" -v tn="${best[nec2023]}" -v tf="${best[floor]}" \
+    -v tp="${best[builtin]}" -v tn="${best[nec2023]}" -v tf="${best[floor]}" -v ratio="$ratio" \
     -v rss="${rss[builtin]}" -v rss_tenth="${rss_tenth[builtin]}" \
     -v nec_rss="${rss[nec2023]}" -v nec_rss_tenth="${rss_tenth[nec2023]}" 'BEGIN {
     printf "schedule of %d motors, %d bytes in, %d bytes out (%d on the NEC basis)\n", n, bytes_in, bytes_out, nec_out
@@ -88,7 +99,7 @@ awk -v n="$n" -v bytes_in="$(wc -c <"$work/schedule.csv")" \
     printf "  floor                %12.0f rows/s  (%.3f s)\n", n / (tf / 1e9), tf / 1e9
     printf "  speed, motor460 / floor     %.3f\n", tf / tp
     printf "  --code nec2023       %12.0f rows/s  (%.3f s)\n", n / (tn / 1e9), tn / 1e9
-    printf "  speed, NEC / built-in       %.3f  (target >= 0.9)\n", tp / tn
+    printf "  speed, NEC / built-in       %.3f  (target >= 0.9; median of the turns)\n", ratio
     if (rss != "na") {
         printf "peak memory (max RSS)\n"
         printf "  %d motors                  %d kB  (target <= 16384)\n", n, rss
