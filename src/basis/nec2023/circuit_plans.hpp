@@ -29,6 +29,12 @@ public:
     explicit circuit_plans(const options& opts) : opts_(opts), valid_(options_valid(opts)) {}
     [[nodiscard]] const options& opts() const { return opts_; }
     [[nodiscard]] bool valid() const { return valid_; } // options_valid(opts())
+    // Plans of other options, none made yet.
+    void reset(const options& opts) {
+        opts_ = opts;
+        valid_ = options_valid(opts);
+        uses_.fill(0);
+    }
     const circuit_plan& of(std::size_t row);
 
 private:

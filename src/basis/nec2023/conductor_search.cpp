@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -136,6 +137,19 @@ candidate whole(const conductor& wire, const search_terms& terms, const options&
     return c;
 }
 
+// A double's bits and back.
+std::uint64_t bits_of(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double double_of(std::uint64_t bits) {
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // The least Ze whose drop over the run with `sets` sets is not below the
 // limit. The drop rises with Ze, each step of it rounded up or down alike,
 // so a candidate's drop is below the limit exactly when its Ze is below
@@ -147,33 +161,32 @@ double least_failing_ze(const search_terms& terms, std::uint8_t sets) {
     }
     const conductor wire{wire_size::awg14, sets};
     const auto fails = [&](std::uint64_t bits) {
-        return !(drop_of(std::bit_cast<double>(bits), wire, terms) < terms.limit_volts);
+        return !(drop_of(double_of(bits), wire, terms) < terms.limit_volts);
     };
     const double estimate =
         terms.limit_volts * feet_per_kft * sets / (terms.sqrt3_current * terms.feet);
-    const std::uint64_t infinity_bits =
-        std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+    const std::uint64_t infinity_bits = bits_of(std::numeric_limits<double>::infinity());
     std::uint64_t passing = 0; // the drop of Ze 0 is 0
     std::uint64_t failing = infinity_bits;
     constexpr int steps = 4;
     if (std::isfinite(estimate) && estimate > 0.0) {
-        const std::uint64_t at = std::bit_cast<std::uint64_t>(estimate);
+        const std::uint64_t at = bits_of(estimate);
         // Mostly it is the estimate or the double above it: the three
         // drops are made side by side.
         const bool below_fails = fails(at - 1U);
         const bool at_fails = fails(at);
         const bool above_fails = fails(at + 1U);
         if (at_fails && !below_fails) {
-            return std::bit_cast<double>(at);
+            return double_of(at);
         }
         if (!at_fails && above_fails) {
-            return std::bit_cast<double>(at + 1U);
+            return double_of(at + 1U);
         }
         if (at_fails) {
             failing = at;
             for (int i = 0; i < steps && failing - 1U > passing; ++i) {
                 if (!fails(failing - 1U)) {
-                    return std::bit_cast<double>(failing);
+                    return double_of(failing);
                 }
                 --failing;
             }
@@ -181,7 +194,7 @@ double least_failing_ze(const search_terms& terms, std::uint8_t sets) {
             passing = at;
             for (int i = 0; i < steps && passing + 1U < failing; ++i) {
                 if (fails(passing + 1U)) {
-                    return std::bit_cast<double>(passing + 1U);
+                    return double_of(passing + 1U);
                 }
                 ++passing;
             }
@@ -191,7 +204,7 @@ double least_failing_ze(const search_terms& terms, std::uint8_t sets) {
         const std::uint64_t middle = passing + (failing - passing) / 2;
         (fails(middle) ? failing : passing) = middle;
     }
-    return std::bit_cast<double>(failing);
+    return double_of(failing);
 }
 
 // search_candidates without a working: each candidate judged by its Ze and

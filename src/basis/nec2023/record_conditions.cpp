@@ -46,7 +46,7 @@ void key_of(std::span<const std::string_view, settings.size()> cells, std::strin
 } // namespace
 
 record_conditions::record_conditions(const options& base)
-    : base_{{}, base, words_of(base), true, circuit_plans(base)} {}
+    : base_{{}, base, words_of(base), true, std::make_unique<circuit_plans>(base)} {}
 
 void record_conditions::fill(entry& e,
                              std::span<const std::string_view, settings.size()> cells) const {
@@ -66,7 +66,11 @@ void record_conditions::fill(entry& e,
     }
     e.ok = true;
     e.words = words_of(e.opts);
-    e.plans = circuit_plans(e.opts);
+    if (e.plans) {
+        e.plans->reset(e.opts);
+    } else {
+        e.plans = std::make_unique<circuit_plans>(e.opts);
+    }
 }
 
 record_conditions::reading
@@ -74,7 +78,7 @@ record_conditions::read(std::span<const std::string_view, settings.size()> cells
     // Most schedules have no condition columns at all.
     if (std::all_of(cells.begin(), cells.end(),
                     [](std::string_view cell) { return cell.empty(); })) {
-        return {&base_.opts, base_.words, &base_.plans};
+        return {&base_.opts, base_.words, base_.plans.get()};
     }
     std::array<std::string_view, settings.size()> trimmed{};
     std::transform(cells.begin(), cells.end(), trimmed.begin(), trim_blanks);
@@ -101,7 +105,7 @@ record_conditions::read(std::span<const std::string_view, settings.size()> cells
     if (!found->ok) {
         return {nullptr, found->words};
     }
-    return {&found->opts, found->words, &found->plans};
+    return {&found->opts, found->words, found->plans.get()};
 }
 
 } // namespace motor460::nec2023

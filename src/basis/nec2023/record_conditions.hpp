@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ public:
 
     [[nodiscard]] const options& base() const { return base_.opts; }
     [[nodiscard]] std::string_view base_words() const { return base_.words; }
-    circuit_plans& base_plans() { return base_.plans; }
+    circuit_plans& base_plans() { return *base_.plans; }
 
 private:
     struct entry {
@@ -40,7 +41,8 @@ private:
         options opts;
         std::string words;
         bool ok = false;
-        circuit_plans plans; // of opts, when ok
+        // Of opts, when ok; large, so kept apart, and made again in place.
+        std::unique_ptr<circuit_plans> plans;
     };
     static constexpr std::size_t kept = 16;
     // Longer sets of cells are read every time rather than kept.
