@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace motor460 {
 
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] std::string_view reason() const override { return "No space left on device"; }
 
     [[nodiscard]] const std::string& text() const { return text_; }
+    // The text, given away: nothing is left behind.
+    std::string take() { return std::move(text_); }
     [[nodiscard]] std::size_t writes() const { return writes_; }
 
 private:

@@ -107,6 +107,7 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
         writer.header_field(column);
     }
     writer.end_record();
+    ++tally.written;
 
     int status = status_ok;
     row_cells cells;
@@ -120,6 +121,7 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
             writer.flush();
             return records.report();
         }
+        ++tally.written;
         if (record == schedule_records::kind::empty_line) {
             writer.end_record();
             continue;

@@ -12,6 +12,7 @@ struct schedule_tally {
     std::size_t not_sized = 0;  // of those, the ones with an error
     std::size_t first_line = 0; // the first of those: its line
     std::string first_reason;   // and why, "horsepower not a number"
+    std::size_t written = 0;    // the records written, the header and blank lines among them
 };
 
 // "list.csv: 3 of 25 records not sized; the first, line 17: horsepower not a

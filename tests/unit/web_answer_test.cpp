@@ -2,6 +2,8 @@
 #include "basis/nec2023/nec_feeder.hpp"
 #include "basis/nec2023/settings.hpp"
 #include "common/bases.hpp"
+#include "schedule/csv_reader.hpp"
+#include "schedule/memory_streams.hpp"
 #include "web/basis.hpp"
 #include "web/feeder_answer.hpp"
 #include "web/motor_answer.hpp"
@@ -291,6 +293,31 @@ TEST(WebSchedule, FirstRecordInErrorByItsLine) {
     EXPECT_EQ(later.error_records, 1U);
     EXPECT_EQ(later.first_error_line, 4U);
     EXPECT_EQ(later.first_error, "length under 10 feet");
+}
+
+// The run counts what it writes; the output read back holds as many.
+TEST(WebSchedule, RecordsAreThoseTheOutputReadsBack) {
+    struct shape {
+        std::string_view input;
+        std::size_t records; // the header, the records and the blank lines
+    };
+    const std::vector<shape> shapes{
+        {"tag,desc,hp,feet\nA,\"a\nb\",25,300\n\nB,,25,3\n", 4},
+        {"\xEF\xBB\xBFhp,feet\r\n25,300\r\n,\r\n5,100\r\n", 4},
+        {"hp;feet\n7,5;100\n", 2},
+        {"hp,feet\n", 1},
+    };
+    for (const shape& s : shapes) {
+        const auto answer = answer_schedule(s.input, "m.csv", 1, *motor460_test::builtin_basis());
+        EXPECT_EQ(answer.records, s.records) << s.input;
+        motor460::memory_input sized(answer.output);
+        motor460::csv_reader reader(sized);
+        std::size_t read = 0;
+        while (reader.next() == motor460::csv_reader::outcome::record) {
+            ++read;
+        }
+        EXPECT_EQ(read, s.records) << s.input;
+    }
 }
 
 TEST(WebSchedule, RunEndingProblemHasNoPreview) {
