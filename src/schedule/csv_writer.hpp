@@ -46,7 +46,9 @@ public:
 private:
     void put(std::string_view bytes) {
         if (bytes.size() <= block_.size() - used_) {
-            std::memcpy(block_.data() + used_, bytes.data(), bytes.size());
+            if (!bytes.empty()) { // an empty view may hold no pointer at all
+                std::memcpy(block_.data() + used_, bytes.data(), bytes.size());
+            }
             used_ += bytes.size();
             return;
         }

@@ -33,6 +33,9 @@ public:
 
     [[nodiscard]] const options& base() const { return base_.opts; }
     [[nodiscard]] std::string_view base_words() const { return base_.words; }
+    // The plans are made as they are used: not a const member, though the
+    // pointer to them would allow one.
+    // NOLINTNEXTLINE(readability-make-member-function-const)
     circuit_plans& base_plans() { return *base_.plans; }
 
 private:
