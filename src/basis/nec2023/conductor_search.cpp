@@ -409,15 +409,13 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
     search_terms terms = start.terms;
     terms.feet = need.feet;
     found.limit_volts = terms.limit_volts;
-    if (working != nullptr) {
-        working->tried_count = 0;
-    }
     if (working == nullptr) {
         search_quickly(start, terms, opts, found);
         return found;
     }
-    // From the minimum on, each judged on its figures alone; only the
-    // candidates kept are made whole.
+    working->tried_count = 0;
+    // From the minimum on, each judged on its figures alone, every one kept
+    // in the working.
     const wire_size smallest = metal_of(opts.metal).smallest;
     const auto reaches = [&](const conductor& wire, std::uint16_t one) {
         return covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, terms);
@@ -425,13 +423,6 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
     bool minimum_found = false;
     for (std::size_t next = start.minimum_at; next < candidate_order.size(); ++next) {
         const conductor& wire = candidate_order[next];
-        // After the minimum, only where a number of sets begins.
-        if (minimum_found && working == nullptr &&
-            (next == start.minimum_at + 1U || wire.sets != candidate_order[next - 1].sets) &&
-            !(drop_of(start.least_ze.at(wire.sets - 1U), wire, terms) < terms.limit_volts)) {
-            next = group_ends[next] - 1U;
-            continue;
-        }
         if (wire.size < smallest) {
             continue;
         }
@@ -439,17 +430,12 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
         const bool passes = reaches(wire, one) &&
                             drop_of(ze_of(terms.impedance(wire.size), terms, opts), wire, terms) <
                                 terms.limit_volts;
-        if (minimum_found && !passes && working == nullptr) {
-            continue;
-        }
         const candidate c = whole(wire, terms, opts);
         if (!minimum_found) {
             minimum_found = true;
             found.minimum = c;
         }
-        if (working != nullptr) {
-            working->tried.at(working->tried_count++) = c;
-        }
+        working->tried.at(working->tried_count++) = c;
         if (passes) {
             found.ok = true;
             found.chosen = c;
