@@ -76,6 +76,13 @@ void append_argument(std::string& line, const std::string& arg) {
     line += '"';
 }
 
+// What the runner itself could not do, in place of the program's stderr, so
+// that a failure under the emulator names its cause.
+std::string runner_failure(const char* call) {
+    return std::string("run_binary: ") + call + " failed, error " + std::to_string(GetLastError()) +
+           "\n";
+}
+
 std::wstring wide(const std::string& utf8) {
     const int units =
         MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
@@ -97,6 +104,7 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
     pipe_ends out;
     pipe_ends err;
     if (!make_pipe(in, true) || !make_pipe(out, false) || !make_pipe(err, false)) {
+        result.err = runner_failure("CreatePipe");
         for (HANDLE* h : {&in.read, &in.write, &out.read, &out.write, &err.read, &err.write}) {
             close(*h);
         }
@@ -119,8 +127,20 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
     // UTF-16, as a shell passes it: arguments in any language arrive whole.
     std::wstring program = wide(MOTOR460_BINARY);
     std::wstring wide_line = wide(command_line);
-    const BOOL started = CreateProcessW(program.c_str(), wide_line.data(), nullptr, nullptr, TRUE,
-                                        0, nullptr, nullptr, &startup, &child);
+    // The emulator now and then fails to start a process; one that never ran
+    // may be started again.
+    BOOL started = 0;
+    for (int attempt = 0; attempt < 3 && started == 0; ++attempt) {
+        started = CreateProcessW(program.c_str(), wide_line.data(), nullptr, nullptr, TRUE, 0,
+                                 nullptr, nullptr, &startup, &child);
+        if (started == 0) {
+            result.err = runner_failure("CreateProcessW");
+            Sleep(100);
+        }
+    }
+    if (started != 0) {
+        result.err.clear();
+    }
     // The child's ends are the child's now: its output pipes end when it does.
     close(in.read);
     close(out.write);
@@ -140,6 +160,7 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
         CreateThread(nullptr, 0, drain_pipe, &from_err, 0, nullptr)};
     const bool reading = (readers[0] != nullptr || out.read == nullptr) && readers[1] != nullptr;
     if (!reading) {
+        result.err = runner_failure("CreateThread");
         TerminateProcess(child.hProcess, 0xFFFFFFFFU); // nothing would read what it writes
     }
     // The program may end before it has read all its input; the write then fails.
@@ -162,12 +183,15 @@ process_result run_binary(std::string_view input, const std::vector<std::string>
     close(err.read);
     WaitForSingleObject(child.hProcess, INFINITE);
     DWORD code = 0;
-    if (reading && GetExitCodeProcess(child.hProcess, &code) != 0) {
+    const bool exited = reading && GetExitCodeProcess(child.hProcess, &code) != 0;
+    if (exited) {
         result.status = static_cast<int>(code);
+    } else if (reading) {
+        result.err = runner_failure("GetExitCodeProcess");
     }
     CloseHandle(child.hProcess);
     result.out = std::move(from_out.got);
-    result.err = std::move(from_err.got);
+    result.err = from_err.got + result.err;
     return result;
 }
 
