@@ -2,6 +2,7 @@
 
 #include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/count_below.hpp"
 #include "basis/nec2023/decimal.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/terminal_columns.hpp"
@@ -267,15 +268,9 @@ void climb_stairs(const search_start& start, std::uint16_t feet, const options& 
     terms.feet = feet;
     circuit.minimum = start.minimum;
     add_drop(circuit.minimum, terms, opts);
-    // The steps below the feet, counted by halving without a branch on them.
-    std::size_t first = 0;
-    std::size_t count = start.stairs;
-    while (count > 1) {
-        const std::size_t half = count / 2;
-        first = start.stair_feet[first + half - 1] < feet ? first + half : first;
-        count -= half;
-    }
-    first += count == 1 && start.stair_feet[first] < feet ? 1U : 0U;
+    // The first step that reaches the feet.
+    const std::size_t first =
+        count_below(start.stairs, feet, [&](std::size_t i) { return start.stair_feet[i]; });
     if (first == start.stairs) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/conduit.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/count_below.hpp"
 #include "basis/nec2023/decimal.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/insulations.hpp"
@@ -36,17 +37,10 @@ static_assert(rises(motor_current_table, &motor_current_row::hp));
 static_assert(rises(starter_table, &starter_row::upto_hp));
 
 // The smallest row at or above the rating (a rating in range, not NaN); a
-// rating between rows is sized as the next larger one. Halved without a
-// branch on the rating: a schedule's ratings come in any order.
+// rating between rows is sized as the next larger one.
 std::size_t row_at(double hp) {
-    std::size_t first = 0;
-    std::size_t count = motor_current_table.size();
-    while (count > 1) {
-        const std::size_t half = count / 2;
-        first = motor_current_table[first + half - 1].hp < hp ? first + half : first;
-        count -= half;
-    }
-    return motor_current_table[first].hp < hp ? first + 1 : first;
+    return count_below(motor_current_table.size(), hp,
+                       [](std::size_t i) { return motor_current_table[i].hp; });
 }
 
 std::string_view starter_for(double table_hp) {

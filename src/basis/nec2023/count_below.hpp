@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+namespace motor460::nec2023 {
+
+// How many of `size` rising values are below `key`: the place of the first at
+// or above it. Halved without a branch on the values, for a schedule's
+// ratings and lengths come in any order and such a branch is mispredicted.
+template <typename Key, typename ValueAt>
+constexpr std::size_t count_below(std::size_t size, const Key& key, ValueAt value_at) {
+    std::size_t first = 0;
+    std::size_t count = size;
+    while (count > 1) {
+        const std::size_t half = count / 2;
+        first = value_at(first + half - 1) < key ? first + half : first;
+        count -= half;
+    }
+    return count == 1 && value_at(first) < key ? first + 1 : first;
+}
+
+} // namespace motor460::nec2023
