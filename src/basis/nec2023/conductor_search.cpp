@@ -318,13 +318,9 @@ void add_stairs(search_start& start, const options& opts) {
         // The longest run it passes over: no drop at 0 ft.
         std::uint32_t passing = 0;
         std::uint32_t failing = longest + 1U;
-        if (passes(wire, longest)) {
-            passing = longest;
-        } else {
-            while (failing - passing > 1U) {
-                const std::uint32_t middle = passing + (failing - passing) / 2U;
-                (passes(wire, middle) ? passing : failing) = middle;
-            }
+        while (failing - passing > 1U) {
+            const std::uint32_t middle = passing + (failing - passing) / 2U;
+            (passes(wire, middle) ? passing : failing) = middle;
         }
         if (static_cast<std::int32_t>(passing) > reached) {
             reached = static_cast<std::int32_t>(passing);
@@ -412,20 +408,14 @@ conductor_found search_candidates(const conductor_need& need, const options& opt
     // From the minimum on, each judged on its figures alone, every one kept
     // in the working.
     const wire_size smallest = metal_of(opts.metal).smallest;
-    const auto reaches = [&](const conductor& wire, std::uint16_t one) {
-        return covers(allowable_of(wire.size, one, terms).smaller().units * wire.sets, terms);
-    };
     bool minimum_found = false;
     for (std::size_t next = start.minimum_at; next < candidate_order.size(); ++next) {
         const conductor& wire = candidate_order[next];
         if (wire.size < smallest) {
             continue;
         }
-        const std::uint16_t one = terms.ampacity(wire.size);
-        const bool passes = reaches(wire, one) &&
-                            drop_of(ze_of(terms.impedance(wire.size), terms, opts), wire, terms) <
-                                terms.limit_volts;
         const candidate c = whole(wire, terms, opts);
+        const bool passes = c.covers_ampacity && c.below_limit;
         if (!minimum_found) {
             minimum_found = true;
             found.minimum = c;

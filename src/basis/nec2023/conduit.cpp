@@ -1,22 +1,16 @@
 #include "basis/nec2023/conduit.hpp"
 
 #include "basis/nec2023/conduit_kinds.hpp"
+#include "basis/nec2023/count_below.hpp"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace motor460::nec2023 {
 
-constexpr bool fills_rise() {
-    for (const conduit_kind_row& row : conduit_kinds) {
-        for (std::size_t k = 1; k < row.fill.offered; ++k) {
-            if (row.fill.fill40[k] <= row.fill.fill40[k - 1]) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-static_assert(fills_rise());
+static_assert(std::all_of(conduit_kinds.begin(), conduit_kinds.end(), [](const auto& row) {
+    return rises(row.fill.offered, [&](std::size_t k) { return row.fill.fill40[k]; });
+}));
 
 conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind kind,
                           insulation type) {
@@ -25,13 +19,10 @@ conduit_fill fill_conduit(const conductor& phase, wire_size egc, conduit_kind ki
     fill.phase_area = area(phase.size, type);
     fill.egc_area = area(egc, type);
     fill.total_area = 3U * fill.phase_area + fill.egc_area;
-    // The smallest size that holds them, counted without a branch on the
-    // areas: the sizes below it are those too small.
+    // The smallest size that holds them: the sizes below it are too small.
     const raceway_table& table = raceway_fill(kind);
-    std::size_t i = 0;
-    for (std::size_t k = 0; k < table.offered; ++k) {
-        i += table.fill40[k] < fill.total_area ? 1U : 0U;
-    }
+    const std::size_t i =
+        count_below(table.offered, fill.total_area, [&](std::size_t k) { return table.fill40[k]; });
     if (i < table.offered) {
         fill.trade_size = trade_sizes[i];
         fill.trade_at = static_cast<std::uint8_t>(i);

@@ -4,6 +4,17 @@
 
 namespace motor460::nec2023 {
 
+// Each of `size` values above the one before: what count_below needs, and
+// the tables' own lookups that count on it check it at compile time.
+template <typename ValueAt> constexpr bool rises(std::size_t size, ValueAt value_at) {
+    for (std::size_t i = 1; i < size; ++i) {
+        if (!(value_at(i - 1) < value_at(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // How many of `size` rising values are below `key`: the place of the first at
 // or above it. Halved without a branch on the values, for a schedule's
 // ratings and lengths come in any order and such a branch is mispredicted.

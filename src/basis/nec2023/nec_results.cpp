@@ -1,6 +1,7 @@
 #include "basis/nec2023/nec_results.hpp"
 
 #include "basis/figure_names.hpp"
+#include "basis/nec2023/count_below.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec_reports.hpp"
@@ -64,10 +65,8 @@ void fill_step(row_cells& cells, double future_hp) {
         }
         return all;
     }();
-    std::size_t step = 0;
-    for (const nec2023::starter_row& row : starter_table) {
-        step += row.upto_hp < future_hp ? 1U : 0U;
-    }
+    const std::size_t step = nec2023::count_below(
+        starter_table.size(), future_hp, [](std::size_t i) { return starter_table[i].upto_hp; });
     if (step < starter_table.size() && starter_table.at(step).upto_hp == future_hp) {
         cells.set(shared_column::future_hp, texts.at(step));
     } else {

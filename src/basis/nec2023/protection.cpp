@@ -1,6 +1,7 @@
 #include "basis/nec2023/protection.hpp"
 
 #include "basis/nec2023/circular_mils.hpp"
+#include "basis/nec2023/count_below.hpp"
 #include "basis/nec2023/decimal.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/grounding.hpp"
@@ -58,15 +59,7 @@ constexpr bool largest_breaker_has_sizes() {
 }
 static_assert(largest_breaker_has_sizes());
 
-constexpr bool areas_rise() {
-    for (std::size_t i = 1; i < wire_size_count; ++i) {
-        if (circular_mils_table[i] <= circular_mils_table[i - 1]) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(areas_rise());
+static_assert(rises(wire_size_count, [](std::size_t i) { return circular_mils_table[i]; }));
 
 std::uint64_t total_mils(const conductor& wire) {
     return std::uint64_t{circular_mils(wire.size)} * wire.sets;

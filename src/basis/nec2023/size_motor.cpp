@@ -23,18 +23,10 @@ namespace {
 
 constexpr std::size_t no_row = motor_current_table.size();
 
-// Each row's field above the one before: the lookups below count the rows
-// under a rating.
-template <typename Table, typename Field> constexpr bool rises(const Table& table, Field field) {
-    for (std::size_t i = 1; i < table.size(); ++i) {
-        if (table[i].*field <= table[i - 1].*field) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(rises(motor_current_table, &motor_current_row::hp));
-static_assert(rises(starter_table, &starter_row::upto_hp));
+// The lookups below count the rows under a rating.
+static_assert(rises(motor_current_table.size(),
+                    [](std::size_t i) { return motor_current_table[i].hp; }));
+static_assert(rises(starter_table.size(), [](std::size_t i) { return starter_table[i].upto_hp; }));
 
 // The smallest row at or above the rating (a rating in range, not NaN); a
 // rating between rows is sized as the next larger one.

@@ -14,7 +14,7 @@ namespace motor460::nec2023 {
 
 namespace {
 
-void append(short_text& text, std::string_view part) {
+constexpr void append(short_text& text, std::string_view part) {
     for (const char c : part) {
         if (text.length + 1U >= text.chars.size()) {
             return;
@@ -23,36 +23,31 @@ void append(short_text& text, std::string_view part) {
     }
 }
 
-void append_sets(short_text& text, std::uint8_t sets) {
+constexpr void append_sets(short_text& text, std::uint8_t sets) {
     if (sets > 1 && sets < 10) {
-        const char prefix[] = {static_cast<char>('0' + sets), 'x'};
-        append(text, {prefix, sizeof prefix});
+        const std::array<char, 2> prefix{static_cast<char>('0' + sets), 'x'};
+        append(text, {prefix.data(), prefix.size()});
     }
 }
 
-// Every conductor cell there can be, by metal, sets and size.
-struct cell_text {
-    std::array<char, 16> chars{};
-    std::uint8_t length = 0;
-};
+// "2x" before a text of more than one set, and what follows it.
+constexpr short_text with_sets(std::uint8_t sets, std::string_view text, std::string_view after) {
+    short_text all;
+    append_sets(all, sets);
+    append(all, text);
+    append(all, after);
+    return all;
+}
 
+// Every conductor cell there can be, by metal, sets and size.
 constexpr auto conductor_cells = [] {
-    std::array<std::array<std::array<cell_text, wire_size_count>, most_sets>, metal_count> all{};
+    std::array<std::array<std::array<short_text, wire_size_count>, most_sets>, metal_count> all{};
     for (std::size_t metal = 0; metal < metal_count; ++metal) {
         for (std::size_t sets = 1; sets <= most_sets; ++sets) {
             for (std::size_t size = 0; size < wire_size_count; ++size) {
-                cell_text& text = all.at(metal).at(sets - 1).at(size);
-                const auto put = [&](char c) { text.chars.at(text.length++) = c; };
-                if (sets > 1) {
-                    put(static_cast<char>('0' + sets));
-                    put('x');
-                }
-                for (const std::string_view part :
-                     {wire_size_texts.at(size), metals.at(metal).cell_mark}) {
-                    for (const char c : part) {
-                        put(c);
-                    }
-                }
+                all.at(metal).at(sets - 1).at(size) =
+                    with_sets(static_cast<std::uint8_t>(sets), wire_size_texts.at(size),
+                              metals.at(metal).cell_mark);
             }
         }
     }
@@ -61,19 +56,11 @@ constexpr auto conductor_cells = [] {
 
 // And every conduit cell, by sets and trade size.
 constexpr auto conduit_cells = [] {
-    std::array<std::array<cell_text, trade_sizes.size()>, most_sets> all{};
+    std::array<std::array<short_text, trade_sizes.size()>, most_sets> all{};
     for (std::size_t sets = 1; sets <= most_sets; ++sets) {
         for (std::size_t size = 0; size < trade_sizes.size(); ++size) {
-            cell_text& text = all.at(sets - 1).at(size);
-            const auto put = [&](char c) { text.chars.at(text.length++) = c; };
-            if (sets > 1) {
-                put(static_cast<char>('0' + sets));
-                put('x');
-            }
-            for (const char c : trade_sizes.at(size)) {
-                put(c);
-            }
-            put('"');
+            all.at(sets - 1).at(size) =
+                with_sets(static_cast<std::uint8_t>(sets), trade_sizes.at(size), "\"");
         }
     }
     return all;
@@ -85,8 +72,7 @@ std::string_view conduit_cell(const conduit_fill& fill) {
     if (fill.sets < 1 || fill.sets > most_sets || fill.trade_at >= trade_sizes.size()) {
         return {};
     }
-    const cell_text& text = conduit_cells[fill.sets - 1U][fill.trade_at];
-    return {text.chars.data(), text.length};
+    return conduit_cells[fill.sets - 1U][fill.trade_at].view();
 }
 
 std::string_view conductor_cell(const conductor& wire, conductor_metal metal) {
@@ -94,8 +80,7 @@ std::string_view conductor_cell(const conductor& wire, conductor_metal metal) {
         index_of(wire.size) >= wire_size_count) {
         return {};
     }
-    const cell_text& text = conductor_cells[index_of(metal)][wire.sets - 1U][index_of(wire.size)];
-    return {text.chars.data(), text.length};
+    return conductor_cells[index_of(metal)][wire.sets - 1U][index_of(wire.size)].view();
 }
 
 std::string_view size_text(wire_size size) {
@@ -103,18 +88,11 @@ std::string_view size_text(wire_size size) {
 }
 
 short_text conductor_text(const conductor& wire) {
-    short_text text;
-    append_sets(text, wire.sets);
-    append(text, size_text(wire.size));
-    return text;
+    return with_sets(wire.sets, size_text(wire.size), {});
 }
 
 short_text conduit_text(const conduit_fill& fill) {
-    short_text text;
-    append_sets(text, fill.sets);
-    append(text, fill.trade_size);
-    append(text, "\"");
-    return text;
+    return with_sets(fill.sets, fill.trade_size, "\"");
 }
 
 short_text rating_text(const rating_choice& value) {
