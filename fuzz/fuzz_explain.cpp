@@ -41,7 +41,7 @@ std::string schedule_result(motor460::sizing_basis& basis, std::string_view hp,
     const motor460::record_fields record{
         hp, feet, false, {std::span(absent).first(inputs), values}};
     motor460::row_cells cells;
-    motor460::size_record(basis, record, cells);
+    static_cast<void>(motor460::size_record(basis, record, cells));
     return std::string(cells.written().back());
 }
 

@@ -115,16 +115,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view nameplate = rest.substr(0, comma);
     const std::string_view factor =
         comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-    const nec::overload_result o = nec::overload(nameplate, factor);
-    if (!o.ok) {
-        check(o.error.starts_with("error: "));
+    const motor460::expected<nec::overload_result> o = nec::overload(nameplate, factor);
+    if (!o) {
+        check(o.error().kind() == motor460::refusal_kind::unusable && !o.error().words().empty());
         return 0;
     }
-    check(o.percent == 115 || o.percent == 125);
+    check(o->percent == 115 || o->percent == 125);
     // The exact figure agrees with a rough double computation.
     const std::string plate(nameplate);
-    const double expected = std::strtod(plate.c_str(), nullptr) * o.percent / 100.0;
-    const std::string written(nec::decimal_text(o.amperes).view());
+    const double expected = std::strtod(plate.c_str(), nullptr) * o->percent / 100.0;
+    const std::string written(nec::decimal_text(o->amperes).view());
     const double got = std::strtod(written.c_str(), nullptr);
     check(expected > 0.0 && std::fabs(got - expected) <= expected * 1e-12);
     return 0;

@@ -1,3 +1,7 @@
+// The program's entry: the platform's command line, the program's bases,
+// and the console the dialogue runs on.
+
+#include "basis/list/program_bases.hpp"
 #include "cli/dispatch.hpp"
 #include "console/platform_console.hpp"
 #include "dialogue/menu.hpp"
@@ -28,7 +32,7 @@ int interactive(motor460::sizing_basis& basis) {
 int wmain(int argc, wchar_t** argv) {
     std::fesetround(FE_TONEAREST);
     if (argc <= 1) {
-        return motor460::dispatch({}, interactive);
+        return motor460::dispatch({}, motor460::program_bases(), interactive);
     }
     std::vector<std::string> args =
         motor460::utf8_arguments(std::span<wchar_t* const>(argv, static_cast<std::size_t>(argc)));
@@ -37,7 +41,7 @@ int wmain(int argc, wchar_t** argv) {
     for (std::string& arg : args) {
         pointers.push_back(arg.data());
     }
-    return motor460::dispatch(pointers, interactive);
+    return motor460::dispatch(pointers, motor460::program_bases(), interactive);
 }
 
 #else
@@ -45,7 +49,7 @@ int wmain(int argc, wchar_t** argv) {
 int main(int argc, char** argv) {
     std::fesetround(FE_TONEAREST);
     return motor460::dispatch(std::span<char* const>(argv, static_cast<std::size_t>(argc)),
-                              interactive);
+                              motor460::program_bases(), interactive);
 }
 
 #endif

@@ -5,8 +5,8 @@
 // value. The front ends know no basis but through this.
 
 #include "basis/row_cells.hpp"
-#include "basis/stop.hpp"
-#include "console/byte_sink.hpp"
+#include "text/refusal.hpp"
+#include "text/writer.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -31,11 +31,15 @@ struct carried {
 
 enum class report_form : std::uint8_t { long_form, short_form };
 
-// --explain's text for a sized motor, or why the motor has none.
-struct working_text {
+// Why a circuit that no conductor of the catalogue can carry is not
+// reported, on every basis: the one refusal a motor in range can meet.
+inline constexpr std::string_view conductor_too_large = "Error! Required conductor size too large!";
+
+// A sized motor's working, one step a line; where a circuit could not be
+// reported, the kind of its refusal (the working then ends in its words).
+struct sized_working {
     std::string text;
-    int status = 0;
-    std::string_view error; // when not empty, written instead of the text
+    std::optional<refusal_kind> ended;
 };
 
 // A figure of a sized motor as a person reads it: its name in the words of
@@ -65,20 +69,18 @@ public:
     sized_motor& operator=(sized_motor&&) = delete;
     virtual ~sized_motor() = default;
 
-    // The stop that takes the place of a circuit's report, when the circuit
-    // cannot be reported.
-    [[nodiscard]] virtual std::optional<stop> stop_of(bool future) const = 0;
-    // A circuit's report lines; only when stop_of(future) has none.
-    virtual void write_report(byte_sink& out, report_form form, bool future) const = 0;
+    // A circuit's report lines, or, writing nothing, why the circuit cannot
+    // be reported.
+    virtual expected<void> report(line_writer& out, report_form form, bool future) const = 0;
     // What a dialogue carries on once the circuit has been reported.
     [[nodiscard]] virtual carried carried_after(bool future) const = 0;
     // The basis's result cells of the motor, the record's own cells (see
     // sizing_basis::read_record) left as they are.
     virtual void fill(row_cells& cells) const = 0;
-    [[nodiscard]] working_text working() const { return working(record_inputs{}); }
+    [[nodiscard]] expected<sized_working> working() const { return working(record_inputs{}); }
     // The same with the steps the motor's input values add (the NEC basis'
     // overloads from a nameplate current), or why those cannot be used.
-    [[nodiscard]] virtual working_text working(const record_inputs& inputs) const = 0;
+    [[nodiscard]] virtual expected<sized_working> working(const record_inputs& inputs) const = 0;
     // The figures a glance wants, in that order, named by the reports' texts.
     [[nodiscard]] virtual std::vector<figure_name> figure_names() const = 0;
 };
@@ -92,6 +94,18 @@ struct input_column {
     // A condition of the sizing: a basis that does not read it refuses a
     // schedule that has it rather than leave it unread.
     bool condition = false;
+    // --explain's option that gives its value for one motor ("--nameplate"),
+    // and the explain option it goes with, if any ("--sf" goes with
+    // "--nameplate").
+    std::string_view explain_option{};
+    std::string_view explain_needs{};
+};
+
+// A condition column of a basis not chosen, which the chosen one would leave
+// unread: a schedule that has it is refused.
+struct refused_column {
+    input_column column;
+    std::string_view code; // the basis that reads it
 };
 
 class sizing_basis {
@@ -117,8 +131,10 @@ public:
     [[nodiscard]] virtual std::span<const input_column> input_columns() const = 0;
     [[nodiscard]] virtual std::span<const std::string_view>
     result_columns(std::span<const bool> present) const = 0;
-    [[nodiscard]] virtual std::string_view read_record(const record_inputs& inputs,
-                                                       row_cells& cells) = 0;
+    virtual expected<void> read_record(const record_inputs& inputs, row_cells& cells) = 0;
+    // The figures' names on the basis' own conditions, as a schedule's
+    // records read without conditions of their own are sized.
+    [[nodiscard]] virtual std::vector<figure_name> figure_names() const = 0;
 };
 
 } // namespace motor460

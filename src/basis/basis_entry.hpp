@@ -1,52 +1,49 @@
 #pragma once
 
+// What a basis offers the program: its --code, its words for --help and the
+// page, its settings and columns, and the basis or the feeder sizer made on
+// the options its settings set. The list of bases is a list of these, and
+// every front end reads the bases through it.
+
 #include "basis/basis.hpp"
 #include "basis/feeder.hpp"
+#include "basis/setting.hpp"
 
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace motor460 {
 
-// One value of a setting of a few, as a form offers it.
-struct setting_choice {
-    std::string value; // as the command line takes it: "rmc"
-    std::string label; // "Rigid metal conduit"
+// A basis' words in the program's help and on the page.
+struct basis_words {
+    std::string_view name;       // --help's --code line: "the NEC 2023 tables"
+    std::string_view page_label; // the page's choice
+    std::string_view page_short; // the page's summary of the choice; empty for page_label
+    // --help's paragraph after the basis' settings, each line ended; the
+    // option lines of its named columns follow it, then its closing lines.
+    std::string_view schedule_help;
+    std::string_view help_closing;
+    // Its sentence in the --explain paragraph, and what besides HP and FEET
+    // --explain may find unusable ("the nameplate"); empty for none.
+    std::string_view explain_help;
+    std::string_view explain_unusable;
+    // The --feeder paragraph, each line ended, for a basis that sizes feeders.
+    std::string_view feeder_help;
 };
 
-// One setting of a basis on the command line: `--name VALUE`.
-struct setting_row {
-    std::string_view name;   // "--pf"
-    std::string_view column; // a schedule's column of the same setting, or empty
-    std::string (*takes)();  // the values it takes, for the message
-    bool (*valid)(std::string_view value);
-    // What a form shows: the value the setting has when not given, and for a
-    // setting of a few values each of them, that one first.
-    std::string (*shown_default)();
-    std::vector<setting_choice> (*choices)();
-    // The option with what it takes ("--pf X"), and what it sets, for --help.
-    std::string (*usage)();
-    std::string (*help)();
-    // A form's label for it, and what it takes in the form's words: the
-    // range, never an option name.
-    std::string_view label;
-    std::string_view page_takes;
-};
-
-// What a basis offers the command line: its --code name, its settings, the
-// basis made from the values given (empty where a setting was not given,
-// every given one valid), the schedule columns it reads (as its
-// input_columns()), and for a basis that sizes feeders the feeder of a list
-// sized on those values (null for one that does not).
 struct basis_entry {
-    std::string_view code;
+    std::string_view code; // --code's word: "nec2023"
+    basis_words words;
     std::span<const setting_row> settings;
-    std::unique_ptr<sizing_basis> (*make)(std::span<const std::string_view> values);
+    // The schedule columns it reads, as its bases' input_columns().
     std::span<const input_column> columns;
-    std::unique_ptr<feeder_sizer> (*make_feeder)(std::span<const std::string_view> values);
+    // The options no setting has changed; its settings apply to these alone.
+    std::unique_ptr<basis_options> (*defaults)();
+    std::unique_ptr<sizing_basis> (*make)(const basis_options& opts);
+    // The feeder of a list sized on the options; null for a basis that
+    // sizes no feeders.
+    std::unique_ptr<feeder_sizer> (*make_feeder)(const basis_options& opts);
 };
 
 } // namespace motor460

@@ -1,10 +1,12 @@
 #pragma once
 
 // What a basis that sizes the feeder of a motor list offers the --feeder
-// front end: the basis every record is sized by, the list built one sized
-// motor at a time, and the feeder's working from it.
+// front end: the columns its records are read with, the list built one
+// record at a time, each motor's branch sized by the basis on its record's
+// conditions, and the feeder's working from it.
 
 #include "basis/basis.hpp"
+#include "basis/record.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +37,8 @@ struct feeder_figure {
 // figures too. `note` is what a card says plainly beside them: that the
 // largest total drop is over the 5 % recommended, or why no conductor will do.
 struct sized_feeder {
-    working_text working;
+    std::string working;
+    bool sized = false; // false: no conductor will do, and the working says so
     std::vector<feeder_figure> figures;
     std::string note;
 };
@@ -49,15 +52,15 @@ public:
     feeder_sizer& operator=(feeder_sizer&&) = delete;
     virtual ~feeder_sizer() = default;
 
-    // The basis every record of the list is sized by.
-    virtual sizing_basis& branches() = 0;
-    // The motor branches() has just sized joins the list, named by its
-    // record's line and its tag (empty for none); why it cannot, else empty.
-    virtual std::string_view take(const sized_motor& motor, std::size_t line,
-                                  std::string_view tag) = 0;
-    // The feeder of the motors taken. Status 0 sized, 1 no conductor will do
-    // or no motor was taken.
-    [[nodiscard]] virtual sized_feeder finish(const feeder_request& request) const = 0;
+    // The columns the list's records are read with, as its basis' own.
+    [[nodiscard]] virtual std::span<const input_column> input_columns() const = 0;
+    // The record's motor joins the list, its branch sized on the record's
+    // conditions, named by its line and its tag (empty for none); or why it
+    // cannot.
+    virtual expected<void> add(const record_fields& record, std::size_t line,
+                               std::string_view tag) = 0;
+    // The feeder of the motors added, or why there is none to size.
+    [[nodiscard]] virtual expected<sized_feeder> finish(const feeder_request& request) const = 0;
 };
 
 } // namespace motor460

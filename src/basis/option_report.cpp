@@ -1,19 +1,20 @@
+// The reports of one menu option, circuit by circuit.
+
 #include "basis/option_report.hpp"
 
 namespace motor460 {
 
-std::optional<stop> write_option(byte_sink& out, const sized_motor& sized, report_form form,
-                                 bool with_future) {
+expected<void> write_option(line_writer& out, const sized_motor& sized, report_form form,
+                            bool with_future) {
     for (const bool future : {false, true}) {
         if (future && !with_future) {
             break;
         }
-        if (std::optional<stop> ended = sized.stop_of(future)) {
-            return ended;
+        if (expected<void> reported = sized.report(out, form, future); !reported) {
+            return reported;
         }
-        sized.write_report(out, form, future);
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace motor460

@@ -1,25 +1,39 @@
+// One record read and sized, its cells filled.
+
 #include "basis/record.hpp"
 
 #include "text/fields.hpp"
 
 namespace motor460 {
 
-const sized_motor* size_record(sizing_basis& basis, const record_fields& record, row_cells& cells) {
-    cells.reset(basis.result_columns(record.inputs.present).size());
-    const hp_field hp = read_horsepower(record.hp, record.decimal_comma);
-    const feet_field feet = read_length(record.feet);
-    if (!hp.error.empty() || !feet.error.empty()) {
-        cells.refuse(hp.error.empty() ? feet.error : hp.error);
-        return nullptr;
+expected<motor> read_motor(const record_fields& record) {
+    const expected<float> hp = read_horsepower(record.hp, record.decimal_comma);
+    if (!hp) {
+        return hp.error();
     }
-    if (const std::string_view why = basis.read_record(record.inputs, cells); !why.empty()) {
-        cells.refuse(why);
-        return nullptr;
+    const expected<std::uint16_t> feet = read_length(record.feet);
+    if (!feet) {
+        return feet.error();
+    }
+    return motor{*hp, *feet};
+}
+
+expected<const sized_motor&> size_record(sizing_basis& basis, const record_fields& record,
+                                         row_cells& cells) {
+    cells.reset(basis.result_columns(record.inputs.present).size());
+    const expected<motor> m = read_motor(record);
+    if (!m) {
+        cells.refuse(m.error());
+        return m.error();
+    }
+    if (const expected<void> read = basis.read_record(record.inputs, cells); !read) {
+        cells.refuse(read.error());
+        return read.error();
     }
     // A fresh start for every record: one that ended leaves nothing behind.
-    const sized_motor& sized = basis.size({hp.hp, feet.feet}, {});
+    const sized_motor& sized = basis.size(*m, {});
     sized.fill(cells);
-    return &sized;
+    return sized;
 }
 
 } // namespace motor460

@@ -1,12 +1,23 @@
 #pragma once
 
+// One record of a schedule as a basis reads it: the motor's two columns,
+// named once for every front end, and the basis' own columns.
+
 #include "basis/basis.hpp"
 
+#include <array>
 #include <string_view>
 
 namespace motor460 {
 
-// One record of a schedule as a basis reads it.
+// The motor's columns, which every schedule has.
+inline constexpr std::array<std::string_view, 1> hp_other_names{"horsepower"};
+inline constexpr std::array<std::string_view, 2> feet_other_names{"ft", "length"};
+inline constexpr std::array<input_column, 2> motor_columns{{
+    {"hp", "horsepower", hp_other_names, "--hp-column"},
+    {"feet", "length", feet_other_names, "--feet-column"},
+}};
+
 struct record_fields {
     std::string_view hp;
     std::string_view feet;
@@ -14,10 +25,14 @@ struct record_fields {
     record_inputs inputs;       // the basis' own input columns
 };
 
+// The record's motor, or why it cannot be used.
+expected<motor> read_motor(const record_fields& record);
+
 // Sizes one record, minimum and future, and fills `cells` (reset to the
 // basis' columns for `inputs.present`) with what option 2's long report
 // shows, or with why the record cannot be used. The motor as sized (valid
-// until the basis sizes again), or null when the record cannot be used.
-const sized_motor* size_record(sizing_basis& basis, const record_fields& record, row_cells& cells);
+// until the basis sizes again), or why the record cannot be used.
+expected<const sized_motor&> size_record(sizing_basis& basis, const record_fields& record,
+                                         row_cells& cells);
 
 } // namespace motor460

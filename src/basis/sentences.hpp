@@ -1,23 +1,31 @@
 #pragma once
 
+// The sentences of the long reports that every basis writes, and the echo of
+// the motor they are for, worded once.
+
+#include "basis/basis.hpp"
 #include "basis/circuit_texts.hpp"
-#include "console/byte_sink.hpp"
+#include "text/writer.hpp"
+
+#include <string_view>
 
 namespace motor460 {
 
-// The sentences of the long reports that every basis writes, worded once.
+// The motor a report is for, as the dialogue echoes it once the length is
+// entered: "Calculating for a 25 h.p. motor, 300 feet (maximum) from starter."
+void say_echo(line_writer& out, const motor& m);
 
 // The minimum's first two: conductor and starter.
-void say_minimum_opening(byte_sink& out, const circuit_texts& c);
+void say_minimum_opening(line_writer& out, const circuit_texts& c);
 
 // The future's first two: the starter with the raised rating, and the conductor.
-void say_future_opening(byte_sink& out, const circuit_texts& c, double future_hp);
+void say_future_opening(line_writer& out, const circuit_texts& c, double future_hp);
 
 // Conduit, current and drop: "will" for the motor, "would" for its future.
-void say_figures(byte_sink& out, const circuit_texts& c, bool future);
+void say_figures(line_writer& out, const circuit_texts& c, bool future);
 
 // The future report's last sentence.
-void say_future_closing(byte_sink& out);
+void say_future_closing(line_writer& out);
 
 // "will" or "would", "can" or "could".
 constexpr std::string_view will(bool future) {

@@ -1,3 +1,5 @@
+// The figures and lines of a working.
+
 #include "basis/working_lines.hpp"
 
 #include "text/convert.hpp"
@@ -37,14 +39,8 @@ void lines::add(std::string_view text, std::string_view source) {
     text_ += "]\n";
 }
 
-void lines::add_report(std::string_view bytes) {
-    for (const char c : bytes) {
-        const bool at_line_start = text_.empty() || text_.back() == '\n';
-        if (c == '\r' || c == '\a' || (c == '\n' && at_line_start)) {
-            continue;
-        }
-        text_ += c;
-    }
+void lines::add_report(std::string_view text) {
+    text_ += text;
     if (!text_.empty() && text_.back() != '\n') {
         text_ += '\n';
     }

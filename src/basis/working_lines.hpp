@@ -1,11 +1,11 @@
 #pragma once
 
+// The lines every working is written in, whatever its basis.
+
 #include <string>
 #include <string_view>
 
 namespace motor460::explain {
-
-// The pieces every working is written with, whatever its basis.
 
 // A table figure, or an exact product of them, in six significant digits.
 std::string num(double value);
@@ -18,9 +18,8 @@ std::string exact(float value);
 class lines {
 public:
     void add(std::string_view text, std::string_view source);
-    // Report output, which ends its lines in CR LF, rings bells and leaves
-    // blank lines: its sentences alone, one a line.
-    void add_report(std::string_view bytes);
+    // Report lines, each ended by '\n', as they stand.
+    void add_report(std::string_view text);
     [[nodiscard]] std::string take() { return std::move(text_); }
 
 private:

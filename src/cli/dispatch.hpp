@@ -1,6 +1,9 @@
 #pragma once
 
+// The program as started, on a list of bases.
+
 #include "basis/basis.hpp"
+#include "basis/basis_entry.hpp"
 
 #include <span>
 
@@ -9,6 +12,7 @@ namespace motor460 {
 // The program as started: the interactive program when there are no
 // arguments, otherwise the mode they select. Returns the exit status.
 using interactive_program = int (*)(sizing_basis& basis);
-int dispatch(std::span<char* const> argv, interactive_program interactive);
+int dispatch(std::span<char* const> argv, std::span<const basis_entry> bases,
+             interactive_program interactive);
 
 } // namespace motor460

@@ -1,9 +1,14 @@
+// The command line's words, read in order: the mode, its file or motor, the
+// column and explain options the bases' columns offer, --code and the
+// bases' settings.
+
 #include "cli/options.hpp"
 
+#include "basis/record.hpp"
 #include "feeder/limits.hpp"
 #include "text/fields.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -16,16 +21,51 @@ constexpr std::string_view schedule_option = "--schedule";
 constexpr std::string_view explain_option = "--explain";
 constexpr std::string_view feeder_option = "--feeder";
 constexpr std::array<std::string_view, 1> feeder_drop_option{"--feeder-max-drop"};
-// The motor's columns, then the basis' named ones (command::named_columns).
-constexpr std::array<std::string_view, 4> column_options{"--hp-column", "--feet-column",
-                                                         "--nameplate-column", "--sf-column"};
-constexpr std::size_t motor_column_options = 2;
-// --explain's options for the input columns, beside the columns they give.
-constexpr std::array<std::string_view, 2> input_options{"--nameplate", "--sf"};
-constexpr std::array<std::string_view, 2> input_columns{"nameplate_a", "service_factor"};
 
-command usage_error(std::string problem) {
-    command cmd;
+// The column options: the motor's two, then each basis' input columns that
+// have one, each once, in the bases' order (command::named_columns).
+std::vector<std::string_view> column_options_of(std::span<const basis_entry> bases) {
+    std::vector<std::string_view> options;
+    for (const input_column& column : motor_columns) {
+        options.push_back(column.option);
+    }
+    for (const basis_entry& entry : bases) {
+        for (const input_column& column : entry.columns) {
+            if (!column.option.empty() &&
+                std::find(options.begin(), options.end(), column.option) == options.end()) {
+                options.push_back(column.option);
+            }
+        }
+    }
+    return options;
+}
+
+// --explain's options for the input columns, with the columns they give and
+// the option each needs beside it.
+struct explain_option_row {
+    std::string_view option;
+    std::string_view column;
+    std::string_view needs;
+};
+
+std::vector<explain_option_row> explain_options_of(std::span<const basis_entry> bases) {
+    std::vector<explain_option_row> options;
+    for (const basis_entry& entry : bases) {
+        for (const input_column& column : entry.columns) {
+            const auto same = [&](const explain_option_row& row) {
+                return row.option == column.explain_option;
+            };
+            if (!column.explain_option.empty() &&
+                std::none_of(options.begin(), options.end(), same)) {
+                options.push_back({column.explain_option, column.name, column.explain_needs});
+            }
+        }
+    }
+    return options;
+}
+
+command usage_error(std::span<const basis_entry> bases, std::string problem) {
+    command cmd(bases);
     cmd.what = mode::usage_error;
     cmd.problem = std::move(problem);
     return cmd;
@@ -65,34 +105,46 @@ bool column_name(std::span<const std::string_view> args, std::size_t& i, std::st
     return name.find_first_not_of(" \t") != std::string_view::npos;
 }
 
-// `--name VALUE` or `--name=VALUE` of a setting: which, and its name's
-// length; nothing when `arg` is another option.
-std::optional<std::pair<std::size_t, std::size_t>> setting_of(std::string_view arg) {
+// `--name VALUE` or `--name=VALUE` of a setting: its name; nothing when
+// `arg` is another option.
+std::optional<std::string_view> setting_of(const basis_request& request, std::string_view arg) {
     const std::string_view name = arg.substr(0, arg.find('='));
-    if (const std::optional<std::size_t> setting = basis_request::setting_named(name)) {
-        return std::pair{*setting, name.size()};
+    if (request.names_setting(name)) {
+        return name;
     }
     return std::nullopt;
 }
 
 // --feeder-max-drop's value, or why it cannot be taken.
-std::optional<std::string> take_feeder_drop(std::string_view value, double& pct) {
+expected<double> feeder_drop_of(std::string_view value) {
     const std::optional<double> number = read_feeder_drop(value);
     if (!number) {
-        return "option " + quoted(feeder_drop_option[0]) + " takes " +
-               std::string(feeder_drop_takes) + ", not " + quoted(value);
+        return refusal{refusal_kind::usage, "option " + quoted(feeder_drop_option[0]) + " takes " +
+                                                std::string(feeder_drop_takes) + ", not " +
+                                                quoted(value)};
     }
-    pct = *number;
-    return std::nullopt;
+    return *number;
 }
 
 } // namespace
 
-command parse_command(std::span<const std::string_view> args) {
-    command result;
+command parse_command(std::span<const std::string_view> args, std::span<const basis_entry> bases) {
+    const auto usage_error = [bases](std::string problem) {
+        return motor460::usage_error(bases, std::move(problem));
+    };
+    const std::vector<std::string_view> column_options = column_options_of(bases);
+    const std::vector<explain_option_row> input_options = explain_options_of(bases);
+    const auto explain_names = [&] {
+        std::vector<std::string_view> names;
+        for (const explain_option_row& row : input_options) {
+            names.push_back(row.option);
+        }
+        return names;
+    }();
+    command result(bases);
     bool chosen = false;
-    std::array<std::string_view, column_options.size()> columns{};
-    std::array<std::string_view, 2> inputs{};
+    std::vector<std::string_view> columns(column_options.size());
+    std::vector<std::string_view> inputs(input_options.size());
     std::string_view feeder_drop;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -104,14 +156,15 @@ command parse_command(std::span<const std::string_view> args) {
             if (!column_name(args, i, option, feeder_drop)) {
                 return usage_error("option " + quoted(option) + " needs a value");
             }
-            if (std::optional<std::string> refused =
-                    take_feeder_drop(feeder_drop, result.feeder.max_drop_pct)) {
-                return usage_error(std::move(*refused));
+            const expected<double> pct = feeder_drop_of(feeder_drop);
+            if (!pct) {
+                return usage_error(std::string(pct.error().words()));
             }
+            result.feeder.max_drop_pct = *pct;
             continue;
         }
-        if (const std::size_t k = option_among(input_options, arg); k < input_options.size()) {
-            const std::string_view option = input_options[k];
+        if (const std::size_t k = option_among(explain_names, arg); k < explain_names.size()) {
+            const std::string_view option = explain_names[k];
             if (!inputs[k].empty()) {
                 return usage_error("option " + quoted(option) + " given twice");
             }
@@ -131,29 +184,23 @@ command parse_command(std::span<const std::string_view> args) {
             }
             continue;
         }
-        if (const auto setting = setting_of(arg)) {
-            const auto [which, name_size] = *setting;
-            const std::string_view name = basis_request::setting_name(which);
+        if (const std::optional<std::string_view> setting = setting_of(result.basis, arg)) {
+            const std::string_view name = *setting;
             std::string_view value;
-            if (arg.size() == name_size) {
+            if (arg.size() == name.size()) {
                 if (i + 1 == args.size()) {
                     return usage_error("option " + quoted(name) + " needs a value");
                 }
                 value = args[++i];
             } else {
-                value = arg.substr(name_size + 1);
+                value = arg.substr(name.size() + 1);
             }
-            switch (result.basis.take(which, value)) {
-            case basis_request::taken::ok:
-                break;
-            case basis_request::taken::twice:
-                return usage_error("option " + quoted(name) + " given twice");
-            case basis_request::taken::refused:
-                return usage_error(basis_request::refusal(which, value));
+            if (const expected<void> taken = result.basis.take(name, value); !taken) {
+                return usage_error(std::string(taken.error().words()));
             }
             continue;
         }
-        command next;
+        command next(bases);
         if (arg == "--help" || arg == "-h") {
             next.what = mode::help;
         } else if (arg == "--version") {
@@ -186,12 +233,12 @@ command parse_command(std::span<const std::string_view> args) {
             }
             next.what = mode::feeder;
             const std::string_view feet = args[++i];
-            const feet_field length = read_length(feet);
-            if (!length.error.empty()) {
+            const expected<std::uint16_t> length = read_length(feet);
+            if (!length) {
                 return usage_error("option '--feeder' takes FEET as a schedule's length, " +
                                    std::string(feeder_feet_takes) + ", not " + quoted(feet));
             }
-            next.feeder.feet = length.feet;
+            next.feeder.feet = *length;
             next.file = args[++i];
             if (next.file.empty()) {
                 return usage_error("option '--feeder' needs a file name");
@@ -226,43 +273,48 @@ command parse_command(std::span<const std::string_view> args) {
     if (!feeder_drop.empty() && result.what != mode::feeder) {
         return usage_error("option " + quoted(feeder_drop_option[0]) + " goes with --feeder only");
     }
-    if (std::string stray = result.basis.stray(); !stray.empty()) {
-        return usage_error(std::move(stray));
+    if (const expected<void> fits = result.basis.settings_fit(); !fits) {
+        return usage_error(std::string(fits.error().words()));
     }
     if (result.what == mode::feeder) {
-        if (std::string stray = result.basis.feeder_stray(); !stray.empty()) {
-            return usage_error(std::move(stray));
+        if (const expected<void> feeder = result.basis.sizes_feeders(); !feeder) {
+            return usage_error(std::string(feeder.error().words()));
         }
     }
+    const auto given = [&](std::string_view option) {
+        const auto at = std::find(explain_names.begin(), explain_names.end(), option);
+        return at != explain_names.end() &&
+               !inputs[static_cast<std::size_t>(at - explain_names.begin())].empty();
+    };
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         if (inputs[k].empty()) {
             continue;
         }
-        const std::string_view option = input_options[k];
+        const explain_option_row& row = input_options[k];
         if (result.what != mode::explain) {
-            return usage_error("option " + quoted(option) + " goes with --explain only");
+            return usage_error("option " + quoted(row.option) + " goes with --explain only");
         }
-        if (k > 0 && inputs[0].empty()) {
-            return usage_error("option " + quoted(option) + " needs " +
-                               std::string(input_options[0]));
+        if (!row.needs.empty() && !given(row.needs)) {
+            return usage_error("option " + quoted(row.option) + " needs " + std::string(row.needs));
         }
-        if (std::string unread = result.basis.unread(option, input_columns[k]); !unread.empty()) {
-            return usage_error(std::move(unread));
+        if (const expected<void> read = result.basis.reads_explain_option(row.option); !read) {
+            return usage_error(std::string(read.error().words()));
         }
-        result.inputs.push_back({input_columns[k], inputs[k]});
+        result.inputs.push_back({row.column, inputs[k]});
     }
     result.hp_column = columns[0];
     result.feet_column = columns[1];
-    for (std::size_t k = motor_column_options; k < columns.size(); ++k) {
-        named_column& named = result.named_columns.at(k - motor_column_options);
-        named = {column_options[k], columns[k]};
+    for (std::size_t k = motor_columns.size(); k < columns.size(); ++k) {
+        const named_column named{column_options[k], columns[k]};
+        result.named_columns.push_back(named);
         if (named.name.empty()) {
             continue;
         }
-        if (std::string stray = result.basis.column_stray(named.option); !stray.empty()) {
-            return usage_error(std::move(stray));
+        if (const expected<void> read = result.basis.reads_column_option(named.option); !read) {
+            return usage_error(std::string(read.error().words()));
         }
     }
+    result.refused_columns = result.basis.refused_columns();
     return result;
 }
 

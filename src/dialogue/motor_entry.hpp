@@ -1,15 +1,15 @@
 #pragma once
 
+// The motor data prompts: the rating and the run length, and their echo.
+
 #include "basis/basis.hpp"
 #include "dialogue/session.hpp"
 
 namespace motor460 {
 
 // Asks for the horsepower and the run length until both are in range and
-// echoes them.
-motor get_motor(session& s);
-
-// The echo of the motor entered, as get_motor writes it.
-void write_echo(byte_sink& out, const motor& m);
+// echoes them; or why the dialogue cannot go on (the input ended, or
+// standard output refused a write).
+expected<motor> get_motor(session& s);
 
 } // namespace motor460

@@ -1,3 +1,5 @@
+// --explain HP FEET: one motor's working, on the chosen basis.
+
 #include "explain/mode.hpp"
 
 #include "text/fields.hpp"
@@ -9,6 +11,19 @@
 
 namespace motor460 {
 
+namespace {
+
+constexpr int status_unusable = 1;
+constexpr int status_failed = 2;
+constexpr int status_fp_fault = 3;
+
+int refused(byte_sink& err, const refusal& why) {
+    static_cast<void>(err.write("error: " + std::string(why.words()) + "\n"));
+    return why.unusable() ? status_unusable : status_failed;
+}
+
+} // namespace
+
 int run_explain(std::string_view hp, std::string_view feet, sizing_basis& basis, byte_sink& out,
                 byte_sink& err) {
     return run_explain(hp, feet, {}, basis, out, err);
@@ -16,12 +31,10 @@ int run_explain(std::string_view hp, std::string_view feet, sizing_basis& basis,
 
 int run_explain(std::string_view hp, std::string_view feet, std::span<const explain_input> inputs,
                 sizing_basis& basis, byte_sink& out, byte_sink& err) {
-    const hp_field rating = read_horsepower(hp);
-    const feet_field length = read_length(feet);
-    const std::string_view unusable = rating.error.empty() ? length.error : rating.error;
-    if (!unusable.empty()) {
-        static_cast<void>(err.write(std::string(unusable) + "\n"));
-        return 1;
+    const expected<float> rating = read_horsepower(hp);
+    const expected<std::uint16_t> length = read_length(feet);
+    if (!rating || !length) {
+        return refused(err, rating ? length.error() : rating.error());
     }
     // The inputs as a record of the basis' input columns.
     const std::span<const input_column> columns = basis.input_columns();
@@ -37,16 +50,15 @@ int run_explain(std::string_view hp, std::string_view feet, std::span<const expl
         }
     }
     const record_inputs record{{present.get(), columns.size()}, values};
-    const working_text working = basis.size({rating.hp, length.feet}, {}).working(record);
-    if (!working.error.empty()) {
-        static_cast<void>(err.write(std::string(working.error) + "\n"));
-        return working.status;
+    const expected<sized_working> working = basis.size({*rating, *length}, {}).working(record);
+    if (!working) {
+        return refused(err, working.error());
     }
-    if (!out.write(working.text)) {
+    if (!out.write(working->text)) {
         static_cast<void>(err.write("standard output: " + std::string(out.reason()) + "\n"));
-        return 2;
+        return status_failed;
     }
-    return working.status;
+    return working->ended == refusal_kind::fp_fault ? status_fp_fault : 0;
 }
 
 } // namespace motor460

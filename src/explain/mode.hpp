@@ -1,5 +1,7 @@
 #pragma once
 
+// --explain HP FEET: how one motor is sized, step by step.
+
 #include "basis/basis.hpp"
 #include "console/byte_sink.hpp"
 

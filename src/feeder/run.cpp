@@ -1,6 +1,6 @@
-#include "feeder/run.hpp"
+// The feeder's run over a list: its records added, then the feeder written.
 
-#include "basis/record.hpp"
+#include "feeder/run.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -19,13 +19,12 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
                feeder_sizer& feeder, const feeder_request& request, const schedule_columns& columns,
                sized_feeder* finished) {
     schedule_records records(in, name, err);
-    sizing_basis& basis = feeder.branches();
-    if (const int status = records.open(basis, columns); status != schedule_records::status_ok) {
+    if (const int status = records.open(feeder.input_columns(), columns);
+        status != schedule_records::status_ok) {
         return status;
     }
     const std::optional<std::size_t> tag = records.column_named(tag_column);
     std::size_t unusable = 0;
-    row_cells cells;
     for (;;) {
         const schedule_records::kind record = records.next();
         if (record == schedule_records::kind::end) {
@@ -38,12 +37,10 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
             continue;
         }
         const std::size_t line = records.reader().line();
-        const sized_motor* motor = size_record(basis, records.fields(), cells);
-        const std::string_view why =
-            motor == nullptr ? (cells.written().empty() ? "error" : cells.written().back())
-                             : feeder.take(*motor, line, tag ? records.field(*tag) : "");
-        if (!why.empty()) {
-            records.tell_at(line, why);
+        const expected<void> added =
+            feeder.add(records.fields(), line, tag ? records.field(*tag) : "");
+        if (!added) {
+            records.tell_at(line, "error: " + std::string(added.error().words()));
             ++unusable;
         }
     }
@@ -52,18 +49,18 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
                      (unusable == 1 ? " motor" : " motors") + " cannot be used");
         return status_unusable;
     }
-    sized_feeder own;
-    sized_feeder& sized = finished != nullptr ? *finished : own;
-    sized = feeder.finish(request);
-    const working_text& working = sized.working;
-    if (!working.error.empty()) {
-        records.tell(working.error);
-        return working.status;
+    const expected<sized_feeder> sized = feeder.finish(request);
+    if (!sized) {
+        records.tell("error: " + std::string(sized.error().words()));
+        return sized.error().unusable() ? status_unusable : schedule_records::status_ended;
     }
-    if (!out.write(working.text)) {
+    if (finished != nullptr) {
+        *finished = *sized;
+    }
+    if (!out.write(sized->working)) {
         return records.output_failed(out.reason());
     }
-    return working.status;
+    return sized->sized ? 0 : status_unusable;
 }
 
 } // namespace motor460

@@ -1,5 +1,7 @@
 #pragma once
 
+// --feeder FEET FILE: a list's feeder, from its records.
+
 #include "basis/feeder.hpp"
 #include "schedule/records.hpp"
 #include "schedule/streams.hpp"
@@ -8,9 +10,10 @@
 
 namespace motor460 {
 
-// The feeder of a schedule's motors: every record of `in` sized once by the
-// feeder's basis, blank records skipped, then the feeder's working and
-// result written to `out`. Records that cannot be used are named in `err`
+// The feeder of a schedule's motors: every record of `in` added to the
+// feeder, its branch sized once on its own conditions, blank records
+// skipped, then the feeder's working and result written to `out`. Records that cannot be used are
+// named in `err`
 // (`name`:line: reason) and the feeder is not sized. Returns 0 sized, 1 some
 // motor cannot be used or no conductor will do, 2 when the input could not
 // be read to its end or the output failed. `finished`, when given, gets the

@@ -1,6 +1,5 @@
 #include "schedule/records.hpp"
 
-#include "basis/choice/choice.hpp"
 #include "text/field_text.hpp"
 #include "text/word_list.hpp"
 
@@ -14,13 +13,6 @@ namespace {
 constexpr std::string_view utf16_without_mark =
     "NUL bytes in the first line: this looks like UTF-16 without a byte-order mark; save it as "
     "CSV UTF-8, or as Unicode Text (UTF-16 with the mark)";
-
-constexpr std::array<std::string_view, 1> hp_names{"horsepower"};
-constexpr std::array<std::string_view, 2> feet_names{"ft", "length"};
-constexpr std::array<input_column, 2> motor_columns{{
-    {"hp", "horsepower", hp_names, "--hp-column"},
-    {"feet", "length", feet_names, "--feet-column"},
-}};
 
 struct column_choice {
     input_column column;
@@ -74,24 +66,16 @@ std::string_view chosen_name(const schedule_columns& columns, const input_column
     return {};
 }
 
-// A condition column of another basis that the schedule has, as the
-// refusal: the basis would leave the condition unread.
+// A refused column that the schedule has, as the refusal: the basis would
+// leave the condition unread.
 std::string unread_condition(const csv_reader& header, std::size_t fields,
-                             std::span<const input_column> own) {
-    for (const basis_entry& other : every_basis()) {
-        for (const input_column& column : other.columns) {
-            const bool read = std::any_of(own.begin(), own.end(), [&](const input_column& mine) {
-                return mine.name == column.name;
-            });
-            if (!column.condition || read) {
-                continue;
-            }
-            const column_choice probe{column, {}};
-            for (std::size_t i = 0; i < fields; ++i) {
-                if (probe.takes(header.field(i))) {
-                    return "column '" + std::string(trim_blanks(header.field(i))) +
-                           "' needs --code " + std::string(other.code);
-                }
+                             std::span<const refused_column> refused) {
+    for (const refused_column& other : refused) {
+        const column_choice probe{other.column, {}};
+        for (std::size_t i = 0; i < fields; ++i) {
+            if (probe.takes(header.field(i))) {
+                return "column '" + std::string(trim_blanks(header.field(i))) + "' needs --code " +
+                       std::string(other.code);
             }
         }
     }
@@ -120,7 +104,7 @@ bool names_column(std::string_view field, std::string_view name) {
 schedule_records::schedule_records(input_source& in, std::string_view name, byte_sink& err)
     : in_(in), err_(err), name_(name), reader_(in) {}
 
-int schedule_records::open(const sizing_basis& basis, const schedule_columns& columns) {
+int schedule_records::open(std::span<const input_column> inputs, const schedule_columns& columns) {
     const csv_reader::outcome header = reader_.next();
     if (header != csv_reader::outcome::record && header != csv_reader::outcome::end) {
         failed_ = header;
@@ -142,8 +126,7 @@ int schedule_records::open(const sizing_basis& basis, const schedule_columns& co
     hp_column_ = wanted[0].index;
     feet_column_ = wanted[1].index;
     // The basis' own input columns, where the schedule has them.
-    const std::span<const input_column> inputs = basis.input_columns();
-    if (const std::string unread = unread_condition(reader_, header_fields_, inputs);
+    if (const std::string unread = unread_condition(reader_, header_fields_, columns.refused);
         !unread.empty()) {
         return ended_at(1, unread);
     }
@@ -155,9 +138,10 @@ int schedule_records::open(const sizing_basis& basis, const schedule_columns& co
         }
         inputs_.push_back(choice.found == 1 ? std::optional(choice.index) : std::nullopt);
     }
-    input_count_ = std::min(inputs_.size(), present_.size());
+    input_count_ = inputs_.size();
+    present_ = std::make_unique<bool[]>(input_count_);
     for (std::size_t k = 0; k < input_count_; ++k) {
-        present_.at(k) = inputs_[k].has_value();
+        present_[k] = inputs_[k].has_value();
     }
     values_.resize(inputs_.size());
     // Where a comma cannot be the delimiter it is a decimal comma.

@@ -5,9 +5,9 @@
 #include "schedule/csv_reader.hpp"
 #include "schedule/streams.hpp"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,11 +23,13 @@ struct named_column {
     std::string_view name;
 };
 
-// The names of the columns the user chose; empty for the built-in names.
+// The names of the columns the user chose (empty for the built-in names),
+// and the columns a schedule may not have.
 struct schedule_columns {
     std::string_view hp;
     std::string_view feet;
     std::span<const named_column> named{};
+    std::span<const refused_column> refused{};
 };
 
 // Names match without regard to case and the blanks around them, spaces,
@@ -44,9 +46,9 @@ public:
 
     schedule_records(input_source& in, std::string_view name, byte_sink& err);
 
-    // Reads the header and finds its columns: status_ok, or status_ended
-    // once the reason is written.
-    int open(const sizing_basis& basis, const schedule_columns& columns);
+    // Reads the header and finds its columns, the basis' `inputs` among
+    // them: status_ok, or status_ended once the reason is written.
+    int open(std::span<const input_column> inputs, const schedule_columns& columns);
 
     enum class kind : std::uint8_t {
         record,     // fields() gives it to the basis
@@ -62,9 +64,7 @@ public:
     [[nodiscard]] const csv_reader& reader() const { return reader_; }
     [[nodiscard]] std::size_t header_fields() const { return header_fields_; }
     // Which of the basis' input columns the header has.
-    [[nodiscard]] std::span<const bool> present() const {
-        return std::span(present_).first(input_count_);
-    }
+    [[nodiscard]] std::span<const bool> present() const { return {present_.get(), input_count_}; }
     // The record's field i; empty beyond its fields, since spreadsheets
     // leave out trailing empty cells.
     [[nodiscard]] std::string_view field(std::size_t i) const {
@@ -97,8 +97,8 @@ private:
     std::size_t hp_column_ = 0;
     std::size_t feet_column_ = 0;
     std::vector<std::optional<std::size_t>> inputs_; // the basis' input columns found
-    // A vector of bool gives no span; a basis reads only a few columns.
-    std::array<bool, row_cells::most_columns> present_{};
+    // A vector of bool gives no span.
+    std::unique_ptr<bool[]> present_;
     std::size_t input_count_ = 0;
     std::vector<std::string_view> values_;
     bool decimal_comma_ = false;

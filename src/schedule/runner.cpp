@@ -24,15 +24,6 @@ constexpr int status_record_error = 1;
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-// A refused record's result without its "error: ".
-std::string reason_of(std::string_view result) {
-    constexpr std::string_view prefix = "error: ";
-    if (result.starts_with(prefix)) {
-        result.remove_prefix(prefix.size());
-    }
-    return std::string(result);
-}
-
 // Which header columns the results replace: none, or, in a file an earlier
 // run has sized, its result columns. A header with only some of them holds
 // the user's own data under those names, which is never overwritten.
@@ -77,10 +68,12 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
 }
 
 int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
-                 sizing_basis& basis, const schedule_columns& columns, schedule_tally& tally) {
+                 sizing_basis& basis, const schedule_columns& columns, schedule_tally& tally,
+                 record_watcher* watcher) {
     tally = {};
     schedule_records records(in, name, err);
-    if (const int status = records.open(basis, columns); status != schedule_records::status_ok) {
+    if (const int status = records.open(basis.input_columns(), columns);
+        status != schedule_records::status_ok) {
         return status;
     }
     const csv_reader& reader = records.reader();
@@ -108,10 +101,25 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     }
     writer.end_record();
     ++tally.written;
+    // The fields as written, for a watcher alone.
+    std::vector<std::string_view> shown;
+    const auto show = [&](std::span<const std::string_view> values, const row_cells* sized) {
+        shown.clear();
+        for (std::size_t i = 0; i < header_fields; ++i) {
+            if (!replaced[i]) {
+                shown.push_back(records.field(i));
+            }
+        }
+        shown.insert(shown.end(), values.begin(), values.end());
+        watcher->written(shown, sized);
+    };
+    if (watcher != nullptr) {
+        show(added, nullptr);
+    }
 
     int status = status_ok;
     row_cells cells;
-    const std::array<std::string_view, row_cells::most_columns> blank{};
+    const std::vector<std::string_view> blank(added.size());
     while (!writer.failed()) {
         const schedule_records::kind record = records.next();
         if (record == schedule_records::kind::end) {
@@ -124,14 +132,18 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
         ++tally.written;
         if (record == schedule_records::kind::empty_line) {
             writer.end_record();
+            if (watcher != nullptr) {
+                watcher->written({}, nullptr);
+            }
             continue;
         }
         // A spreadsheet's blank row stays blank and is no error.
-        std::span<const std::string_view> values = std::span(blank).first(added.size());
+        std::span<const std::string_view> values = blank;
         bool unusable = false;
-        if (record == schedule_records::kind::record) {
+        const bool motor = record == schedule_records::kind::record;
+        if (motor) {
             ++tally.motors;
-            size_record(basis, records.fields(), cells);
+            static_cast<void>(size_record(basis, records.fields(), cells));
             values = cells.written();
             unusable = cells.error();
         }
@@ -139,8 +151,11 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
             status = status_record_error;
             if (tally.not_sized++ == 0) {
                 tally.first_line = reader.line();
-                tally.first_reason = reason_of(values.back());
+                tally.first_reason = cells.reason();
             }
+        }
+        if (watcher != nullptr) {
+            show(values, motor ? &cells : nullptr);
         }
         for (std::size_t i = 0; i < header_fields; ++i) {
             if (!replaced[i]) {

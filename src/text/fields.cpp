@@ -56,16 +56,20 @@ bool take_whole(std::string_view& text, std::int64_t& value, bool& too_long) {
     return i > 0;
 }
 
-constexpr std::string_view hp_not_a_number = "error: horsepower not a number";
+refusal unusable(std::string_view words) {
+    return {refusal_kind::unusable, words};
+}
 
-hp_field read_fraction(std::string_view text, bool negative) {
+constexpr std::string_view hp_not_a_number = "horsepower not a number";
+constexpr std::string_view hp_too_many_digits = "horsepower fraction has too many digits";
+
+expected<float> read_fraction(std::string_view text, bool negative) {
     bool too_long = false;
     std::int64_t whole = 0;
     std::int64_t numerator = 0;
     std::int64_t denominator = 0;
     if (!take_whole(text, numerator, too_long)) {
-        return {0.0F,
-                too_long ? "error: horsepower fraction has too many digits" : hp_not_a_number};
+        return unusable(too_long ? hp_too_many_digits : hp_not_a_number);
     }
     if (!text.empty() && text.front() != '/') {
         // A whole number, then a dash or spaces before the fraction.
@@ -75,72 +79,71 @@ hp_field read_fraction(std::string_view text, bool negative) {
         } else {
             const std::string_view rest = trim_blanks(text);
             if (rest.size() == text.size()) {
-                return {0.0F, hp_not_a_number};
+                return unusable(hp_not_a_number);
             }
             text = rest;
         }
         if (!take_whole(text, numerator, too_long)) {
-            return {0.0F,
-                    too_long ? "error: horsepower fraction has too many digits" : hp_not_a_number};
+            return unusable(too_long ? hp_too_many_digits : hp_not_a_number);
         }
     }
     if (text.empty() || text.front() != '/') {
-        return {0.0F, hp_not_a_number};
+        return unusable(hp_not_a_number);
     }
     text.remove_prefix(1);
     if (!take_whole(text, denominator, too_long) || !text.empty()) {
-        return {0.0F,
-                too_long ? "error: horsepower fraction has too many digits" : hp_not_a_number};
+        return unusable(too_long ? hp_too_many_digits : hp_not_a_number);
     }
     if (denominator == 0) {
-        return {0.0F, "error: horsepower fraction over zero"};
+        return unusable("horsepower fraction over zero");
     }
     const double exact = static_cast<double>(whole * denominator + numerator);
     const auto hp = static_cast<float>(exact / static_cast<double>(denominator));
-    return {negative ? -hp : hp, {}};
+    return negative ? -hp : hp;
 }
 
 } // namespace
 
-hp_field read_horsepower(std::string_view text, bool decimal_comma) {
+expected<float> read_horsepower(std::string_view text, bool decimal_comma) {
     text = trim_blanks(text);
     if (text.empty()) {
-        return {0.0F, "error: horsepower missing"};
+        return unusable("horsepower missing");
     }
     strip_unit(text, "hp");
-    hp_field read{0.0F, {}};
+    float hp = 0.0F;
     if (text.find('/') != std::string_view::npos) {
         bool negative = false;
         if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
             negative = text.front() == '-';
             text.remove_prefix(1);
         }
-        read = read_fraction(text, negative);
+        const expected<float> fraction = read_fraction(text, negative);
+        if (!fraction) {
+            return fraction;
+        }
+        hp = *fraction;
     } else {
         text_keys keys(text, decimal_comma);
-        if (text.empty() || convert_float(keys, read.hp) != scan_result::stored ||
+        if (text.empty() || convert_float(keys, hp) != scan_result::stored ||
             keys.used() != text.size()) {
-            read.error = hp_not_a_number;
+            return unusable(hp_not_a_number);
         }
     }
-    if (!read.error.empty()) {
-        return read;
-    }
-    switch (check_hp(read.hp)) {
+    switch (check_hp(hp)) {
     case hp_verdict::over:
-        return {0.0F, "error: horsepower over 500", hp_verdict::over};
+        return refusal{refusal_kind::above_range, "horsepower over 500"};
     case hp_verdict::negative:
-        return {0.0F, "error: horsepower negative", hp_verdict::negative};
+        return refusal{refusal_kind::below_range, "horsepower negative"};
     case hp_verdict::ok:
         break;
     }
-    return read;
+    return hp;
 }
 
-feet_field read_length(std::string_view text) {
+expected<std::uint16_t> read_length(std::string_view text) {
     text = trim_blanks(text);
     if (text.empty()) {
-        return {0, "error: length missing"};
+        return unusable("length missing");
     }
     if (!strip_unit(text, "ft")) {
         strip_unit(text, "'");
@@ -166,20 +169,20 @@ feet_field read_length(std::string_view text) {
         }
     }
     if (!any_digit || i != text.size()) {
-        return {0, "error: length not a number"};
+        return unusable("length not a number");
     }
     if (!whole) {
-        return {0, "error: length not a whole number of feet"};
+        return unusable("length not a whole number of feet");
     }
     switch (check_feet(negative ? -feet : feet)) {
     case feet_verdict::under:
-        return {0, "error: length under 10 feet", feet_verdict::under};
+        return refusal{refusal_kind::below_range, "length under 10 feet"};
     case feet_verdict::over:
-        return {0, "error: length over 5000 feet", feet_verdict::over};
+        return refusal{refusal_kind::above_range, "length over 5000 feet"};
     case feet_verdict::ok:
         break;
     }
-    return {static_cast<std::uint16_t>(feet), {}};
+    return static_cast<std::uint16_t>(feet);
 }
 
 } // namespace motor460

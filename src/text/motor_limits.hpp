@@ -22,7 +22,7 @@ constexpr hp_verdict check_hp(float hp) {
 }
 
 // The prompt's words for a refused rating; empty for one it takes.
-constexpr std::string_view refusal(hp_verdict verdict) {
+constexpr std::string_view prompt_words(hp_verdict verdict) {
     switch (verdict) {
     case hp_verdict::over:
         return "Sorry! Cannot be over 500 h.p.";
@@ -47,7 +47,7 @@ constexpr feet_verdict check_feet(std::int64_t feet) {
     return feet_verdict::ok;
 }
 
-constexpr std::string_view refusal(feet_verdict verdict) {
+constexpr std::string_view prompt_words(feet_verdict verdict) {
     switch (verdict) {
     case feet_verdict::under:
         return "Enter a length of at least 10 feet!";

@@ -14,7 +14,7 @@ namespace {
 class assembler {
 public:
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): buffer_, see below
-    assembler(byte_sink& sink, bool must_arrive) : sink_(sink), must_arrive_(must_arrive) {}
+    assembler(byte_sink& sink, std::string_view line_end) : sink_(sink), line_end_(line_end) {}
     assembler(const assembler&) = delete;
     assembler& operator=(const assembler&) = delete;
     assembler(assembler&&) = delete;
@@ -22,6 +22,34 @@ public:
     ~assembler() = default;
 
     void add(std::string_view bytes) {
+        if (line_end_ != "\n") {
+            add_lines(bytes);
+            return;
+        }
+        add_bytes(bytes);
+    }
+
+    // False once the sink has refused a write; nothing more is written then.
+    bool flush() {
+        if (used_ > 0 && written_) {
+            written_ = sink_.write({buffer_.data(), used_});
+        }
+        used_ = 0;
+        return written_;
+    }
+
+private:
+    void add_lines(std::string_view bytes) {
+        for (std::size_t end = bytes.find('\n'); end != std::string_view::npos;
+             end = bytes.find('\n')) {
+            add_bytes(bytes.substr(0, end));
+            add_bytes(line_end_);
+            bytes.remove_prefix(end + 1);
+        }
+        add_bytes(bytes);
+    }
+
+    void add_bytes(std::string_view bytes) {
         while (!bytes.empty()) {
             if (used_ == buffer_.size()) {
                 flush();
@@ -33,19 +61,9 @@ public:
         }
     }
 
-    void flush() {
-        if (used_ > 0) {
-            const bool written = sink_.write({buffer_.data(), used_});
-            used_ = 0;
-            if (!written && must_arrive_) {
-                throw output_refused{};
-            }
-        }
-    }
-
-private:
     byte_sink& sink_;
-    bool must_arrive_;
+    std::string_view line_end_;
+    bool written_ = true;
     // Not cleared: only the bytes up to used_ are ever read, and clearing it
     // on every call would cost more than the text itself.
     std::array<char, 1024> buffer_;
@@ -54,14 +72,9 @@ private:
 
 } // namespace
 
-void write_formatted(console& con, channel where, std::string_view fmt,
-                     std::span<const format_arg> args) {
-    write_formatted(con.sink(where), where == channel::out, fmt, args);
-}
-
-void write_formatted(byte_sink& sink, bool must_arrive, std::string_view fmt,
-                     std::span<const format_arg> args) {
-    assembler out(sink, must_arrive);
+bool write_formatted(byte_sink& sink, std::string_view fmt, std::span<const format_arg> args,
+                     std::string_view line_end) {
+    assembler out(sink, line_end);
     std::size_t next_arg = 0;
     std::size_t i = 0;
     while (i < fmt.size()) {
@@ -95,7 +108,7 @@ void write_formatted(byte_sink& sink, bool must_arrive, std::string_view fmt,
         }
         i = c.end;
     }
-    out.flush();
+    return out.flush();
 }
 
 } // namespace motor460

@@ -121,19 +121,10 @@ template <class... Args> struct format_text {
     }
 };
 
-// Standard output refused the program's bytes: thrown by the writer, up to
-// the menu loop, which tells why and ends the program.
-struct output_refused {};
-
-// A failed write to standard output throws output_refused; one to standard
-// error is lost, there being nowhere left to tell of it.
-void write_formatted(console& con, channel where, std::string_view fmt,
-                     std::span<const format_arg> args);
-
-// The same to any sink; a failed write throws output_refused when the bytes
-// `must_arrive`.
-void write_formatted(byte_sink& sink, bool must_arrive, std::string_view fmt,
-                     std::span<const format_arg> args);
+// One formatted write of a text to a sink; false when the sink refused it.
+// Each '\n' of the text is written as `line_end`.
+bool write_formatted(byte_sink& sink, std::string_view fmt, std::span<const format_arg> args,
+                     std::string_view line_end = "\n");
 
 template <class T> format_arg make_arg(const T& value) {
     constexpr arg_kind kind = format_detail::kind_of<T>();
@@ -146,18 +137,45 @@ template <class T> format_arg make_arg(const T& value) {
     }
 }
 
-// One formatted write to standard output.
+// One formatted write of the console's own bytes, as they stand; false when
+// the channel refused it.
 template <class... Args>
-void print(console& con, format_text<std::type_identity_t<Args>...> fmt, const Args&... args) {
+bool print_to(console& con, channel where, format_text<std::type_identity_t<Args>...> fmt,
+              const Args&... args) {
     const std::array<format_arg, sizeof...(Args)> list{make_arg(args)...};
-    write_formatted(con, channel::out, fmt.text, list);
+    return write_formatted(con.sink(where), fmt.text, list);
 }
 
-// One formatted write of a report's text, which must arrive whole.
+// The same to standard output.
 template <class... Args>
-void print(byte_sink& out, format_text<std::type_identity_t<Args>...> fmt, const Args&... args) {
+bool print(console& con, format_text<std::type_identity_t<Args>...> fmt, const Args&... args) {
     const std::array<format_arg, sizeof...(Args)> list{make_arg(args)...};
-    write_formatted(out, true, fmt.text, list);
+    return write_formatted(con.sink(channel::out), fmt.text, list);
 }
+
+// Text written as lines, one write a text: each '\n' of it ends a line and
+// is written as the writer's line end, so the same sentences serve a console
+// ("\r\n"), a working and the page ("\n"). After a refused write nothing
+// more is written; the caller asks failed() once its text is out.
+class line_writer {
+public:
+    line_writer(byte_sink& out, std::string_view line_end) : out_(out), line_end_(line_end) {}
+
+    template <class... Args>
+    void say(format_text<std::type_identity_t<Args>...> fmt, const Args&... args) {
+        if (failed_) {
+            return;
+        }
+        const std::array<format_arg, sizeof...(Args)> list{make_arg(args)...};
+        failed_ = !write_formatted(out_, fmt.text, list, line_end_);
+    }
+    [[nodiscard]] bool failed() const { return failed_; }
+    [[nodiscard]] std::string_view reason() const { return out_.reason(); }
+
+private:
+    byte_sink& out_;
+    std::string_view line_end_;
+    bool failed_ = false;
+};
 
 } // namespace motor460

@@ -1,6 +1,7 @@
 // The page's calls into the program: values in, values out, nothing kept
 // between calls.
 
+#include "basis/list/program_bases.hpp"
 #include "web/basis.hpp"
 #include "web/feeder_answer.hpp"
 #include "web/motor_answer.hpp"
@@ -34,7 +35,7 @@ motor460::page_basis basis_of(const val& choices, bool feeder = false) {
         list.push_back(
             {choices[i]["option"].as<std::string>(), choices[i]["value"].as<std::string>()});
     }
-    return motor460::read_basis(list, feeder);
+    return motor460::read_basis(motor460::program_bases(), list, feeder);
 }
 
 val refused_basis(const motor460::page_basis& basis) {
@@ -82,6 +83,7 @@ val size_motor(const std::string& hp, const std::string& feet, const val& choice
     }
     result.set("figures", figures);
     result.set("names", names_of(answer.names));
+    result.set("verdict", answer.verdict);
     result.set("working", answer.working);
     return result;
 }
@@ -95,8 +97,8 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
         return refused_basis(basis);
     }
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
-    const motor460::schedule_answer answer =
-        motor460::answer_schedule(text_of(data), name, preview_records, *basis.basis);
+    const motor460::schedule_answer answer = motor460::answer_schedule(
+        text_of(data), name, preview_records, *basis.basis, basis.refused);
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("status", answer.status);
@@ -118,6 +120,7 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
         val row = val::object();
         row.set("fields", fields);
         row.set("error", record.error);
+        row.set("verdict", record.verdict);
         preview.call<void>("push", row);
     }
     result.set("preview", preview);
@@ -133,7 +136,7 @@ val size_feeder(const val& input, const std::string& name, const std::string& fe
     }
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
     const motor460::feeder_answer answer =
-        motor460::answer_feeder(text_of(data), name, feet, max_drop, *basis.feeder);
+        motor460::answer_feeder(text_of(data), name, feet, max_drop, *basis.feeder, basis.refused);
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("feetRefusal", answer.feet_refusal);
@@ -168,11 +171,26 @@ val choices(const std::vector<motor460::setting_choice>& list) {
 
 } // namespace
 
+// Every basis, as the page builds its choice of them, the default first:
+// [{code, label, short, feeder}].
+val basis_codes() {
+    val result = val::array();
+    for (const motor460::page_code& c : motor460::page_codes(motor460::program_bases())) {
+        val code = val::object();
+        code.set("code", c.code);
+        code.set("label", c.label);
+        code.set("short", c.short_label);
+        code.set("feeder", c.sizes_feeders);
+        result.call<void>("push", code);
+    }
+    return result;
+}
+
 // Every basis setting, as the page builds its field from it:
 // [{code, option, label, shown, takes, choices}].
 val basis_settings() {
     val result = val::array();
-    for (const motor460::page_setting& s : motor460::page_settings()) {
+    for (const motor460::page_setting& s : motor460::page_settings(motor460::program_bases())) {
         val setting = val::object();
         setting.set("code", s.code);
         setting.set("option", s.option);
@@ -191,10 +209,11 @@ std::string check_setting(const std::string& option, const std::string& value) {
     if (std::optional<std::string> feeder = motor460::feeder_refusal(option, value)) {
         return *feeder;
     }
-    return motor460::page_refusal(option, value);
+    return motor460::page_refusal(motor460::program_bases(), option, value);
 }
 
 EMSCRIPTEN_BINDINGS(motor460) {
+    emscripten::function("basisCodes", &basis_codes);
     emscripten::function("basisSettings", &basis_settings);
     emscripten::function("checkSetting", &check_setting);
     emscripten::function("sizeMotor", &size_motor);

@@ -1,3 +1,5 @@
+// The feeder of a schedule sized for the page, and its fields' refusals.
+
 #include "web/feeder_answer.hpp"
 
 #include "feeder/limits.hpp"
@@ -22,7 +24,7 @@ std::string enter(bool taken, std::string_view takes) {
 
 std::optional<std::string> feeder_refusal(std::string_view option, std::string_view value) {
     if (option == feet_option) {
-        return enter(trim_blanks(value).empty() || read_length(value).error.empty(),
+        return enter(trim_blanks(value).empty() || read_length(value).has_value(),
                      feeder_feet_takes);
     }
     if (option == drop_option) {
@@ -32,20 +34,23 @@ std::optional<std::string> feeder_refusal(std::string_view option, std::string_v
 }
 
 feeder_answer answer_feeder(std::string_view input, std::string_view name, std::string_view feet,
-                            std::string_view max_drop, feeder_sizer& feeder) {
+                            std::string_view max_drop, feeder_sizer& feeder,
+                            std::span<const refused_column> refused) {
     feeder_answer answer;
-    const feet_field length = read_length(feet);
+    const expected<std::uint16_t> length = read_length(feet);
     const std::optional<double> drop = read_feeder_drop(trim_blanks(max_drop));
-    answer.feet_refusal = enter(length.error.empty(), feeder_feet_takes);
+    answer.feet_refusal = enter(length.has_value(), feeder_feet_takes);
     answer.drop_refusal = enter(drop.has_value(), feeder_drop_takes);
-    if (!length.error.empty() || !drop) {
+    if (!length || !drop) {
         return answer;
     }
     memory_input in(input);
     memory_output out;
     memory_output err;
     sized_feeder sized;
-    answer.status = run_feeder(in, name, out, err, feeder, {length.feet, *drop}, {}, &sized);
+    schedule_columns columns;
+    columns.refused = refused;
+    answer.status = run_feeder(in, name, out, err, feeder, {*length, *drop}, columns, &sized);
     answer.working = out.text();
     answer.messages = err.text();
     answer.figures = std::move(sized.figures);

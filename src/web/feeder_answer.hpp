@@ -1,8 +1,11 @@
 #pragma once
 
+// The page's answer for the feeder of a schedule.
+
 #include "basis/feeder.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +30,8 @@ struct feeder_answer {
 // `name` names the input in the messages, as the file's name does on the
 // command line.
 feeder_answer answer_feeder(std::string_view input, std::string_view name, std::string_view feet,
-                            std::string_view max_drop, feeder_sizer& feeder);
+                            std::string_view max_drop, feeder_sizer& feeder,
+                            std::span<const refused_column> refused = {});
 
 // What the page writes beside the feeder's length ("--feeder", blank for no
 // feeder) or drop limit ("--feeder-max-drop") as the user types; empty when

@@ -1,79 +1,84 @@
+// One motor sized for the page: the report as lines, the figures by name,
+// the verdict and the working.
+
 #include "web/motor_answer.hpp"
 
 #include "basis/option_report.hpp"
-#include "console/string_sink.hpp"
-#include "dialogue/motor_entry.hpp"
+#include "basis/sentences.hpp"
 #include "text/fields.hpp"
+#include "text/motor_limits.hpp"
+#include "web/lines_sink.hpp"
 
-#include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <span>
 
 namespace motor460 {
 
 namespace {
 
-// Without the schedule's "error: ", as a note beside the field.
-std::string refusal_text(std::string_view error, std::string_view range_refusal) {
-    if (!range_refusal.empty()) {
-        return std::string(range_refusal);
+// Beside the field: a number out of range in the prompts' words, anything
+// else in the schedule's.
+template <typename T, typename Verdict>
+std::string refusal_text(const expected<T>& read, Verdict above, Verdict below) {
+    if (read) {
+        return {};
     }
-    constexpr std::string_view prefix = "error: ";
-    if (error.starts_with(prefix)) {
-        error.remove_prefix(prefix.size());
+    switch (read.error().kind()) {
+    case refusal_kind::above_range:
+        return std::string(prompt_words(above));
+    case refusal_kind::below_range:
+        return std::string(prompt_words(below));
+    default:
+        break;
     }
-    return std::string(error);
+    return std::string(read.error().words());
 }
 
-// Lines without bells and carriage returns; the blank lines that open and
-// close the text are the prompt's line end and the sign-off's, not the report's.
-std::vector<std::string> report_lines(std::string_view text) {
-    std::vector<std::string> lines(1);
-    for (const char c : text) {
-        if (c == '\n') {
+// Option 2 as the menu writes it once the length is entered: the echo, the
+// reports, and a circuit that cannot be reported as the menu ends on it,
+// the conductor too large a line apart.
+std::vector<std::string> option_2_lines(const motor& m, const sized_motor& sized) {
+    lines_sink written;
+    line_writer out(written, "\n");
+    say_echo(out, m);
+    const expected<void> reported = write_option(out, sized, report_form::long_form, true);
+    std::vector<std::string> lines = written.take();
+    if (!reported) {
+        if (reported.error().kind() == refusal_kind::too_large) {
             lines.emplace_back();
-        } else if (c != '\r' && c != '\a') {
-            lines.back() += c;
         }
-    }
-    const auto first =
-        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
-    lines.erase(lines.begin(), first);
-    while (!lines.empty() && lines.back().empty()) {
-        lines.pop_back();
+        lines.emplace_back(reported.error().words());
     }
     return lines;
 }
 
-// Option 2 as the menu writes it once the length is entered: the echo, the
-// reports, and the stop written as the menu writes it.
-std::string option_2_output(const motor& m, const sized_motor& sized) {
-    string_sink written;
-    write_echo(written, m);
-    if (const std::optional<stop> ended =
-            write_option(written, sized, report_form::long_form, true)) {
-        return written.text() + std::string(ended->text);
-    }
-    return written.text();
-}
-
 } // namespace
+
+std::string verdict_of(const row_cells& cells) {
+    switch (cells.sized()) {
+    case row_cells::outcome::whole:
+        return {};
+    case row_cells::outcome::refused:
+        return "Not sized: " + std::string(cells.reason());
+    case row_cells::outcome::partly:
+        break;
+    }
+    const std::span<const std::string_view> written = cells.written();
+    return written.empty() ? std::string() : std::string(written.back());
+}
 
 motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_basis& basis) {
     motor_answer answer;
-    const hp_field hp_read = read_horsepower(hp);
-    const feet_field feet_read = read_length(feet);
-    answer.hp_refusal =
-        hp_read.error.empty() ? "" : refusal_text(hp_read.error, refusal(hp_read.range));
-    answer.feet_refusal =
-        feet_read.error.empty() ? "" : refusal_text(feet_read.error, refusal(feet_read.range));
-    if (!answer.hp_refusal.empty() || !answer.feet_refusal.empty()) {
+    const expected<float> hp_read = read_horsepower(hp);
+    const expected<std::uint16_t> feet_read = read_length(feet);
+    answer.hp_refusal = refusal_text(hp_read, hp_verdict::over, hp_verdict::negative);
+    answer.feet_refusal = refusal_text(feet_read, feet_verdict::over, feet_verdict::under);
+    if (!hp_read || !feet_read) {
         return answer;
     }
-    const motor m{hp_read.hp, feet_read.feet};
+    const motor m{*hp_read, *feet_read};
     const sized_motor& sized = basis.size(m, {});
-    answer.lines = report_lines(option_2_output(m, sized));
+    answer.lines = option_2_lines(m, sized);
     // The figures as the schedule writes them for the motor, by column name.
     const std::span<const std::string_view> names = basis.result_columns({});
     row_cells cells;
@@ -82,10 +87,10 @@ motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_bas
     for (std::size_t i = 0; i < cells.count(); ++i) {
         answer.figures.emplace_back(names[i], cells.written()[i]);
     }
+    answer.verdict = verdict_of(cells);
     answer.names = sized.figure_names();
-    const working_text working = sized.working();
-    if (working.error.empty()) {
-        answer.working = working.text;
+    if (const expected<sized_working> working = sized.working()) {
+        answer.working = working->text;
     }
     return answer;
 }

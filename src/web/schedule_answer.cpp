@@ -1,47 +1,63 @@
+// A schedule sized for the page: the file to save, the counts and the first
+// records as the preview shows them.
+
 #include "web/schedule_answer.hpp"
 
-#include "schedule/csv_reader.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 #include "schedule/summary.hpp"
+#include "web/motor_answer.hpp"
 
 namespace motor460 {
 
 namespace {
 
 constexpr int status_ended = 2;
-constexpr std::string_view error_prefix = "error: ";
 
-// The first records of the output read back with the schedule's own reader,
-// so the preview splits fields as a spreadsheet would; the result column is
-// the last. The rest are not read: the run counted them.
-void read_back(schedule_answer& answer, std::size_t preview_records) {
-    memory_input sized(answer.output);
-    csv_reader reader(sized);
-    while (answer.preview.size() < preview_records &&
-           reader.next() == csv_reader::outcome::record) {
-        const std::string_view result =
-            reader.fields() > 0 ? reader.field(reader.fields() - 1) : std::string_view{};
-        const bool error = !answer.preview.empty() && result.starts_with(error_prefix);
-        preview_record record;
-        for (std::size_t i = 0; i < reader.fields(); ++i) {
-            record.fields.emplace_back(reader.field(i));
+// The first records as they are written, each with how it was sized.
+class preview_watcher final : public record_watcher {
+public:
+    preview_watcher(std::vector<preview_record>& preview, std::size_t most)
+        : preview_(preview), most_(most) {}
+
+    void written(std::span<const std::string_view> fields, const row_cells* sized) override {
+        if (preview_.size() >= most_) {
+            return;
         }
-        record.error = error;
-        answer.preview.push_back(std::move(record));
+        preview_record record;
+        record.fields.assign(fields.begin(), fields.end());
+        // A line with nothing on it is a row of one empty field, as a
+        // spreadsheet shows it.
+        if (record.fields.empty()) {
+            record.fields.emplace_back();
+        }
+        if (sized != nullptr) {
+            record.error = sized->error();
+            record.verdict = verdict_of(*sized);
+        }
+        preview_.push_back(std::move(record));
     }
-}
+
+private:
+    std::vector<preview_record>& preview_;
+    std::size_t most_;
+};
 
 } // namespace
 
 schedule_answer answer_schedule(std::string_view input, std::string_view name,
-                                std::size_t preview_records, sizing_basis& basis) {
+                                std::size_t preview_records, sizing_basis& basis,
+                                std::span<const refused_column> refused) {
     schedule_answer answer;
     memory_input in(input);
     memory_output out;
     memory_output err;
     schedule_tally tally;
-    answer.status = run_schedule(in, name, out, err, basis, {}, tally);
+    std::vector<preview_record> preview;
+    preview_watcher watcher(preview, preview_records);
+    schedule_columns columns;
+    columns.refused = refused;
+    answer.status = run_schedule(in, name, out, err, basis, columns, tally, &watcher);
     answer.output = out.take();
     answer.messages = err.take();
     if (answer.status != status_ended) {
@@ -55,10 +71,8 @@ schedule_answer answer_schedule(std::string_view input, std::string_view name,
         if (tally.not_sized > 0) {
             answer.summary = not_sized_summary(name, tally);
         }
-        read_back(answer, preview_records);
-        // The names follow the basis' conditions alone: any motor gives them.
-        constexpr motor any{1.0F, 100};
-        answer.names = basis.size(any, {}).figure_names();
+        answer.preview = std::move(preview);
+        answer.names = basis.figure_names();
     }
     return answer;
 }

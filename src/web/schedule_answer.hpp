@@ -1,5 +1,7 @@
 #pragma once
 
+// The page's answer for a schedule.
+
 #include "basis/basis.hpp"
 
 #include <cstddef>
@@ -9,15 +11,17 @@
 
 namespace motor460 {
 
-// One record of the sized schedule as the page previews it.
+// One record of the sized schedule as the page previews it: its fields as
+// written, and for a motor's record its verdict (empty when sized whole).
 struct preview_record {
     std::vector<std::string> fields;
-    bool error = false; // its result is an "error: "
+    bool error = false; // the record was not sized
+    std::string verdict;
 };
 
 // A schedule sized in memory: the bytes `motor460 --schedule` writes for the
-// same input, its messages and its status, and the first records of the
-// output read back for the preview (the header first).
+// same input, its messages and its status, and its first records for the
+// preview (the header first).
 struct schedule_answer {
     int status = 0;
     std::string output;
@@ -25,16 +29,18 @@ struct schedule_answer {
     std::vector<preview_record> preview;
     std::size_t records = 0;          // all of the output's, the header included
     std::size_t motors = 0;           // of those, the ones neither header nor blank
-    std::size_t error_records = 0;    // of those, the ones with an "error: "
+    std::size_t error_records = 0;    // of those, the ones not sized
     std::size_t first_error_line = 0; // where the first of them starts
-    std::string first_error;          // its result without the "error: "
+    std::string first_error;          // why
     std::string summary;              // the command line's closing line, when any is not sized
     std::vector<figure_name> names;   // of the result columns, in the basis' words
 };
 
 // `name` names the input in the messages, as the file's name does on the
-// command line; the records are sized on `basis`.
+// command line; the records are sized on `basis`, which refuses the
+// `refused` columns as the command line does.
 schedule_answer answer_schedule(std::string_view input, std::string_view name,
-                                std::size_t preview_records, sizing_basis& basis);
+                                std::size_t preview_records, sizing_basis& basis,
+                                std::span<const refused_column> refused = {});
 
 } // namespace motor460

@@ -311,8 +311,8 @@ TEST(NoAllocation, NecEngine) {
         }
     }
     for (const std::string_view nameplate : {"12.34", "0", "abc", "1234567"}) {
-        const nec::overload_result o = nec::overload(nameplate, "1.15");
-        written += o.error.size() + nec::decimal_text(o.amperes).view().size();
+        const motor460::expected<nec::overload_result> o = nec::overload(nameplate, "1.15");
+        written += o ? nec::decimal_text(o->amperes).view().size() : o.error().words().size();
     }
     const std::size_t seen = allocations().seen;
     allocations() = {};

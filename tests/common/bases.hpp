@@ -48,15 +48,15 @@ inline sized_row size_row(motor460::sizing_basis& basis, std::string_view hp, st
                           const std::vector<std::string_view>& inputs = {}) {
     const std::size_t input_count = basis.input_columns().size();
     std::vector<std::string_view> values(input_count);
-    std::array<bool, motor460::row_cells::most_columns> present{};
-    for (std::size_t i = 0; i < input_count && i < inputs.size() && i < present.size(); ++i) {
+    const auto present = std::make_unique<bool[]>(input_count);
+    for (std::size_t i = 0; i < input_count && i < inputs.size(); ++i) {
         values[i] = inputs[i];
-        present.at(i) = true;
+        present[i] = true;
     }
-    const std::span<const bool> shown = std::span(present).first(input_count);
+    const std::span<const bool> shown(present.get(), input_count);
     const motor460::record_fields record{hp, feet, decimal_comma, {shown, values}};
     motor460::row_cells cells;
-    motor460::size_record(basis, record, cells);
+    static_cast<void>(motor460::size_record(basis, record, cells));
     sized_row row;
     const auto names = basis.result_columns(shown);
     row.names.assign(names.begin(), names.end());

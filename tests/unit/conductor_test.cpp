@@ -14,9 +14,12 @@ using motor460::circuit;
 using motor460::testing::error_stop;
 using motor460::testing::fp_error;
 
-constexpr std::string_view min_size_stop = "\aError in min_size function\r\n";
-constexpr std::string_view too_large_stop = "\r\n\aError! Required conductor size too large!";
-constexpr std::string_view wire_size_stop = "\aError in wire_size function!\r\n";
+using motor460::refusal_kind;
+using motor460::testing::expected_refusal;
+constexpr expected_refusal min_size_stop{refusal_kind::fault, "Error in min_size function"};
+constexpr expected_refusal too_large_stop{refusal_kind::too_large,
+                                          "Error! Required conductor size too large!"};
+constexpr expected_refusal wire_size_stop{refusal_kind::fault, "Error in wire_size function!"};
 
 // The conductor catalogue restated, so that a slip in the
 // program's copy shows.

@@ -98,11 +98,12 @@ parsed parse(const std::string& text) {
 std::string option_two_results(motor460::sizing_basis& basis, std::string_view answers) {
     motor460::memory_console con(answers);
     motor460::session s(con, basis);
-    const motor460::motor m = motor460::get_motor(s);
-    const std::optional<motor460::stop> ended =
-        motor460::write_option(con.sink(motor460::channel::out), basis.size(m, s.carry),
-                               motor460::report_form::long_form, true);
-    std::string written = con.out() + std::string(ended ? ended->text : "");
+    const motor460::motor m = motor460::get_motor(s).value();
+    motor460::line_writer out(con.sink(motor460::channel::out), "\r\n");
+    const motor460::expected<void> reported =
+        motor460::write_option(out, basis.size(m, s.carry), motor460::report_form::long_form, true);
+    std::string written =
+        con.out() + (reported ? std::string() : "\n" + std::string(reported.error().words()));
     written.erase(0, written.find("from starter.") + std::string_view("from starter.").size());
     std::erase(written, '\r');
     std::erase(written, '\a');

@@ -1,5 +1,4 @@
 #include "basis/builtin/builtin_basis.hpp"
-#include "basis/stop.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "text/writer.hpp"
@@ -20,17 +19,25 @@ using motor460_test::hint;
 using motor460_test::menu;
 using motor460_test::sign_off;
 
+using motor460::expected;
 using motor460::memory_console;
 using motor460::option_action;
+using motor460::refusal;
+using motor460::refusal_kind;
 using motor460::session;
 
 // Options that only say which ran, so the key routing shows.
-void marked(session& s, std::size_t option) {
+expected<void> marked(session& s, std::size_t option) {
     constexpr std::array<std::string_view, 4> marks{"[1]", "[2a][2b]", "[3]", "[4a][4b]"};
-    motor460::print(s.con, "%s", marks.at(option));
+    if (!motor460::print(s.con, "%s", marks.at(option))) {
+        return refusal{refusal_kind::output_refused, s.con.sink(motor460::channel::out).reason()};
+    }
+    return {};
 }
 
-void nothing(session& /*s*/, std::size_t /*option*/) {}
+expected<void> nothing(session& /*s*/, std::size_t /*option*/) {
+    return {};
+}
 
 struct run_result {
     int status;
@@ -112,14 +119,18 @@ TEST(Menu, HintKeepsComingPastTheCountLimit) {
 }
 
 TEST(Menu, ErrorStopWritesItsTextAndEndsWithItsStatus) {
-    const option_action stopping = [](session& s, std::size_t option) {
+    const option_action stopping = [](session& s, std::size_t option) -> expected<void> {
         if (option == 0) {
-            motor460::print(s.con, "line\r\n");
-            throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
+            static_cast<void>(motor460::print(s.con, "line\r\n"));
+            return refusal{refusal_kind::too_large, "Error! Required conductor size too large!"};
         }
         if (option == 1) {
-            throw motor460::stop{3, true, "Floating point error: Overflow."};
+            return refusal{refusal_kind::fp_fault, "Floating point error: Overflow."};
         }
+        if (option == 2) {
+            return refusal{refusal_kind::fault, "Error in min_size function"};
+        }
+        return refusal{refusal_kind::input_ended, "Input ended."};
     };
     const auto a = run("1\nq\n", stopping);
     EXPECT_EQ(a.out, menu + "line\r\n\r\n\aError! Required conductor size too large!");
@@ -128,17 +139,25 @@ TEST(Menu, ErrorStopWritesItsTextAndEndsWithItsStatus) {
     EXPECT_EQ(b.out, menu);
     EXPECT_EQ(b.err, "Floating point error: Overflow.");
     EXPECT_EQ(b.status, 3);
+    const auto c = run("3\nq\n", stopping);
+    EXPECT_EQ(c.out, menu + "\aError in min_size function\r\n");
+    EXPECT_EQ(c.status, 0);
+    const auto d = run("4\nq\n", stopping);
+    EXPECT_EQ(d.out, menu);
+    EXPECT_EQ(d.err, "\r\nInput ended.\r\n");
+    EXPECT_EQ(d.status, 1);
 }
 
 // Standard output refusing its bytes from a point on: every way of leaving
 // becomes status 2 with the reason, the stop's own status included, and the
 // program writes nothing more to standard output after the refusal.
 TEST(Menu, RefusedOutputEndsWithStatusTwoAndTheReason) {
-    const option_action stopping = [](session& s, std::size_t option) {
+    const option_action stopping = [](session& s, std::size_t option) -> expected<void> {
         if (option == 0) {
-            motor460::print(s.con, "[1]");
-            throw motor460::stop{0, false, "\r\n\aError! Required conductor size too large!"};
+            static_cast<void>(motor460::print(s.con, "[1]"));
+            return refusal{refusal_kind::too_large, "Error! Required conductor size too large!"};
         }
+        return {};
     };
     const std::string refused = "motor460: standard output: No space left on device\n";
     struct {

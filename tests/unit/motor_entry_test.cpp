@@ -1,5 +1,4 @@
 #include "basis/builtin/builtin_basis.hpp"
-#include "basis/stop.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"
 #include "dialogue/motor_entry.hpp"
@@ -20,7 +19,6 @@ using motor460::key_ended;
 using motor460::line_chunk;
 using motor460::memory_console;
 using motor460::session;
-using motor460::stop;
 using namespace std::string_literals;
 
 using motor460_test::hp_prompt;
@@ -158,7 +156,7 @@ TEST(MotorEntry, Transcripts) {
         watched_console con(t.input);
         motor460::builtin_basis basis;
         session s(con, basis);
-        const motor460::motor m = get_motor(s);
+        const motor460::motor m = get_motor(s).value();
         EXPECT_EQ(con.out(), t.out);
         EXPECT_EQ(con.err(), "");
         EXPECT_EQ(std::signbit(m.hp), std::signbit(t.hp));
@@ -183,11 +181,11 @@ TEST(MotorEntry, PendingCharacterCarriesIntoTheNextCall) {
     motor460::builtin_basis basis;
     session s(con, basis);
     static_cast<void>(get_motor(s));
-    const motor460::motor second = get_motor(s);
+    const motor460::motor second = get_motor(s).value();
     EXPECT_EQ(second.hp, 50.0F);
     EXPECT_EQ(second.feet, 400U);
     // The stray x left behind the length is answered by the next call.
-    const motor460::motor third = get_motor(s);
+    const motor460::motor third = get_motor(s).value();
     EXPECT_EQ(con.out(), hp_prompt + length_prompt + echo_line("25", "300") + hp_prompt +
                              length_prompt + echo_line("50", "400") + hp_prompt + "\a" +
                              length_prompt + echo_line("60", "500"));
@@ -220,14 +218,10 @@ TEST(MotorEntry, InputEndingAtAPromptStopsTheProgram) {
         watched_console con(e.input);
         motor460::builtin_basis basis;
         session s(con, basis);
-        try {
-            static_cast<void>(get_motor(s));
-            ADD_FAILURE() << "no stop";
-        } catch (const stop& ended) {
-            EXPECT_EQ(ended.status, 1);
-            EXPECT_TRUE(ended.to_stderr);
-            EXPECT_EQ(ended.text, "\r\nInput ended before the motor data was complete.\r\n");
-        }
+        const motor460::expected<motor460::motor> m = get_motor(s);
+        ASSERT_FALSE(m);
+        EXPECT_EQ(m.error().kind(), motor460::refusal_kind::input_ended);
+        EXPECT_EQ(m.error().words(), "Input ended before the motor data was complete.");
         EXPECT_EQ(con.out(), e.out);
         EXPECT_EQ(con.depth(), 0);
     }
@@ -241,17 +235,23 @@ TEST(MotorEntry, RefusedOutputAtAPromptLeavesKeystrokeMode) {
         con.refuse_output_after(room, "Broken pipe");
         motor460::builtin_basis basis;
         session s(con, basis);
-        EXPECT_THROW(get_motor(s), motor460::output_refused) << room;
+        const motor460::expected<motor460::motor> m = get_motor(s);
+        ASSERT_FALSE(m) << room;
+        EXPECT_EQ(m.error().kind(), motor460::refusal_kind::output_refused) << room;
+        EXPECT_EQ(m.error().words(), "Broken pipe") << room;
         EXPECT_EQ(con.depth(), 0) << room;
         EXPECT_EQ(con.out().size(), room);
     }
 }
 
 // Option 1 asks for the motor and writes nothing more; the others nothing.
-void entry_only(session& s, std::size_t option) {
+motor460::expected<void> entry_only(session& s, std::size_t option) {
     if (option == 0) {
-        static_cast<void>(get_motor(s));
+        if (const motor460::expected<motor460::motor> m = get_motor(s); !m) {
+            return m.error();
+        }
     }
+    return {};
 }
 
 int run_entry(memory_console& con) {

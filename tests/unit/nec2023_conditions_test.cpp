@@ -2,6 +2,7 @@
 // 90 °C column against the terminals' column, aluminum, XHHW; each worked by
 // hand from the tables, and each row of their tables reaching the command
 // line, the texts and the figures it stands for.
+#include "basis/list/program_bases.hpp"
 #include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/conductor_search.hpp"
@@ -70,7 +71,7 @@ struct parsed_line {
 parsed_line parse(std::vector<std::string_view> settings) {
     std::vector<std::string_view> args{"--code", "nec2023"};
     args.insert(args.end(), settings.begin(), settings.end());
-    const motor460::command cmd = motor460::parse_command(args);
+    const motor460::command cmd = motor460::parse_command(args, motor460::program_bases());
     parsed_line line{{}, cmd.problem};
     if (cmd.problem.empty()) {
         const std::unique_ptr<motor460::sizing_basis> basis = cmd.basis.make();
@@ -238,7 +239,8 @@ TEST(Nec2023Ambient, CommandLineWords) {
                   "option '--ambient' takes " + takes + ", not '" + std::string(value) + "'");
     }
     const std::vector<std::string_view> builtin{"--ambient", "40"};
-    EXPECT_EQ(motor460::parse_command(builtin).problem, "option '--ambient' needs --code nec2023");
+    EXPECT_EQ(motor460::parse_command(builtin, motor460::program_bases()).problem,
+              "option '--ambient' needs --code nec2023");
 }
 
 // Each metal and insulation row reaches the command line (case-blind) and
@@ -278,7 +280,8 @@ TEST(Nec2023Conditions, EveryMetalAndInsulationReachesItsUses) {
               "option '--metal' takes cu or al, not 'copper'");
     EXPECT_EQ(parse({"--wire", "thw"}).problem, "option '--wire' takes thhn or xhhw, not 'thw'");
     const std::vector<std::string_view> builtin{"--wire", "xhhw", "--code", "builtin"};
-    EXPECT_EQ(motor460::parse_command(builtin).problem, "option '--wire' needs --code nec2023");
+    EXPECT_EQ(motor460::parse_command(builtin, motor460::program_bases()).problem,
+              "option '--wire' needs --code nec2023");
     // One past the last row is none.
     nec::options beyond;
     beyond.metal = static_cast<conductor_metal>(nec::metals.size());
@@ -342,7 +345,8 @@ std::string report(const nec::options& opts, float hp, std::uint16_t feet,
                    motor460::report_form form) {
     motor460::nec_basis basis(opts);
     motor460::string_sink out;
-    basis.size({hp, feet}, {}).write_report(out, form, false);
+    motor460::line_writer lines(out, "\r\n");
+    static_cast<void>(basis.size({hp, feet}, {}).report(lines, form, false));
     return out.text();
 }
 
@@ -458,7 +462,7 @@ TEST(Nec2023Insulation, XhhwFillTakesALargerConduit) {
 // A working's lines for one motor.
 std::string working(const nec::options& opts, float hp, std::uint16_t feet) {
     motor460::nec_basis basis(opts);
-    return basis.size({hp, feet}, {}).working().text;
+    return basis.size({hp, feet}, {}).working()->text;
 }
 
 TEST(Nec2023Working, ConditionsStepByStep) {

@@ -2,6 +2,7 @@
 // basis: the percents, a setting against a standard rating, the grounding
 // conductor by 250.122(D)(1) or (D)(2), and how the reports, the schedule
 // and the working name them. Every figure worked from the tables.
+#include "basis/list/program_bases.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 #include "cli/options.hpp"
@@ -135,7 +136,8 @@ std::string report(const nec::options& opts, float hp, std::uint16_t feet,
                    motor460::report_form form, bool future) {
     motor460::nec_basis basis(opts);
     motor460::string_sink out;
-    basis.size({hp, feet}, {}).write_report(out, form, future);
+    motor460::line_writer lines(out, "\r\n");
+    static_cast<void>(basis.size({hp, feet}, {}).report(lines, form, future));
     return out.text();
 }
 
@@ -410,7 +412,7 @@ TEST(Nec2023Devices, CommandLine) {
          {}},
     };
     for (const row& r : rows) {
-        const motor460::command cmd = motor460::parse_command(r.args);
+        const motor460::command cmd = motor460::parse_command(r.args, motor460::program_bases());
         const std::string_view label = r.args.at(r.args.size() > 3 ? 3 : 0);
         EXPECT_EQ(cmd.problem, r.problem) << label;
         if (!r.problem.empty()) {

@@ -1,6 +1,7 @@
 // Every row of the conduit kinds and the termination columns reaches the
 // command line, the texts and the figures it stands for. A row added to a
 // table without a case here fails.
+#include "basis/list/program_bases.hpp"
 #include "basis/nec2023/conduit.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/nec.hpp"
@@ -24,7 +25,7 @@ using nec::wire_size;
 // The NEC options a command line with one setting makes.
 nec::options parsed(std::string_view option, std::string_view value) {
     const std::vector<std::string_view> args{"--code", "nec2023", option, value};
-    const motor460::command cmd = motor460::parse_command(args);
+    const motor460::command cmd = motor460::parse_command(args, motor460::program_bases());
     EXPECT_EQ(cmd.problem, "");
     const std::unique_ptr<motor460::sizing_basis> basis = cmd.basis.make();
     const auto* made = dynamic_cast<const motor460::nec_basis*>(basis.get());
@@ -119,7 +120,7 @@ TEST(Nec2023Kinds, EveryTerminationColumnReachesItsUses) {
         part.append(c->menu).append(" terminals, rigid conduit,");
         EXPECT_NE(motor460::nec_menu_line(opts).view().find(part), std::string_view::npos);
         motor460::nec_basis basis(opts);
-        const std::string working = basis.size({25.0F, 300}, {}).working().text;
+        const std::string working = basis.size({25.0F, 300}, {}).working()->text;
         EXPECT_NE(working.find(c->working_lines), std::string::npos) << working;
     }
     const nec::options beyond{static_cast<nec::terminal_rating>(nec::terminal_columns.size()),

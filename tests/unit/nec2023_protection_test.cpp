@@ -185,10 +185,11 @@ TEST(Nec2023Overload, NameplateTimesTheServiceFactorPercent) {
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.nameplate << " / " << r.service_factor);
-        const nec::overload_result o = nec::overload(r.nameplate, r.service_factor);
-        ASSERT_TRUE(o.ok) << o.error;
-        EXPECT_EQ(o.percent, r.percent);
-        EXPECT_EQ(nec::decimal_text(o.amperes).view(), r.amperes);
+        const motor460::expected<nec::overload_result> o =
+            nec::overload(r.nameplate, r.service_factor);
+        ASSERT_TRUE(o) << o.error().words();
+        EXPECT_EQ(o->percent, r.percent);
+        EXPECT_EQ(nec::decimal_text(o->amperes).view(), r.amperes);
     }
 }
 
@@ -198,8 +199,8 @@ TEST(Nec2023Overload, RefusesWhatIsNotAPositiveNumber) {
         std::string_view service_factor;
         std::string_view error;
     };
-    constexpr std::string_view nameplate_error = "error: nameplate current not a positive number";
-    constexpr std::string_view factor_error = "error: service factor not a positive number";
+    constexpr std::string_view nameplate_error = "nameplate current not a positive number";
+    constexpr std::string_view factor_error = "service factor not a positive number";
     const row rows[] = {
         {"", "1.15", nameplate_error},
         {"0", "1.15", nameplate_error},
@@ -211,17 +212,19 @@ TEST(Nec2023Overload, RefusesWhatIsNotAPositiveNumber) {
         {"1.2.3", "", nameplate_error},
         {".", "", nameplate_error},
         {"12 A", "", nameplate_error},
-        {"1234567", "", "error: nameplate current out of range"},
-        {"1.0000001", "", "error: nameplate current out of range"},
+        {"1234567", "", "nameplate current out of range"},
+        {"1.0000001", "", "nameplate current out of range"},
         {"10", "x", factor_error},
         {"10", "0", factor_error},
         {"10", "-1.15", factor_error},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.nameplate << " / " << r.service_factor);
-        const nec::overload_result o = nec::overload(r.nameplate, r.service_factor);
-        EXPECT_FALSE(o.ok);
-        EXPECT_EQ(o.error, r.error);
+        const motor460::expected<nec::overload_result> o =
+            nec::overload(r.nameplate, r.service_factor);
+        ASSERT_FALSE(o);
+        EXPECT_EQ(o.error().words(), r.error);
+        EXPECT_EQ(o.error().kind(), motor460::refusal_kind::unusable);
     }
 }
 

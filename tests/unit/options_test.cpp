@@ -1,6 +1,7 @@
 // The command line's forms, in-process, so the parser is checked on every
 // platform it is built for.
 #include "basis/builtin/builtin_basis.hpp"
+#include "basis/list/program_bases.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 #include "cli/options.hpp"
 
@@ -50,7 +51,7 @@ TEST(Options, Forms) {
          "only one of --schedule, --help and --version can be given"},
     };
     for (const options_case& c : cases) {
-        const motor460::command cmd = motor460::parse_command(c.args);
+        const motor460::command cmd = motor460::parse_command(c.args, motor460::program_bases());
         const std::string_view first = c.args.empty() ? "(none)" : c.args.front();
         EXPECT_EQ(cmd.what, c.what) << first;
         EXPECT_EQ(cmd.file, c.file) << first;
@@ -95,7 +96,7 @@ TEST(Options, ScheduleColumns) {
         {{"--hp-columns=x"}, "", "", "unknown option '--hp-columns=x'"},
     };
     for (const columns_case& c : cases) {
-        const motor460::command cmd = motor460::parse_command(c.args);
+        const motor460::command cmd = motor460::parse_command(c.args, motor460::program_bases());
         EXPECT_EQ(cmd.what, c.problem.empty() ? mode::schedule : mode::usage_error) << c.args[0];
         EXPECT_EQ(cmd.hp_column, c.hp_column) << c.args[0];
         EXPECT_EQ(cmd.feet_column, c.feet_column) << c.args[0];
@@ -141,7 +142,7 @@ TEST(Options, BasisColumns) {
          "option '--nameplate-column' needs a column name"},
     };
     for (const basis_columns_case& c : cases) {
-        const motor460::command cmd = motor460::parse_command(c.args);
+        const motor460::command cmd = motor460::parse_command(c.args, motor460::program_bases());
         EXPECT_EQ(cmd.problem, c.problem) << c.args[1];
         if (c.problem.empty()) {
             EXPECT_EQ(cmd.what, mode::schedule);
@@ -226,7 +227,7 @@ TEST(Options, CodeAndItsSettings) {
         {{"--code", "nec2023", "--help"}, mode::help, code_basis::nec2023, c75, rmc, 0.85, 3.0},
     };
     for (const basis_case& c : cases) {
-        const motor460::command cmd = motor460::parse_command(c.args);
+        const motor460::command cmd = motor460::parse_command(c.args, motor460::program_bases());
         const std::string_view first = c.args.front();
         EXPECT_EQ(cmd.what, c.what) << first;
         EXPECT_EQ(cmd.problem, "") << first;
@@ -333,7 +334,7 @@ TEST(Options, Feeder) {
          2.0},
     };
     for (const feeder_case& c : cases) {
-        const motor460::command cmd = motor460::parse_command(c.args);
+        const motor460::command cmd = motor460::parse_command(c.args, motor460::program_bases());
         const std::string_view first = c.args.front();
         EXPECT_EQ(cmd.problem, c.problem) << first;
         if (!c.problem.empty()) {
@@ -379,7 +380,7 @@ TEST(Options, CodeSettingsRefused) {
         {{"--code", "nec2023", "--pf", "1", "--pf=1"}, "option '--pf' given twice"},
     };
     for (const refused_case& c : cases) {
-        const motor460::command cmd = motor460::parse_command(c.args);
+        const motor460::command cmd = motor460::parse_command(c.args, motor460::program_bases());
         EXPECT_EQ(cmd.what, mode::usage_error) << c.problem;
         EXPECT_EQ(cmd.problem, c.problem);
     }
@@ -405,7 +406,7 @@ TEST(Options, NumberSettingsInAndOutOfRange) {
     };
     for (const number_case& c : cases) {
         const std::vector<std::string_view> args{"--code", "nec2023", c.option, c.value};
-        const motor460::command cmd = motor460::parse_command(args);
+        const motor460::command cmd = motor460::parse_command(args, motor460::program_bases());
         const std::string takes =
             c.option == "--pf" ? "a number from 0.5 to 1" : "a number above 0 and at most 10";
         EXPECT_EQ(cmd.what, c.taken ? mode::interactive : mode::usage_error)

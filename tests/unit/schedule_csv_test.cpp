@@ -1,6 +1,8 @@
 // The schedule in-process over a table of CSV shapes: what is written, the
 // messages and the status, for the input arriving whole and byte by byte.
 #include "basis/builtin/builtin_basis.hpp"
+#include "basis/list/program_bases.hpp"
+#include "basis/request.hpp"
 #include "schedule/csv_writer.hpp"
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
@@ -23,12 +25,17 @@ struct run {
     std::string err;
 };
 
+// On the built-in basis, which the program's other bases' condition columns
+// are refused on, as the command line refuses them.
 run schedule(std::string_view input, std::size_t block_size = 65536,
-             const motor460::schedule_columns& columns = {}) {
+             motor460::schedule_columns columns = {}) {
     memory_input in(input, block_size);
     memory_output out;
     memory_output err;
     motor460::builtin_basis basis;
+    const std::vector<motor460::refused_column> refused =
+        motor460::basis_request(motor460::program_bases()).refused_columns();
+    columns.refused = refused;
     const int status = motor460::run_schedule(in, "list.csv", out, err, basis, columns);
     return {status, out.text(), err.text()};
 }

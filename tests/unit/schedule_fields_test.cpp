@@ -26,12 +26,17 @@ struct hp_case {
 
 constexpr std::string_view not_a_number = "error: horsepower not a number";
 
+// A refusal as a schedule's result cell writes it; empty for a value read.
+template <typename T> std::string error_of(const motor460::expected<T>& read) {
+    return read ? std::string() : "error: " + std::string(read.error().words());
+}
+
 void expect_reads(std::span<const hp_case> cases, bool decimal_comma) {
     for (const hp_case& c : cases) {
-        const motor460::hp_field read = read_horsepower(c.text, decimal_comma);
-        EXPECT_EQ(read.error, c.error) << c.text;
+        const motor460::expected<float> read = read_horsepower(c.text, decimal_comma);
+        EXPECT_EQ(error_of(read), c.error) << c.text;
         if (c.error.empty()) {
-            EXPECT_EQ(read.hp, c.hp) << c.text;
+            EXPECT_EQ(*read, c.hp) << c.text;
         }
     }
 }
@@ -97,7 +102,7 @@ float prompt_stores(std::string_view typed) {
     motor460::memory_console con(answers);
     motor460::builtin_basis basis;
     motor460::session s(con, basis);
-    return motor460::get_motor(s).hp;
+    return motor460::get_motor(s)->hp;
 }
 
 TEST(ScheduleFields, DecimalsGiveTheFloatThePromptStores) {
@@ -106,9 +111,9 @@ TEST(ScheduleFields, DecimalsGiveTheFloatThePromptStores) {
           "7.49999999999999999999", "123.456789012345678901", "1.00000005960464477539",
           "1.000000059604644775390625000001", "499.99999999", "0.0000000000000000000000000000001",
           "5e-50", "2.5E2"}) {
-        const motor460::hp_field read = read_horsepower(typed);
-        ASSERT_EQ(read.error, "") << typed;
-        EXPECT_EQ(read.hp, prompt_stores(typed)) << typed;
+        const motor460::expected<float> read = read_horsepower(typed);
+        ASSERT_TRUE(read) << typed;
+        EXPECT_EQ(*read, prompt_stores(typed)) << typed;
     }
 }
 
@@ -152,10 +157,10 @@ TEST(ScheduleFields, Length) {
         {"0x64", 0, not_feet},
     };
     for (const feet_case& c : cases) {
-        const motor460::feet_field read = read_length(c.text);
-        EXPECT_EQ(read.error, c.error) << c.text;
+        const motor460::expected<std::uint16_t> read = read_length(c.text);
+        EXPECT_EQ(error_of(read), c.error) << c.text;
         if (c.error.empty()) {
-            EXPECT_EQ(read.feet, c.feet) << c.text;
+            EXPECT_EQ(*read, c.feet) << c.text;
         }
     }
 }
@@ -178,7 +183,7 @@ TEST(ScheduleFields, DecimalComma) {
     expect_reads(hp_cases, true);
     // Lengths are whole feet: a comma there is a thousands separator at
     // best, and 1,000 is refused rather than read as 1 or 1000.
-    EXPECT_EQ(read_length("1,000").error, "error: length not a number");
+    EXPECT_EQ(error_of(read_length("1,000")), "error: length not a number");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 #include "web/motor_answer.hpp"
+#include "web/schedule_answer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +38,12 @@ public:
     result_columns(std::span<const bool> present) const override {
         return real_->result_columns(present);
     }
-    [[nodiscard]] std::string_view read_record(const motor460::record_inputs& inputs,
-                                               motor460::row_cells& cells) override {
+    motor460::expected<void> read_record(const motor460::record_inputs& inputs,
+                                         motor460::row_cells& cells) override {
         return real_->read_record(inputs, cells);
+    }
+    [[nodiscard]] std::vector<motor460::figure_name> figure_names() const override {
+        return real_->figure_names();
     }
 
     std::size_t sized = 0;
@@ -85,6 +89,11 @@ TEST(SizedOnce, ScheduleSizesEachUsableRecordOnce) {
         motor460::memory_output err;
         EXPECT_EQ(motor460::run_schedule(in, "list.csv", out, err, basis), 1) << b.name;
         EXPECT_EQ(basis.sized, 3U) << b.name;
+        // The page's answer too: the figures' names need no motor of their own.
+        const motor460::schedule_answer answer = motor460::answer_schedule(
+            "hp,feet\n25,300\n500,5000\n\n,\nabc,100\n3/4,50\n", "list.csv", 10, basis);
+        EXPECT_FALSE(answer.names.empty()) << b.name;
+        EXPECT_EQ(basis.sized, 6U) << b.name;
     }
 }
 

@@ -119,8 +119,9 @@ TEST(CondSize, IndexPastTheCatalogueStopsAndLeavesTheText) {
         c.wire_index = 16;
         motor460::cond_size(c);
         c.wire_index = index;
-        EXPECT_TRUE(motor460::testing::error_stop([&] { return motor460::cond_size(c); },
-                                                  "\aError in cond_size function!\r\n"));
+        EXPECT_TRUE(motor460::testing::error_stop(
+            [&] { return motor460::cond_size(c); },
+            {motor460::refusal_kind::fault, "Error in cond_size function!"}));
         EXPECT_EQ(text(c.conduit_text), "2x3");
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+// How a step of the sizing chain refuses a circuit: a step by the end it
+// returns, a floating-point failure by the fault it throws.
+
 #include "basis/builtin/chain.hpp"
-#include "basis/stop.hpp"
 #include "text/fp_fault.hpp"
+#include "text/refusal.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +15,44 @@
 
 namespace motor460::testing {
 
-// Runs a step and reports whether it ended the program with the given stop:
-// a step of the chain by the end it returns, a floating-point failure by the
-// fault it throws.
+struct expected_refusal {
+    refusal_kind kind;
+    std::string_view words; // empty: any
+};
+
 template <typename Step>
-::testing::AssertionResult stops_with(Step&& step, int status, bool to_stderr,
-                                      std::string_view text) {
-    std::optional<stop> ended;
+::testing::AssertionResult refuses_with(Step&& step, const expected_refusal& wanted) {
+    std::optional<refusal> ended;
     try {
         if constexpr (std::is_same_v<decltype(step()), chain_end>) {
             if (const chain_end end = step(); end != chain_end::ok) {
-                ended = stop_for(end);
+                ended = refusal_for(end);
             }
         } else {
             step();
         }
     } catch (const fp_fault& fault) {
-        ended = stop{fp_stop_status, true, fp_stop_text(fault.kind)};
+        ended = refusal{refusal_kind::fp_fault, fp_stop_text(fault.kind)};
     }
     if (!ended) {
         return ::testing::AssertionFailure() << "did not stop";
     }
-    if (ended->status == status && ended->to_stderr == to_stderr &&
-        (text.empty() || ended->text == text)) {
+    if (ended->kind() == wanted.kind && (wanted.words.empty() || ended->words() == wanted.words)) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure()
-           << "stopped with status " << ended->status << (ended->to_stderr ? " on stderr" : "")
-           << " and text \"" << ended->text << '"';
+    return ::testing::AssertionFailure() << "stopped as kind " << static_cast<int>(ended->kind())
+                                         << " with \"" << ended->words() << '"';
 }
 
-// The sizing chain's range errors: status 0, text on standard output.
-template <typename Step>::testing::AssertionResult error_stop(Step&& step, std::string_view text) {
-    return stops_with(step, 0, false, text);
+// The sizing chain's range errors.
+template <typename Step>
+::testing::AssertionResult error_stop(Step&& step, const expected_refusal& wanted) {
+    return refuses_with(step, wanted);
 }
 
-// The floating-point error stop: status 3 on standard error.
+// The floating-point error stop.
 template <typename Step>::testing::AssertionResult fp_error(Step&& step) {
-    return stops_with(step, 3, true, {});
+    return refuses_with(step, {refusal_kind::fp_fault, {}});
 }
 
 } // namespace motor460::testing

@@ -1,4 +1,5 @@
 #include "basis/builtin/results.hpp"
+#include "basis/list/program_bases.hpp"
 #include "basis/nec2023/nec_feeder.hpp"
 #include "basis/nec2023/settings.hpp"
 #include "common/bases.hpp"
@@ -108,18 +109,20 @@ TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
     using choices = std::vector<motor460::page_choice>;
     // The NEC fields are not read on the built-in basis, refused or not.
     const auto builtin =
-        motor460::read_basis(choices{{"--code", "builtin"}, {"--terminals", "70"}, {"--pf", "9"}});
+        motor460::read_basis(motor460::program_bases(),
+                             choices{{"--code", "builtin"}, {"--terminals", "70"}, {"--pf", "9"}});
     EXPECT_NE(dynamic_cast<const motor460::builtin_basis*>(builtin.basis.get()), nullptr);
     EXPECT_EQ(builtin.problem, "");
-    const auto none = motor460::read_basis(choices{{"--max-drop", "99"}});
+    const auto none =
+        motor460::read_basis(motor460::program_bases(), choices{{"--max-drop", "99"}});
     EXPECT_NE(dynamic_cast<const motor460::builtin_basis*>(none.basis.get()), nullptr);
 
     // In any order, the blanks a phone's keyboard adds taken off.
-    const auto nec = motor460::read_basis(choices{{"--pf", " 0.9 "},
-                                                  {"--code", "nec2023"},
-                                                  {"--terminals", "60"},
-                                                  {"--conduit", "emt"},
-                                                  {"--max-drop", "5"}});
+    const auto nec = motor460::read_basis(motor460::program_bases(), choices{{"--pf", " 0.9 "},
+                                                                             {"--code", "nec2023"},
+                                                                             {"--terminals", "60"},
+                                                                             {"--conduit", "emt"},
+                                                                             {"--max-drop", "5"}});
     ASSERT_NE(nec.basis, nullptr) << nec.problem;
     // The options are the ones a motor is sized on.
     const auto* const sized =
@@ -148,30 +151,34 @@ TEST(WebBasis, ReadAsTheCommandLineReadsIt) {
     };
     for (const refused& c : cases) {
         const auto basis = motor460::read_basis(
+            motor460::program_bases(),
             choices{{"--code", c.option == std::string("--code") ? c.value : "nec2023"},
                     {c.option, c.value}});
         EXPECT_EQ(basis.basis, nullptr) << c.option << " " << c.value;
         EXPECT_EQ(basis.problem, c.problem) << c.option << " " << c.value;
         EXPECT_EQ(basis.field, c.option);
-        EXPECT_EQ(motor460::page_refusal(c.option, c.value), c.problem);
+        EXPECT_EQ(motor460::page_refusal(motor460::program_bases(), c.option, c.value), c.problem);
     }
-    EXPECT_EQ(motor460::page_refusal("--pf", "1"), "");
-    EXPECT_EQ(motor460::page_refusal("--max-drop", "10"), "");
+    EXPECT_EQ(motor460::page_refusal(motor460::program_bases(), "--pf", "1"), "");
+    EXPECT_EQ(motor460::page_refusal(motor460::program_bases(), "--max-drop", "10"), "");
 }
 
 // The page builds its panel from these: every setting the NEC basis has,
 // in its order, each with a label and what it takes in the page's words.
 TEST(WebBasis, PanelOffersEverySettingOfTheNecBasis) {
-    const std::vector<motor460::page_setting> settings = motor460::page_settings();
+    const std::vector<motor460::page_setting> settings =
+        motor460::page_settings(motor460::program_bases());
     std::vector<std::string> nec_options;
     for (const motor460::page_setting& s : settings) {
         EXPECT_FALSE(s.label.empty()) << s.option;
         EXPECT_FALSE(s.takes.empty()) << s.option;
         EXPECT_FALSE(s.takes.find("--") != std::string::npos) << s.takes;
         // The value shown is one the setting takes, and so is every choice.
-        EXPECT_EQ(motor460::page_refusal(s.option, s.shown), "") << s.option;
+        EXPECT_EQ(motor460::page_refusal(motor460::program_bases(), s.option, s.shown), "")
+            << s.option;
         for (const motor460::setting_choice& c : s.choices) {
-            EXPECT_EQ(motor460::page_refusal(s.option, c.value), "") << s.option;
+            EXPECT_EQ(motor460::page_refusal(motor460::program_bases(), s.option, c.value), "")
+                << s.option;
             EXPECT_FALSE(c.label.empty());
         }
         if (!s.choices.empty()) {
@@ -183,7 +190,7 @@ TEST(WebBasis, PanelOffersEverySettingOfTheNecBasis) {
     }
     std::vector<std::string> rows;
     rows.reserve(motor460::nec2023::settings.size());
-    for (const motor460::nec2023::setting& row : motor460::nec2023::settings) {
+    for (const motor460::setting_row& row : motor460::nec2023::settings) {
         rows.emplace_back(row.name);
     }
     EXPECT_EQ(nec_options, rows);
@@ -463,13 +470,13 @@ TEST(WebFeeder, ListThatCannotBeUsedSaysSo) {
 
 TEST(WebBasis, FeederOnTheBasisThatSizesOne) {
     const std::vector<motor460::page_choice> nec{{"--code", "nec2023"}, {"--metal", "al"}};
-    const motor460::page_basis feeder = motor460::read_basis(nec, true);
+    const motor460::page_basis feeder = motor460::read_basis(motor460::program_bases(), nec, true);
     EXPECT_EQ(feeder.problem, "");
     EXPECT_NE(feeder.feeder, nullptr);
     EXPECT_EQ(feeder.basis, nullptr);
     const std::vector<motor460::page_choice> builtin{{"--code", "builtin"}};
-    EXPECT_EQ(motor460::read_basis(builtin, true).feeder, nullptr);
-    EXPECT_NE(motor460::read_basis(builtin, true).problem, "");
+    EXPECT_EQ(motor460::read_basis(motor460::program_bases(), builtin, true).feeder, nullptr);
+    EXPECT_NE(motor460::read_basis(motor460::program_bases(), builtin, true).problem, "");
 }
 
 } // namespace

@@ -8,19 +8,16 @@
 
 namespace motor460 {
 
-std::optional<stop> builtin_sized::stop_of(bool future) const {
-    const circuit_steps& c = future ? sizing.future : sizing.minimum;
+expected<void> builtin_sized::report(line_writer& out, report_form form, bool future) const {
     if (future && !sizing.has_future) {
-        return stop_for(sizing.minimum.end);
+        return refusal_for(sizing.minimum.end);
     }
+    const circuit_steps& c = future ? sizing.future : sizing.minimum;
     if (c.end != chain_end::ok) {
-        return stop_for(c.end);
+        return refusal_for(c.end);
     }
-    return std::nullopt;
-}
-
-void builtin_sized::write_report(byte_sink& out, report_form form, bool future) const {
-    write_builtin_report(out, (future ? sizing.future : sizing.minimum).record, form, future);
+    write_builtin_report(out, c.record, form, future);
+    return {};
 }
 
 carried builtin_sized::carried_after(bool future) const {
@@ -31,17 +28,31 @@ void builtin_sized::fill(row_cells& cells) const {
     fill_builtin_row(sizing, cells);
 }
 
-working_text builtin_sized::working(const record_inputs& /*inputs*/) const {
+expected<sized_working> builtin_sized::working(const record_inputs& /*inputs*/) const {
     const chain_end end = sizing.has_future ? sizing.future.end : sizing.minimum.end;
-    return {builtin_working(sizing), end == chain_end::ok ? 0 : stop_for(end).status, {}};
+    sized_working worked{builtin_working(sizing), std::nullopt};
+    if (end != chain_end::ok) {
+        worked.ended = refusal_for(end).kind();
+    }
+    return worked;
 }
 
-std::vector<figure_name> builtin_sized::figure_names() const {
-    const record_texts texts(sizing.minimum.record);
+namespace {
+
+// The same names for every motor: the tables know one metal and one raceway.
+std::vector<figure_name> builtin_names() {
+    const circuit none;
+    const record_texts texts(none);
     std::vector<figure_name> names;
     name_circuit(names, texts.view());
     name_drop(names);
     return names;
+}
+
+} // namespace
+
+std::vector<figure_name> builtin_sized::figure_names() const {
+    return builtin_names();
 }
 
 const sized_motor& builtin_basis::size(const motor& m, const carried& from) {
@@ -54,8 +65,12 @@ builtin_basis::result_columns(std::span<const bool> /*present*/) const {
     return builtin_columns;
 }
 
-std::string_view builtin_basis::read_record(const record_inputs& /*inputs*/, row_cells& /*cells*/) {
+expected<void> builtin_basis::read_record(const record_inputs& /*inputs*/, row_cells& /*cells*/) {
     return {};
+}
+
+std::vector<figure_name> builtin_basis::figure_names() const {
+    return builtin_names();
 }
 
 } // namespace motor460

@@ -8,13 +8,12 @@ namespace motor460 {
 // The program's own tables and factors.
 class builtin_sized final : public sized_motor {
 public:
-    [[nodiscard]] std::optional<stop> stop_of(bool future) const override;
-    void write_report(byte_sink& out, report_form form, bool future) const override;
+    expected<void> report(line_writer& out, report_form form, bool future) const override;
     [[nodiscard]] carried carried_after(bool future) const override;
     void fill(row_cells& cells) const override;
     using sized_motor::working;
     // The built-in basis reads no input columns.
-    [[nodiscard]] working_text working(const record_inputs& inputs) const override;
+    [[nodiscard]] expected<sized_working> working(const record_inputs& inputs) const override;
     [[nodiscard]] std::vector<figure_name> figure_names() const override;
 
     motor_sizing sizing;
@@ -27,8 +26,8 @@ public:
     [[nodiscard]] std::span<const input_column> input_columns() const override { return {}; }
     [[nodiscard]] std::span<const std::string_view>
     result_columns(std::span<const bool> present) const override;
-    [[nodiscard]] std::string_view read_record(const record_inputs& inputs,
-                                               row_cells& cells) override;
+    expected<void> read_record(const record_inputs& inputs, row_cells& cells) override;
+    [[nodiscard]] std::vector<figure_name> figure_names() const override;
 
 private:
     builtin_sized sized_;

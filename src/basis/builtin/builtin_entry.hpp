@@ -1,14 +1,12 @@
 #pragma once
 
-#include "basis/basis_entry.hpp"
+// The built-in basis as the list of bases offers it: no settings, no
+// columns of its own, no feeders.
 
-#include <memory>
-#include <span>
-#include <string_view>
+#include "basis/basis_entry.hpp"
 
 namespace motor460 {
 
-// The built-in basis as the list of bases offers it: no settings.
-std::unique_ptr<sizing_basis> make_builtin_basis(std::span<const std::string_view> values);
+basis_entry builtin_entry();
 
 } // namespace motor460

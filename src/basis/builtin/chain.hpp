@@ -1,7 +1,7 @@
 #pragma once
 
 #include "basis/builtin/circuit.hpp"
-#include "basis/stop.hpp"
+#include "text/refusal.hpp"
 
 #include <array>
 #include <cstddef>
@@ -24,8 +24,8 @@ enum class chain_end : std::uint8_t {
     fp_overflow,
 };
 
-// The program's stop for a chain that did not end ok.
-stop stop_for(chain_end end);
+// Why a circuit whose chain did not end ok is not reported.
+refusal refusal_for(chain_end end);
 
 // Full-load current of the motor from its rating.
 void fla_calc(circuit& c);

@@ -199,16 +199,17 @@ std::string builtin_working(const motor_sizing& w) {
     }
     out.add("Results", "option 2");
     string_sink report;
+    line_writer report_lines(report, "\n");
     if (w.minimum.end == chain_end::ok) {
-        write_builtin_report(report, w.minimum.record, report_form::long_form, false);
+        write_builtin_report(report_lines, w.minimum.record, report_form::long_form, false);
     }
     if (w.has_future && w.future.end == chain_end::ok) {
-        write_builtin_report(report, w.future.record, report_form::long_form, true);
+        write_builtin_report(report_lines, w.future.record, report_form::long_form, true);
     }
     out.add_report(report.text());
     const chain_end end = w.has_future ? w.future.end : w.minimum.end;
     if (end != chain_end::ok) {
-        out.add_report(stop_for(end).text);
+        out.add_report(refusal_for(end).words());
     }
     return out.take();
 }

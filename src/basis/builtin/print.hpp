@@ -8,8 +8,7 @@ namespace motor460 {
 
 // The working as plain text, one short line a step, LF line ends, each line
 // naming its table or rule in brackets at its end; the last lines are the
-// sentences of option 2's long report (or the stop that ended it), without
-// its bells and carriage returns.
+// sentences of option 2's long report (or the refusal that ended it).
 std::string builtin_working(const motor_sizing& w);
 
 } // namespace motor460

@@ -2,22 +2,20 @@
 
 #include "basis/builtin/record_texts.hpp"
 #include "basis/sentences.hpp"
-#include "text/writer.hpp"
 
 namespace motor460 {
 
-void write_builtin_report(byte_sink& out, const circuit& c, report_form form, bool future) {
+void write_builtin_report(line_writer& out, const circuit& c, report_form form, bool future) {
     const record_texts texts(c);
     const circuit_texts& t = texts.view();
     if (form == report_form::short_form) {
         if (future) {
-            print(out,
-                  "Installing a %s starter, %s conductors,\r\nand %s conduit(s) would provide "
-                  "capacity for upto %.2g h.p.\r\n",
-                  t.starter, t.conductor, t.conduit, c.motor_hp);
+            out.say("Installing a %s starter, %s conductors,\nand %s conduit(s) would provide "
+                    "capacity for upto %.2g h.p.\n",
+                    t.starter, t.conductor, t.conduit, c.motor_hp);
         } else {
-            print(out, "Use %s conductors, %s conduit(s), and a %s starter.\r\n", t.conductor,
-                  t.conduit, t.starter);
+            out.say("Use %s conductors, %s conduit(s), and a %s starter.\n", t.conductor, t.conduit,
+                    t.starter);
         }
         return;
     }

@@ -208,7 +208,7 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
                        std::to_string(nec2023::most_sets) + " sets of " +
                        std::string(nec2023::size_text(nec2023::wire_size::kcmil500)) + ").";
         out.add_report(printed.note + "\n");
-        printed.working.text = out.take();
+        printed.working = out.take();
         return printed;
     }
     egc_lines(out,
@@ -225,7 +225,8 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
         out.add_report(printed.note + "\n");
     }
     out.add_report("The figures are for planning: check them against the code in force.\n");
-    printed.working.text = out.take();
+    printed.sized = true;
+    printed.working = out.take();
     printed.figures = card_of(words, r, opts);
     return printed;
 }

@@ -7,8 +7,7 @@ namespace motor460 {
 
 // The feeder's working in the form of --explain, each line ending in its
 // table or section, then its result in sentences; when it is sized, the
-// result's figures for a card, in the sentences' words. The status is the
-// caller's.
+// result's figures for a card, in the sentences' words.
 sized_feeder print_feeder(const nec2023::feeder_input& input, const nec2023::feeder_result& r,
                           const nec2023::options& opts);
 

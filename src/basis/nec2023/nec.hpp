@@ -7,6 +7,7 @@
 // functions: inputs in, a result value out, errors as values; nothing is
 // allocated and nothing is kept between calls.
 
+#include "text/refusal.hpp"
 #include "text/render.hpp"
 
 #include <array>
@@ -276,13 +277,13 @@ void size_motor(float hp, std::uint16_t feet, const options& opts, motor_result&
 inline constexpr std::uint8_t overload_service_factor_percent = 125; // 430.32(A)(1)
 inline constexpr std::uint8_t overload_other_percent = 115;
 struct overload_result {
-    bool ok = false;
     std::uint8_t percent = 0; // 125 or 115
     decimal amperes;
-    std::string_view error; // when !ok: "error: nameplate current not a positive number", ...
 };
 
-overload_result overload(std::string_view nameplate_a, std::string_view service_factor);
+// Or why the nameplate current or the service factor cannot be used:
+// "nameplate current not a positive number", ...
+expected<overload_result> overload(std::string_view nameplate_a, std::string_view service_factor);
 
 // ---- Texts ---------------------------------------------------------------
 

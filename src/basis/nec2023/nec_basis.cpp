@@ -1,5 +1,7 @@
 #include "basis/nec2023/nec_basis.hpp"
 
+#include "basis/nec2023/devices.hpp"
+
 #include "basis/nec2023/nec_print.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/nec_results.hpp"
@@ -71,20 +73,29 @@ menu_line nec_menu_line(const nec2023::options& opts) {
     return line;
 }
 
-std::optional<stop> nec_sized::stop_of(bool future) const {
+namespace {
+
+// Why a circuit of the motor cannot be reported, if it cannot.
+std::optional<refusal> unreported(const nec2023::motor_result& result, bool future) {
     if (result.result != nec2023::outcome::ok) {
         // The prompts and the command line let no such motor or option through.
-        return stop{0, false, "\aError in the NEC sizing!\r\n"};
+        return refusal{refusal_kind::fault, "Error in the NEC sizing!"};
     }
     const nec2023::circuit_result& c = future ? result.future : result.minimum;
     if (c.result == nec2023::outcome::conductor_too_large) {
-        return stop{0, false, conductor_too_large};
+        return refusal{refusal_kind::too_large, conductor_too_large};
     }
     return std::nullopt;
 }
 
-void nec_sized::write_report(byte_sink& out, report_form form, bool future) const {
+} // namespace
+
+expected<void> nec_sized::report(line_writer& out, report_form form, bool future) const {
+    if (std::optional<refusal> why = unreported(result, future)) {
+        return *why;
+    }
     write_nec_report(out, *this, form, future);
+    return {};
 }
 
 carried nec_sized::carried_after(bool /*future*/) const {
@@ -95,27 +106,35 @@ void nec_sized::fill(row_cells& cells) const {
     fill_nec_row(result, conditions, opts.metal, cells);
 }
 
-working_text nec_sized::working(const record_inputs& inputs) const {
+expected<sized_working> nec_sized::working(const record_inputs& inputs) const {
     if (result.result != nec2023::outcome::ok) {
         // The field readers and the command line let no such motor or option through.
-        return {{}, 2, "error: motor or options out of range"};
+        return refusal{refusal_kind::fault, "motor or options out of range"};
     }
     overload_step step;
     if (const std::optional<nameplate_inputs> plate = nameplate_of(inputs)) {
-        step = {true, plate->nameplate, nec2023::overload(plate->nameplate, plate->service_factor)};
-        if (!step.result.ok) {
-            return {{}, 1, step.result.error};
+        expected<nec2023::overload_result> overload =
+            nec2023::overload(plate->nameplate, plate->service_factor);
+        if (!overload) {
+            return overload.error();
         }
+        step = {true, plate->nameplate, *overload};
     }
     // The candidates tried are sized here alone: no other output needs them.
     nec2023::motor_result again;
     nec2023::motor_working tried;
     nec2023::size_motor(sized_motor_in.hp, sized_motor_in.feet, opts, again, &tried);
-    return {nec_working_text(*this, tried, step), 0, {}};
+    sized_working worked{nec_working_text(*this, tried, step), std::nullopt};
+    for (const bool future : {false, true}) {
+        if (const std::optional<refusal> why = unreported(result, future); why && !worked.ended) {
+            worked.ended = why->kind();
+        }
+    }
+    return worked;
 }
 
 std::vector<figure_name> nec_sized::figure_names() const {
-    return nec_figure_names(*this);
+    return nec_figure_names(opts, result.minimum);
 }
 
 // Options out of range size nothing (the command line lets none through),
@@ -144,11 +163,33 @@ std::span<const std::string_view> nec_basis::result_columns(std::span<const bool
     return nec_columns(present.size() > nec_nameplate_input && present[nec_nameplate_input]);
 }
 
-std::string_view nec_basis::read_record(const record_inputs& inputs, row_cells& cells) {
+expected<void> nec_basis::read_record(const record_inputs& inputs, row_cells& cells) {
+    const expected<std::optional<nec2023::decimal>> read = take_record(inputs);
+    if (!read) {
+        return read.error();
+    }
+    if (const std::optional<nec2023::decimal>& overload = *read) {
+        cells.keep(nec_overload_column, nec2023::decimal_text(*overload).view());
+    }
+    return {};
+}
+
+std::vector<figure_name> nec_basis::figure_names() const {
+    // As every motor of the options is named: the breaker's kind, and fuses
+    // of the smallest motors, whose rating no other kind's words take.
+    const nec2023::options& opts = options();
+    nec2023::circuit_result c;
+    c.breaker_kind = opts.breaker;
+    c.breaker.setting = !nec2023::breaker_of(opts.breaker).standard_rating;
+    c.fuse_kind = opts.fuse;
+    return nec_figure_names(opts, c);
+}
+
+expected<std::optional<nec2023::decimal>> nec_basis::take_record(const record_inputs& inputs) {
     next_ = {};
     // Most schedules have none of the basis' own columns.
     if (std::none_of(inputs.present.begin(), inputs.present.end(), [](bool p) { return p; })) {
-        return {};
+        return std::optional<nec2023::decimal>{};
     }
     const auto value = [&](std::size_t k) {
         return k < inputs.present.size() && k < inputs.values.size() && inputs.present[k]
@@ -159,22 +200,23 @@ std::string_view nec_basis::read_record(const record_inputs& inputs, row_cells& 
     for (std::size_t k = 0; k < conditions.size(); ++k) {
         conditions.at(k) = value(nec_first_condition_input + k);
     }
-    const nec2023::record_conditions::reading read = conditions_.read(conditions);
-    if (read.opts == nullptr) {
-        return read.words;
+    const expected<nec2023::record_conditions::reading> read = conditions_.read(conditions);
+    if (!read) {
+        return read.error();
     }
     // A blank nameplate is one not known: the motor is sized without overloads.
+    std::optional<nec2023::decimal> overload_a;
     const std::string_view nameplate = value(nec_nameplate_input);
     if (!trim_blanks(nameplate).empty()) {
-        const nec2023::overload_result overload =
+        const expected<nec2023::overload_result> overload =
             nec2023::overload(nameplate, value(nec_service_factor_input));
-        if (!overload.ok) {
-            return overload.error;
+        if (!overload) {
+            return overload.error();
         }
-        cells.keep(nec_overload_column, nec2023::decimal_text(overload.amperes).view());
+        overload_a = overload->amperes;
     }
-    next_ = read;
-    return {};
+    next_ = *read;
+    return overload_a;
 }
 
 } // namespace motor460

@@ -15,13 +15,12 @@ menu_line nec_menu_line(const nec2023::options& opts);
 // A motor sized by the NEC 2023 tables on one set of options.
 class nec_sized final : public sized_motor {
 public:
-    [[nodiscard]] std::optional<stop> stop_of(bool future) const override;
-    void write_report(byte_sink& out, report_form form, bool future) const override;
+    expected<void> report(line_writer& out, report_form form, bool future) const override;
     [[nodiscard]] carried carried_after(bool future) const override;
     void fill(row_cells& cells) const override;
     using sized_motor::working;
     // With a nameplate current, the overload step too.
-    [[nodiscard]] working_text working(const record_inputs& inputs) const override;
+    [[nodiscard]] expected<sized_working> working(const record_inputs& inputs) const override;
     [[nodiscard]] std::vector<figure_name> figure_names() const override;
 
     nec2023::options opts;
@@ -42,8 +41,12 @@ public:
     [[nodiscard]] std::span<const input_column> input_columns() const override;
     [[nodiscard]] std::span<const std::string_view>
     result_columns(std::span<const bool> present) const override;
-    [[nodiscard]] std::string_view read_record(const record_inputs& inputs,
-                                               row_cells& cells) override;
+    expected<void> read_record(const record_inputs& inputs, row_cells& cells) override;
+    [[nodiscard]] std::vector<figure_name> figure_names() const override;
+    // A record's conditions, for the next size() alone, and the overloads of
+    // its nameplate current where it has one; or why the record cannot be
+    // used.
+    expected<std::optional<nec2023::decimal>> take_record(const record_inputs& inputs);
 
 private:
     motor460::menu_line line_;

@@ -1,3 +1,6 @@
+// The NEC basis' entry in the list of bases: its words for --help and the
+// page, its settings and columns, and the basis and feeder made on them.
+
 #include "basis/nec2023/nec_entry.hpp"
 
 #include "basis/nec2023/nec_basis.hpp"
@@ -5,56 +8,67 @@
 #include "basis/nec2023/nec_results.hpp"
 #include "basis/nec2023/settings.hpp"
 
-#include <array>
-#include <cstddef>
-#include <utility>
-
 namespace motor460 {
 
 namespace {
 
-template <std::size_t I> bool valid(std::string_view value) {
-    nec2023::options scratch;
-    return nec2023::settings.at(I).apply(value, scratch);
+constexpr std::string_view schedule_help =
+    "On the NEC basis a schedule also gets table_hp, egc, breaker_a, fuse_a,\n"
+    "disconnect_a and the same four for the future, then overload_a when the\n"
+    "file has a nameplate current column (nameplate_a, nameplate, nameplate fla,\n"
+    "nameplate current or fla; a blank one is not known), with the service\n"
+    "factor from service_factor or sf where there is one, before basis and result.\n";
+
+constexpr std::string_view feeder_help =
+    "--feeder sizes the feeder of every motor of the schedule FILE (read as\n"
+    "--schedule reads it, each record on its own conditions; blank records\n"
+    "skipped) over FEET, on the NEC basis and the command line's conditions:\n"
+    "conductor by 430.24 enlarged for the feeder's drop at all the motors'\n"
+    "current (below --feeder-max-drop PCT of 460 V, 2 by default), breaker and\n"
+    "fuses by 430.62(A) rounded down to a standard rating (an instantaneous-trip\n"
+    "branch counted as an inverse time one), grounding conductor, conduit and\n"
+    "the total drop to each motor against 5 %. Motors only: no other loads, no\n"
+    "motor control center bus rating. Exit status: 0 sized; 1 some motor cannot\n"
+    "be used (named) or no conductor will do; 2 as for a schedule.\n";
+
+const nec2023::options& options_of(const basis_options& opts) {
+    return dynamic_cast<const nec2023::nec_options&>(opts).value;
 }
 
-template <std::size_t... I>
-std::array<setting_row, sizeof...(I)> rows_of(std::index_sequence<I...> /*settings*/) {
-    return {{{nec2023::settings.at(I).name, nec2023::settings.at(I).column,
-              nec2023::settings.at(I).takes, valid<I>, nec2023::settings.at(I).shown_default,
-              nec2023::settings.at(I).choices, nec2023::settings.at(I).usage,
-              nec2023::settings.at(I).help, nec2023::settings.at(I).label,
-              nec2023::settings.at(I).page_takes}...}};
+std::unique_ptr<basis_options> defaults() {
+    return std::make_unique<nec2023::nec_options>();
 }
 
-nec2023::options options_of(std::span<const std::string_view> values) {
-    nec2023::options opts;
-    for (std::size_t i = 0; i < values.size() && i < nec2023::settings.size(); ++i) {
-        if (!values[i].empty()) {
-            static_cast<void>(nec2023::settings.at(i).apply(values[i], opts));
-        }
-    }
-    return opts;
+std::unique_ptr<sizing_basis> make(const basis_options& opts) {
+    return std::make_unique<nec_basis>(options_of(opts));
+}
+
+std::unique_ptr<feeder_sizer> make_feeder(const basis_options& opts) {
+    return std::make_unique<nec_feeder>(options_of(opts));
 }
 
 } // namespace
 
-std::span<const setting_row> nec_settings() {
-    static const auto rows =
-        rows_of(std::make_index_sequence<std::tuple_size_v<decltype(nec2023::settings)>>());
-    return rows;
-}
-
-std::span<const input_column> nec_schedule_columns() {
-    return nec_input_columns();
-}
-
-std::unique_ptr<sizing_basis> make_nec_basis(std::span<const std::string_view> values) {
-    return std::make_unique<nec_basis>(options_of(values));
-}
-
-std::unique_ptr<feeder_sizer> make_nec_feeder(std::span<const std::string_view> values) {
-    return std::make_unique<nec_feeder>(options_of(values));
+basis_entry nec2023_entry() {
+    basis_entry entry{};
+    entry.code = "nec2023";
+    entry.words.name = "the NEC 2023 tables";
+    entry.words.page_label =
+        "NEC 2023 tables: your installation's conditions, protection and grounding";
+    entry.words.page_short = "NEC 2023";
+    entry.words.schedule_help = schedule_help;
+    entry.words.help_closing =
+        "The figures are for planning: check them against the code in force.\n";
+    entry.words.explain_help = "with --code nec2023 and its options, by the NEC tables, and "
+                               "with --nameplate A (and --sf X) the overload step too.";
+    entry.words.explain_unusable = "the nameplate";
+    entry.words.feeder_help = feeder_help;
+    entry.settings = nec2023::settings;
+    entry.columns = nec_input_columns();
+    entry.defaults = defaults;
+    entry.make = make;
+    entry.make_feeder = make_feeder;
+    return entry;
 }
 
 } // namespace motor460

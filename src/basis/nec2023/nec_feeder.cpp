@@ -1,18 +1,29 @@
+// A list's branches sized one record at a time, then its feeder.
+
 #include "basis/nec2023/nec_feeder.hpp"
 
 #include "basis/nec2023/feeder_print.hpp"
 
 namespace motor460 {
 
-std::string_view nec_feeder::take(const sized_motor& motor, std::size_t line,
-                                  std::string_view tag) {
+expected<void> nec_feeder::add(const record_fields& record, std::size_t line,
+                               std::string_view tag) {
+    const expected<motor> m = read_motor(record);
+    if (!m) {
+        return m.error();
+    }
+    if (const auto read = basis_.take_record(record.inputs); !read) {
+        return read.error();
+    }
+    static_cast<void>(basis_.size(*m, {}));
     const nec_sized& sized = basis_.last();
-    if (&motor != &sized || sized.result.result != nec2023::outcome::ok) {
-        return "error: not sized by the NEC tables";
+    if (sized.result.result != nec2023::outcome::ok) {
+        return refusal{refusal_kind::fault, "not sized by the NEC tables"};
     }
     const nec2023::circuit_result& c = sized.result.minimum;
     if (c.result != nec2023::outcome::ok) {
-        return "error: branch conductor too large, no branch drop to add";
+        return refusal{refusal_kind::too_large,
+                       "branch conductor too large, no branch drop to add"};
     }
     // The branch as its record's conditions sized it.
     const bool instantaneous = c.breaker_kind == nec2023::breaker_type::instantaneous;
@@ -28,7 +39,7 @@ std::string_view nec_feeder::take(const sized_motor& motor, std::size_t line,
     return {};
 }
 
-sized_feeder nec_feeder::finish(const feeder_request& request) const {
+expected<sized_feeder> nec_feeder::finish(const feeder_request& request) const {
     std::vector<nec2023::feeder_branch> branches = taken_;
     for (std::size_t i = 0; i < branches.size(); ++i) {
         branches[i].tag = tags_[i];
@@ -36,23 +47,17 @@ sized_feeder nec_feeder::finish(const feeder_request& request) const {
     const nec2023::options& opts = basis_.options();
     const nec2023::feeder_input input{branches, request.feet, request.max_drop_pct};
     const nec2023::feeder_result r = nec2023::size_feeder(input, opts);
-    sized_feeder sized;
     switch (r.result) {
     case nec2023::feeder_outcome::ok:
-        return print_feeder(input, r, opts);
     case nec2023::feeder_outcome::conductor_too_large:
-        sized = print_feeder(input, r, opts);
-        sized.working.status = 1;
-        return sized;
+        return print_feeder(input, r, opts);
     case nec2023::feeder_outcome::no_motors:
-        sized.working = {{}, 1, "error: no motor in the list, no feeder to size"};
-        return sized;
+        return refusal{refusal_kind::unusable, "no motor in the list, no feeder to size"};
     case nec2023::feeder_outcome::options_out_of_range:
         break;
     }
     // The command line lets no such options through.
-    sized.working = {{}, 2, "error: options out of range"};
-    return sized;
+    return refusal{refusal_kind::fault, "options out of range"};
 }
 
 } // namespace motor460

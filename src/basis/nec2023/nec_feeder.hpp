@@ -1,5 +1,7 @@
 #pragma once
 
+// The feeder of a list on the NEC basis, as the --feeder front end sees it.
+
 #include "basis/feeder.hpp"
 #include "basis/nec2023/feeder.hpp"
 #include "basis/nec2023/nec_basis.hpp"
@@ -11,16 +13,17 @@
 
 namespace motor460 {
 
-// The feeder of a list on the NEC 2023 basis: each motor sized by the NEC
-// basis on its record's conditions, its branch's figures kept; the feeder on
-// the command line's.
+// Each motor's branch sized by the NEC basis on its record's conditions,
+// its figures kept; the feeder on the command line's.
 class nec_feeder final : public feeder_sizer {
 public:
     explicit nec_feeder(const nec2023::options& opts) : basis_(opts) {}
-    sizing_basis& branches() override { return basis_; }
-    std::string_view take(const sized_motor& motor, std::size_t line,
-                          std::string_view tag) override;
-    [[nodiscard]] sized_feeder finish(const feeder_request& request) const override;
+    [[nodiscard]] std::span<const input_column> input_columns() const override {
+        return basis_.input_columns();
+    }
+    expected<void> add(const record_fields& record, std::size_t line,
+                       std::string_view tag) override;
+    [[nodiscard]] expected<sized_feeder> finish(const feeder_request& request) const override;
 
 private:
     nec_basis basis_;

@@ -359,13 +359,16 @@ void overload_lines(lines& out, const overload_step& overload) {
             "430.32(A)(1)");
 }
 
-// Option 2's NEC report for the motor, from its first sentence on.
+// Option 2's NEC report for the motor, from its first sentence on, ending
+// in the refusal of a circuit that is not reported.
 std::string nec_report(const nec_sized& sized) {
     string_sink report;
-    const std::optional<stop> ended = write_option(report, sized, report_form::long_form, true);
+    line_writer lines(report, "\n");
+    const expected<void> reported = write_option(lines, sized, report_form::long_form, true);
     std::string written = report.text();
-    if (ended) {
-        written += ended->text;
+    if (!reported) {
+        written += reported.error().words();
+        written += '\n';
     }
     return written;
 }

@@ -15,7 +15,7 @@ namespace motor460 {
 struct overload_step {
     bool given = false;
     std::string_view nameplate;
-    nec2023::overload_result result; // ok when given
+    nec2023::overload_result result; // when given
 };
 
 // The working on the NEC 2023 basis, in the same form as the built-in one:

@@ -3,29 +3,28 @@
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/sentences.hpp"
-#include "text/writer.hpp"
 
 namespace motor460 {
 
 namespace {
 
 // "There is no 7 h.p. row ..." when the rating `hp` was raised to a row.
-void say_table_row(byte_sink& out, double hp, const nec2023::circuit_result& c) {
+void say_table_row(line_writer& out, double hp, const nec2023::circuit_result& c) {
     if (c.row.raised) {
-        print(out, "There is no %.g h.p. row in Table 430.250, so the %s h.p. row is used.\r\n", hp,
-              c.row.hp_text);
+        out.say("There is no %.g h.p. row in Table 430.250, so the %s h.p. row is used.\n", hp,
+                c.row.hp_text);
     }
 }
 
 // An instantaneous-trip breaker is set, not rated: the sentence says so.
-void say_breaker(byte_sink& out, const nec2023::circuit_result& c, bool future) {
+void say_breaker(line_writer& out, const nec2023::circuit_result& c, bool future) {
     const std::string_view breaker = nec2023::breaker_of(c.breaker_kind).text;
     const nec2023::short_text amperes = nec2023::rating_text(c.breaker);
     if (c.breaker.setting) {
-        print(out, "You %s use %s with a setting of up to %sA.\r\n", can(future), breaker,
-              amperes.view());
+        out.say("You %s use %s with a setting of up to %sA.\n", can(future), breaker,
+                amperes.view());
     } else {
-        print(out, "You %s use %s of up to %sA.\r\n", can(future), breaker, amperes.view());
+        out.say("You %s use %s of up to %sA.\n", can(future), breaker, amperes.view());
     }
 }
 
@@ -47,41 +46,39 @@ nec2023::short_text breaker_words(const nec2023::rating_choice& breaker) {
 }
 
 // The long reports' sentences from the conduit on.
-void say_circuit(byte_sink& out, const nec2023::circuit_result& c, const circuit_texts& t,
+void say_circuit(line_writer& out, const nec2023::circuit_result& c, const circuit_texts& t,
                  bool future) {
     say_figures(out, t, future);
-    print(out, "You %s need at least a %s %s equipment grounding conductor in each conduit.\r\n",
-          will(future), nec2023::size_text(c.egc.size), t.metal);
+    out.say("You %s need at least a %s %s equipment grounding conductor in each conduit.\n",
+            will(future), nec2023::size_text(c.egc.size), t.metal);
     say_breaker(out, c, future);
-    print(out, "You %s use %s of up to %uA.\r\n", can(future),
-          nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a), c.fuse.rating_a);
-    print(out, "You %s need a disconnect rated at least %sA.\r\n", will(future),
-          nec2023::decimal_text(c.disconnect).view());
+    out.say("You %s use %s of up to %uA.\n", can(future),
+            nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a), c.fuse.rating_a);
+    out.say("You %s need a disconnect rated at least %sA.\n", will(future),
+            nec2023::decimal_text(c.disconnect).view());
 }
 
-void minimum_report(byte_sink& out, const nec_sized& sized, report_form form) {
+void minimum_report(line_writer& out, const nec_sized& sized, report_form form) {
     const nec2023::circuit_result& c = sized.result.minimum;
     const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit), sized.opts.metal);
     const circuit_texts& t = texts.view();
     say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
-        print(out, "Use %s%s conductors, a %s ground, %s %s(s), %s, and a %s starter.\r\n",
-              t.conductor, nec2023::metal_of(sized.opts.metal).short_word,
-              nec2023::size_text(c.egc.size), t.conduit, t.conduit_kind,
-              breaker_words(c.breaker).view(), t.starter);
+        out.say("Use %s%s conductors, a %s ground, %s %s(s), %s, and a %s starter.\n", t.conductor,
+                nec2023::metal_of(sized.opts.metal).short_word, nec2023::size_text(c.egc.size),
+                t.conduit, t.conduit_kind, breaker_words(c.breaker).view(), t.starter);
         return;
     }
     say_minimum_opening(out, t);
     say_circuit(out, c, t, false);
 }
 
-void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
+void future_report(line_writer& out, const nec_sized& sized, report_form form) {
     const nec2023::motor_result& r = sized.result;
     // A rating beyond the table is said instead.
     if (r.future.result == nec2023::outcome::future_not_in_table) {
-        print(out,
-              "A %.g h.p. motor is beyond Table 430.250, so the future upgrade is not sized.\r\n",
-              r.future_hp);
+        out.say("A %.g h.p. motor is beyond Table 430.250, so the future upgrade is not sized.\n",
+                r.future_hp);
         return;
     }
     const nec2023::circuit_result& c = r.future;
@@ -89,12 +86,11 @@ void future_report(byte_sink& out, const nec_sized& sized, report_form form) {
     const circuit_texts& t = texts.view();
     say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
-        print(out,
-              "Installing a %s starter, %s%s conductors, a %s ground, %s,\r\nand %s %s(s) "
-              "would provide capacity for upto %.2g h.p.\r\n",
-              t.starter, t.conductor, nec2023::metal_of(sized.opts.metal).short_word,
-              nec2023::size_text(c.egc.size), breaker_words(c.breaker).view(), t.conduit,
-              t.conduit_kind, r.future_hp);
+        out.say("Installing a %s starter, %s%s conductors, a %s ground, %s,\nand %s %s(s) "
+                "would provide capacity for upto %.2g h.p.\n",
+                t.starter, t.conductor, nec2023::metal_of(sized.opts.metal).short_word,
+                nec2023::size_text(c.egc.size), breaker_words(c.breaker).view(), t.conduit,
+                t.conduit_kind, r.future_hp);
         return;
     }
     say_future_opening(out, t, r.future_hp);
@@ -119,7 +115,7 @@ nec_texts::nec_texts(const nec2023::circuit_result& c, std::string_view conduit_
     texts_.metal = nec2023::metal_name(metal);
 }
 
-void write_nec_report(byte_sink& out, const nec_sized& sized, report_form form, bool future) {
+void write_nec_report(line_writer& out, const nec_sized& sized, report_form form, bool future) {
     if (future) {
         future_report(out, sized, form);
     } else {

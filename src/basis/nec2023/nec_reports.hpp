@@ -31,6 +31,6 @@ private:
 // The calculations behind the menu's option keys on the NEC basis: the
 // built-in reports' sentences with the NEC figures, and the protection and
 // grounding beside them.
-void write_nec_report(byte_sink& out, const nec_sized& sized, report_form form, bool future);
+void write_nec_report(line_writer& out, const nec_sized& sized, report_form form, bool future);
 
 } // namespace motor460

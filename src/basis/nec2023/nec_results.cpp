@@ -111,14 +111,15 @@ constexpr std::array<std::string_view, 1> service_factor_names{"sf"};
 
 } // namespace
 
-std::vector<figure_name> nec_figure_names(const nec_sized& sized) {
-    const nec_texts texts(sized.result.minimum, nec2023::conduit_name(sized.opts.conduit),
-                          sized.opts.metal);
-    const std::string_view metal = texts.view().metal;
+std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
+                                          const nec2023::circuit_result& c) {
+    circuit_texts texts;
+    texts.conduit_kind = nec2023::conduit_name(opts.conduit);
+    texts.metal = nec2023::metal_name(opts.metal);
+    const std::string_view metal = texts.metal;
     const auto column = [](std::size_t i) { return nec_result_columns.at(i); };
     std::vector<figure_name> names;
-    name_circuit(names, texts.view());
-    const nec2023::circuit_result& c = sized.result.minimum;
+    name_circuit(names, texts);
     std::string breaker = "Breaker, ";
     breaker += nec2023::breaker_of(c.breaker_kind).kind;
     breaker += c.breaker.setting ? ", setting at most (A)" : ", at most (A)";
@@ -139,8 +140,10 @@ std::vector<figure_name> nec_figure_names(const nec_sized& sized) {
 std::span<const input_column> nec_input_columns() {
     static const auto columns = [] {
         std::array<input_column, nec_first_condition_input + nec2023::settings.size()> all{{
-            {"nameplate_a", "nameplate current", nameplate_names, "--nameplate-column"},
-            {"service_factor", "service factor", service_factor_names, "--sf-column"},
+            {"nameplate_a", "nameplate current", nameplate_names, "--nameplate-column", false,
+             "--nameplate"},
+            {"service_factor", "service factor", service_factor_names, "--sf-column", false, "--sf",
+             "--nameplate"},
         }};
         for (std::size_t i = 0; i < nec2023::settings.size(); ++i) {
             const std::string_view column = nec2023::settings.at(i).column;
@@ -163,7 +166,7 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
     if (r.result != nec2023::outcome::ok) {
         // The field readers let no such motor through, the command line no
         // such options.
-        cells.refuse("error: not sized by the NEC tables");
+        cells.refuse({refusal_kind::fault, "not sized by the NEC tables"});
         return;
     }
     cells.basis(conditions);
@@ -182,7 +185,7 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
         } else {
             fill(cells, r.future, metal, true);
         }
-        cells.result("ok");
+        cells.done();
         return;
     case nec2023::outcome::future_not_in_table:
         cells.result("future rating not in Table 430.250");

@@ -54,7 +54,9 @@ inline constexpr std::size_t nec_first_condition_input = 2;
 void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
                   nec2023::conductor_metal metal, row_cells& cells);
 
-// The figures' names in the words of the motor's options.
-std::vector<figure_name> nec_figure_names(const nec_sized& sized);
+// The figures' names in the words of the options, the breaker's and the
+// fuses' as the circuit has them.
+std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
+                                          const nec2023::circuit_result& c);
 
 } // namespace motor460

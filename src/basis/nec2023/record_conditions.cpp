@@ -50,11 +50,11 @@ record_conditions::record_conditions(const options& base)
 
 void record_conditions::fill(entry& e,
                              std::span<const std::string_view, settings.size()> cells) const {
-    e.opts = base_.opts;
+    nec_options applied(base_.opts);
     for (std::size_t i = 0; i < settings.size(); ++i) {
-        if (!cells[i].empty() && !settings.at(i).apply(cells[i], e.opts)) {
+        if (!cells[i].empty() && !settings.at(i).apply(cells[i], applied)) {
             e.ok = false;
-            e.words = "error: column '";
+            e.words = "column '";
             e.words += settings.at(i).column;
             e.words += "' takes ";
             e.words += settings.at(i).takes();
@@ -64,6 +64,7 @@ void record_conditions::fill(entry& e,
             return;
         }
     }
+    e.opts = applied.value;
     e.ok = true;
     e.words = words_of(e.opts);
     if (e.plans) {
@@ -73,12 +74,12 @@ void record_conditions::fill(entry& e,
     }
 }
 
-record_conditions::reading
+expected<record_conditions::reading>
 record_conditions::read(std::span<const std::string_view, settings.size()> cells) {
     // Most schedules have no condition columns at all.
     if (std::all_of(cells.begin(), cells.end(),
                     [](std::string_view cell) { return cell.empty(); })) {
-        return {&base_.opts, base_.words, base_.plans.get()};
+        return reading{&base_.opts, base_.words, base_.plans.get()};
     }
     std::array<std::string_view, settings.size()> trimmed{};
     std::transform(cells.begin(), cells.end(), trimmed.begin(), trim_blanks);
@@ -103,9 +104,9 @@ record_conditions::read(std::span<const std::string_view, settings.size()> cells
         }
     }
     if (!found->ok) {
-        return {nullptr, found->words};
+        return refusal{refusal_kind::unusable, std::string_view(found->words)};
     }
-    return {&found->opts, found->words, found->plans.get()};
+    return reading{&found->opts, found->words, found->plans.get()};
 }
 
 } // namespace motor460::nec2023

@@ -3,6 +3,7 @@
 #include "basis/nec2023/circuit_plans.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/settings.hpp"
+#include "text/refusal.hpp"
 
 #include <array>
 #include <cstddef>
@@ -22,14 +23,14 @@ public:
     explicit record_conditions(const options& base);
 
     struct reading {
-        const options* opts = nullptr;  // none when a cell is refused
-        std::string_view words;         // the basis column's, or why the cell is refused
+        const options* opts = nullptr;
+        std::string_view words;         // the basis column's
         circuit_plans* plans = nullptr; // of opts
     };
     // One cell per setting, in the settings' order, empty where the record
-    // has none; a blank cell takes the base options' value. Valid until the
-    // next call.
-    reading read(std::span<const std::string_view, settings.size()> cells);
+    // has none; a blank cell takes the base options' value. Or why a cell is
+    // refused. Valid until the next call.
+    expected<reading> read(std::span<const std::string_view, settings.size()> cells);
 
     [[nodiscard]] const options& base() const { return base_.opts; }
     [[nodiscard]] std::string_view base_words() const { return base_.words; }
@@ -42,7 +43,7 @@ private:
     struct entry {
         std::string key;
         options opts;
-        std::string words;
+        std::string words; // the basis column's, or why a cell is refused
         bool ok = false;
         // Of opts, when ok; large, so kept apart, and made again in place.
         std::unique_ptr<circuit_plans> plans;

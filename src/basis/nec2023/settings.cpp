@@ -33,58 +33,88 @@ template <typename Rows> std::string alternatives(const Rows& rows) {
     return word_list(rows, row_name, "|", "|");
 }
 
-std::string terminals_takes() {
-    return either(terminal_columns);
+// The options a row sets.
+options& options_of(basis_options& opts) {
+    return dynamic_cast<nec_options&>(opts).value;
 }
 
-bool apply_terminals(std::string_view value, options& opts) {
-    for (const terminal_column& row : terminal_columns) {
-        if (same_word(value, row.name)) {
-            opts.terminals = row.rating;
-            return true;
+// A table's rows as choices, the default first, then the rest in order.
+template <typename Rows>
+std::vector<setting_choice> choices_of(const Rows& rows, std::size_t default_row) {
+    std::vector<setting_choice> list{
+        {std::string(rows.at(default_row).name), std::string(rows.at(default_row).label)}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i != default_row) {
+            list.push_back({std::string(rows.at(i).name), std::string(rows.at(i).label)});
         }
     }
-    return false;
+    return list;
 }
 
-std::string conduit_takes() {
-    return either(conduit_kinds);
+// A setting of one of a table's rows, each taken by its name in any case:
+// the row's `Value` is stored in the options' `Option`.
+template <const auto& Rows, auto Value, auto Option> struct row_setting {
+    static std::string takes() { return either(Rows); }
+    static std::string alternatives_text() { return alternatives(Rows); }
+    static bool apply(std::string_view value, basis_options& opts) {
+        for (const auto& row : Rows) {
+            if (same_word(value, row.name)) {
+                options_of(opts).*Option = row.*Value;
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::size_t default_row() { return index_of(options{}.*Option); }
+    static std::string shown_default() { return std::string(Rows.at(default_row()).name); }
+    static std::vector<setting_choice> choices() { return choices_of(Rows, default_row()); }
+};
+
+using terminals_setting =
+    row_setting<terminal_columns, &terminal_column::rating, &options::terminals>;
+using conduit_setting = row_setting<conduit_kinds, &conduit_kind_row::kind, &options::conduit>;
+using metal_setting = row_setting<metals, &metal_row::metal, &options::metal>;
+using wire_setting = row_setting<insulations, &insulation_row::type, &options::wire>;
+using breaker_setting = row_setting<breaker_types, &breaker_row::type, &options::breaker>;
+using fuse_setting = row_setting<fuse_types, &fuse_row::type, &options::fuse>;
+using design_setting = row_setting<motor_designs, &design_row::design, &options::design>;
+
+std::string shown(double value) {
+    constexpr int digits = 6;
+    render_buffer number{};
+    return std::string(render_g(value, digits, number));
 }
 
-bool apply_conduit(std::string_view value, options& opts) {
-    for (const conduit_kind_row& row : conduit_kinds) {
-        if (same_word(value, row.name)) {
-            opts.conduit = row.kind;
+// A number within its range (`Within`), stored in the options' `Option`.
+template <auto Option, bool (*Within)(double)> struct number_setting {
+    static bool apply(std::string_view value, basis_options& opts) {
+        const std::optional<double> number = plain_decimal(value);
+        if (number && Within(*number)) {
+            options_of(opts).*Option = *number;
             return true;
         }
+        return false;
     }
-    return false;
+    static std::string shown_default() { return shown(options{}.*Option); }
+};
+
+bool pf_within(double pf) {
+    return pf >= pf_min && pf <= pf_max;
 }
+
+bool max_drop_within(double pct) {
+    return pct > max_drop_pct_above && pct <= max_drop_pct_max;
+}
+
+using pf_setting = number_setting<&options::pf, pf_within>;
+using max_drop_setting = number_setting<&options::max_drop_pct, max_drop_within>;
 
 std::string pf_takes() {
     return "a number from 0.5 to 1";
 }
 
-bool apply_pf(std::string_view value, options& opts) {
-    const std::optional<double> pf = plain_decimal(value);
-    if (pf && *pf >= pf_min && *pf <= pf_max) {
-        opts.pf = *pf;
-        return true;
-    }
-    return false;
-}
-
 std::string max_drop_takes() {
     return "a number above 0 and at most 10";
-}
-
-bool apply_max_drop(std::string_view value, options& opts) {
-    const std::optional<double> pct = plain_decimal(value);
-    if (pct && *pct > max_drop_pct_above && *pct <= max_drop_pct_max) {
-        opts.max_drop_pct = *pct;
-        return true;
-    }
-    return false;
 }
 
 std::string ambient_takes() {
@@ -92,9 +122,9 @@ std::string ambient_takes() {
 }
 
 // "40", "40C", "104F", "-5": an optional minus, at most four digits and the
-// scale's letter, case-blind (none is Celsius); the row of Table 310.15(B)(1)(1) must have a
-// factor.
-bool apply_ambient(std::string_view value, options& opts) {
+// scale's letter, case-blind (none is Celsius); the row of Table
+// 310.15(B)(1)(1) must have a factor.
+bool apply_ambient(std::string_view value, basis_options& opts) {
     constexpr std::size_t most_digits = 4;
     ambient_temperature ambient;
     ambient.scale = temperature_scale::celsius;
@@ -125,105 +155,8 @@ bool apply_ambient(std::string_view value, options& opts) {
     if (!ambient_valid(ambient)) {
         return false;
     }
-    opts.ambient = ambient;
+    options_of(opts).ambient = ambient;
     return true;
-}
-
-std::string metal_takes() {
-    return either(metals);
-}
-
-bool apply_metal(std::string_view value, options& opts) {
-    for (const metal_row& row : metals) {
-        if (same_word(value, row.name)) {
-            opts.metal = row.metal;
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string wire_takes() {
-    return either(insulations);
-}
-
-bool apply_wire(std::string_view value, options& opts) {
-    for (const insulation_row& row : insulations) {
-        if (same_word(value, row.name)) {
-            opts.wire = row.type;
-            return true;
-        }
-    }
-    return false;
-}
-
-// A table's rows as choices, the default first, then the rest in order.
-template <typename Rows>
-std::vector<setting_choice> choices_of(const Rows& rows, std::size_t default_row) {
-    std::vector<setting_choice> list{
-        {std::string(rows.at(default_row).name), std::string(rows.at(default_row).label)}};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (i != default_row) {
-            list.push_back({std::string(rows.at(i).name), std::string(rows.at(i).label)});
-        }
-    }
-    return list;
-}
-
-// A setting of a table's rows of devices or designs, each taken by its name
-// in any case.
-template <const auto& Rows, auto Value, auto Option> struct row_setting {
-    static std::string takes() { return either(Rows); }
-    static std::string alternatives_text() { return alternatives(Rows); }
-    static bool apply(std::string_view value, options& opts) {
-        for (const auto& row : Rows) {
-            if (same_word(value, row.name)) {
-                opts.*Option = row.*Value;
-                return true;
-            }
-        }
-        return false;
-    }
-    static std::string shown_default() {
-        return std::string(Rows.at(index_of(options{}.*Option)).name);
-    }
-    static std::vector<setting_choice> choices() {
-        return choices_of(Rows, index_of(options{}.*Option));
-    }
-};
-
-using breaker_setting = row_setting<breaker_types, &breaker_row::type, &options::breaker>;
-using fuse_setting = row_setting<fuse_types, &fuse_row::type, &options::fuse>;
-using design_setting = row_setting<motor_designs, &design_row::design, &options::design>;
-
-std::string shown(double value) {
-    constexpr int digits = 6;
-    render_buffer number{};
-    return std::string(render_g(value, digits, number));
-}
-
-std::string terminals_default() {
-    return std::string(terminal_row(options{}.terminals).name);
-}
-
-std::vector<setting_choice> terminals_choices() {
-    return choices_of(terminal_columns, index_of(options{}.terminals));
-}
-
-std::string conduit_default() {
-    return std::string(conduit_row(options{}.conduit).name);
-}
-
-std::vector<setting_choice> conduit_choices() {
-    return choices_of(conduit_kinds, index_of(options{}.conduit));
-}
-
-std::string pf_default() {
-    return shown(options{}.pf);
-}
-
-std::string max_drop_default() {
-    return shown(options{}.max_drop_pct);
 }
 
 std::string ambient_default() {
@@ -231,28 +164,12 @@ std::string ambient_default() {
     return std::to_string(ambient.degrees) + std::string(scale_letter(ambient.scale));
 }
 
-std::string metal_default() {
-    return std::string(metal_of(options{}.metal).name);
-}
-
-std::vector<setting_choice> metal_choices() {
-    return choices_of(metals, index_of(options{}.metal));
-}
-
-std::string wire_default() {
-    return std::string(insulation_of(options{}.wire).name);
-}
-
-std::vector<setting_choice> wire_choices() {
-    return choices_of(insulations, index_of(options{}.wire));
-}
-
 std::vector<setting_choice> any_number() {
     return {};
 }
 
 std::string terminals_usage() {
-    return "--terminals " + alternatives(terminal_columns);
+    return "--terminals " + terminals_setting::alternatives_text();
 }
 
 std::string terminals_help() {
@@ -260,7 +177,7 @@ std::string terminals_help() {
 }
 
 std::string conduit_usage() {
-    return "--conduit " + alternatives(conduit_kinds);
+    return "--conduit " + conduit_setting::alternatives_text();
 }
 
 std::string conduit_help() {
@@ -316,7 +233,7 @@ std::string ambient_help() {
 }
 
 std::string metal_usage() {
-    return "--metal " + alternatives(metals);
+    return "--metal " + metal_setting::alternatives_text();
 }
 
 std::string metal_help() {
@@ -325,7 +242,7 @@ std::string metal_help() {
 }
 
 std::string wire_usage() {
-    return "--wire " + alternatives(insulations);
+    return "--wire " + wire_setting::alternatives_text();
 }
 
 std::string wire_help() {
@@ -335,31 +252,34 @@ std::string wire_help() {
 
 } // namespace
 
-const std::array<setting, 10> settings{{
-    {"--terminals", "terminals", &terminals_takes, &apply_terminals, &terminals_default,
-     &terminals_choices, &terminals_usage, &terminals_help, "Termination rating",
-     "one of the listed ratings"},
-    {"--conduit", "raceway", &conduit_takes, &apply_conduit, &conduit_default, &conduit_choices,
-     &conduit_usage, &conduit_help, "Raceway", "one of the listed raceways"},
-    {"--pf", "pf", &pf_takes, &apply_pf, &pf_default, &any_number, &pf_usage, &pf_help,
-     "Power factor", "a number from 0.5 to 1"},
-    {"--max-drop", "max_drop", &max_drop_takes, &apply_max_drop, &max_drop_default, &any_number,
-     &max_drop_usage, &max_drop_help, "Voltage drop under (%)", "a percentage above 0, at most 10"},
-    {"--ambient", "ambient", &ambient_takes, &apply_ambient, &ambient_default, &any_number,
-     &ambient_usage, &ambient_help, "Ambient", "a whole number of degrees, C or F"},
-    {"--metal", "metal", &metal_takes, &apply_metal, &metal_default, &metal_choices, &metal_usage,
-     &metal_help, "Conductor metal", "one of the listed metals"},
-    {"--wire", "wire", &wire_takes, &apply_wire, &wire_default, &wire_choices, &wire_usage,
-     &wire_help, "Insulation", "one of the listed insulations"},
-    {"--breaker", "breaker_type", &breaker_setting::takes, &breaker_setting::apply,
-     &breaker_setting::shown_default, &breaker_setting::choices, &breaker_usage, &breaker_help,
-     "Breaker", "one of the listed breakers"},
-    {"--fuse", "fuse_type", &fuse_setting::takes, &fuse_setting::apply,
-     &fuse_setting::shown_default, &fuse_setting::choices, &fuse_usage, &fuse_help, "Fuses",
-     "one of the listed fuses"},
-    {"--design", "design", &design_setting::takes, &design_setting::apply,
-     &design_setting::shown_default, &design_setting::choices, &design_usage, &design_help,
-     "Motor design", "one of the listed designs"},
+const std::array<setting_row, 10> settings{{
+    {"--terminals", "terminals", "Termination rating", "one of the listed ratings",
+     &terminals_setting::takes, &terminals_usage, &terminals_help,
+     &terminals_setting::shown_default, &terminals_setting::choices, &terminals_setting::apply},
+    {"--conduit", "raceway", "Raceway", "one of the listed raceways", &conduit_setting::takes,
+     &conduit_usage, &conduit_help, &conduit_setting::shown_default, &conduit_setting::choices,
+     &conduit_setting::apply},
+    {"--pf", "pf", "Power factor", "a number from 0.5 to 1", &pf_takes, &pf_usage, &pf_help,
+     &pf_setting::shown_default, &any_number, &pf_setting::apply},
+    {"--max-drop", "max_drop", "Voltage drop under (%)", "a percentage above 0, at most 10",
+     &max_drop_takes, &max_drop_usage, &max_drop_help, &max_drop_setting::shown_default,
+     &any_number, &max_drop_setting::apply},
+    {"--ambient", "ambient", "Ambient", "a whole number of degrees, C or F", &ambient_takes,
+     &ambient_usage, &ambient_help, &ambient_default, &any_number, &apply_ambient},
+    {"--metal", "metal", "Conductor metal", "one of the listed metals", &metal_setting::takes,
+     &metal_usage, &metal_help, &metal_setting::shown_default, &metal_setting::choices,
+     &metal_setting::apply},
+    {"--wire", "wire", "Insulation", "one of the listed insulations", &wire_setting::takes,
+     &wire_usage, &wire_help, &wire_setting::shown_default, &wire_setting::choices,
+     &wire_setting::apply},
+    {"--breaker", "breaker_type", "Breaker", "one of the listed breakers", &breaker_setting::takes,
+     &breaker_usage, &breaker_help, &breaker_setting::shown_default, &breaker_setting::choices,
+     &breaker_setting::apply},
+    {"--fuse", "fuse_type", "Fuses", "one of the listed fuses", &fuse_setting::takes, &fuse_usage,
+     &fuse_help, &fuse_setting::shown_default, &fuse_setting::choices, &fuse_setting::apply},
+    {"--design", "design", "Motor design", "one of the listed designs", &design_setting::takes,
+     &design_usage, &design_help, &design_setting::shown_default, &design_setting::choices,
+     &design_setting::apply},
 }};
 
 } // namespace motor460::nec2023
