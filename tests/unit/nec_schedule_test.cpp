@@ -252,6 +252,20 @@ TEST(NecSchedule, ConditionsPerRecord) {
     }
 }
 
+// The same words in another column are another set of conditions: a PVC
+// raceway read once does not make a power factor of "pvc" one.
+TEST(NecSchedule, EachCellIsReadInItsOwnColumn) {
+    const run r = nec_schedule("hp,feet,raceway,pf\n10,100,pvc,\n10,100,,pvc\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "motor460: list.csv: 1 of 2 records not sized; the first, line 3: column "
+                     "'pf' takes a number from 0.5 to 1, not 'pvc'\n");
+    const std::string_view second = std::string_view(r.out).substr(r.out.rfind("10,100,,pvc"));
+    EXPECT_EQ(second, "10,100,,pvc," +
+                          refused_with("\"error: column 'pf' takes a number from 0.5 to 1, "
+                                       "not 'pvc'\"") +
+                          "\n");
+}
+
 // A blank cell takes the command line's value, a written one replaces it.
 TEST(NecSchedule, BlankConditionsTakeTheCommandLines) {
     motor460::nec2023::options sixty;
