@@ -5,7 +5,7 @@
 namespace motor460 {
 
 void say_echo(line_writer& out, const motor& m) {
-    out.say("Calculating for a %.g h.p. motor, %u feet (maximum) from starter.\n", m.hp, m.feet);
+    out.say(echo_format, m.hp, m.feet);
 }
 
 void say_minimum_opening(line_writer& out, const circuit_texts& c) {

@@ -13,6 +13,8 @@ namespace motor460 {
 
 // The motor a report is for, as the dialogue echoes it once the length is
 // entered: "Calculating for a 25 h.p. motor, 300 feet (maximum) from starter."
+inline constexpr std::string_view echo_format =
+    "Calculating for a %.g h.p. motor, %u feet (maximum) from starter.\n";
 void say_echo(line_writer& out, const motor& m);
 
 // The minimum's first two: conductor and starter.

@@ -6,6 +6,7 @@
 #include "basis/sentences.hpp"
 #include "text/convert.hpp"
 #include "text/motor_limits.hpp"
+#include "text/render.hpp"
 #include "text/writer.hpp"
 
 #include <algorithm>
@@ -137,9 +138,8 @@ public:
     [[nodiscard]] std::string_view view() const { return {text_.data(), used_}; }
 
 private:
-    // The sentence with the widest rating ("%.g" keeps seven digits and an
-    // exponent) and length.
-    std::array<char, 96> text_{};
+    // The sentence with the widest number any conversion renders.
+    std::array<char, echo_format.size() + 2 * render_capacity> text_{};
     std::size_t used_ = 0;
 };
 

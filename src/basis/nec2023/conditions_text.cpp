@@ -1,9 +1,8 @@
+// The conditions in words: the menu's basis line and the schedule's basis
+// column.
+
 #include "basis/nec2023/conditions_text.hpp"
 
-#include "basis/nec2023/ambient.hpp"
-#include "basis/nec2023/devices.hpp"
-#include "basis/nec2023/insulations.hpp"
-#include "basis/nec2023/terminal_columns.hpp"
 #include "text/render.hpp"
 
 namespace motor460::nec2023 {
@@ -31,7 +30,7 @@ conditions_words conditions_text(const options& opts) {
     words.append(" breaker, ");
     words.append(fuse_of(opts.fuse).text);
     if (opts.design == motor_design::premium) {
-        words.append(", Design B premium efficiency motor");
+        words.append(premium_design_words);
     }
     return words;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <limits>
 
 namespace motor460::nec2023 {
 
@@ -63,6 +64,10 @@ parsed_decimal parse_decimal(std::string_view text) {
     }
     return {parse_status::ok, value};
 }
+
+// Every figure's digits, a leading zero and the point fit the room: no text
+// is left empty.
+static_assert(std::numeric_limits<std::uint64_t>::digits10 + 1 + 1 + 1 < short_text{}.chars.size());
 
 short_text decimal_text(const decimal& value) {
     short_text text;

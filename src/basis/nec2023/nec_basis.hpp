@@ -8,8 +8,12 @@
 namespace motor460 {
 
 // The lines under the menu's first one: the basis and its options, each
-// within 80 columns.
+// within 80 columns. Its room takes the longest conditions, the heading,
+// each part's separator grown by a line end, and the line's own end.
 using menu_line = nec2023::held_words<288>;
+static_assert(std::string_view("Sizing by NEC 2023: ").size() + nec2023::longest_conditions() + 12 +
+                  3 <=
+              menu_line{}.chars.size());
 menu_line nec_menu_line(const nec2023::options& opts);
 
 // A motor sized by the NEC 2023 tables on one set of options.
