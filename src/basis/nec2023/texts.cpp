@@ -66,6 +66,30 @@ constexpr auto conduit_cells = [] {
     return all;
 }();
 
+// No cell was cut to the room: each holds its sets' prefix, its text and its
+// mark whole.
+constexpr bool cells_whole() {
+    for (std::size_t sets = 1; sets <= most_sets; ++sets) {
+        const std::size_t prefix = sets > 1 ? 2 : 0;
+        for (std::size_t size = 0; size < wire_size_count; ++size) {
+            for (std::size_t metal = 0; metal < metal_count; ++metal) {
+                if (conductor_cells.at(metal).at(sets - 1).at(size).length !=
+                    prefix + wire_size_texts.at(size).size() + metals.at(metal).cell_mark.size()) {
+                    return false;
+                }
+            }
+        }
+        for (std::size_t size = 0; size < trade_sizes.size(); ++size) {
+            if (conduit_cells.at(sets - 1).at(size).length !=
+                prefix + trade_sizes.at(size).size() + 1) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(cells_whole());
+
 } // namespace
 
 std::string_view conduit_cell(const conduit_fill& fill) {
@@ -103,6 +127,9 @@ std::string_view drop_text(double value, render_buffer& room) {
     constexpr int drop_digits = 3;
     return render_c_g(value, drop_digits, room);
 }
+
+// "%.3g": a sign, three digits, a point and "e-308" fit the room.
+static_assert(1 + 3 + 1 + 5 < short_text{}.chars.size());
 
 short_text drop_text(double value) {
     render_buffer number;
