@@ -1,5 +1,8 @@
 #pragma once
 
+// The motors every benchmark sizes: one mix of ratings and lengths, made at
+// compile time.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,9 @@
 #pragma once
 
+// A console that serves keystrokes from a text, so that a conversion costs
+// what it costs without a pipe or a terminal behind it. Nothing is written
+// and no line is read.
+
 #include "console/console.hpp"
 
 #include <cstddef>
@@ -7,8 +11,6 @@
 
 namespace motor460::bench {
 
-// Keystrokes served from a text, so a conversion costs what it costs without
-// a pipe or a terminal behind it. Nothing is written and no line is read.
 class text_console final : public console {
 public:
     void reset(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+// Every byte to standard output, or false: the floors' one way of writing.
+
 #include <cerrno>
 #include <cstddef>
 #include <span>
@@ -7,7 +9,6 @@
 
 namespace motor460::bench {
 
-// Every byte to standard output, or false: the floors' one way of writing.
 inline bool write_all(std::span<const char> bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());

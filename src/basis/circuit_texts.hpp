@@ -1,11 +1,12 @@
 #pragma once
 
+// The figures every basis reports for a sized circuit, as the reports and the
+// schedule write them.
+
 #include <string_view>
 
 namespace motor460 {
 
-// The figures every basis reports for a sized circuit, as the reports and the
-// schedule write them.
 struct circuit_texts {
     std::string_view conductor;    // "8awg", "2x350MCM"
     std::string_view starter;      // "Nema 2"

@@ -1,3 +1,6 @@
+// The names of the figures every basis reports, each with its columns for the
+// minimum and the future.
+
 #include "basis/figure_names.hpp"
 
 #include "basis/shared_columns.hpp"

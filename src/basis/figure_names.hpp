@@ -1,5 +1,7 @@
 #pragma once
 
+// The figure names every basis shares: a circuit's figures and its drop.
+
 #include "basis/basis.hpp"
 #include "basis/circuit_texts.hpp"
 

@@ -1,3 +1,5 @@
+// A sized circuit's shared cells, and the raised rating's text.
+
 #include "basis/shared_columns.hpp"
 
 #include "text/render.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The result columns every basis shares, where they stand, and a sized
+// circuit's cells in them.
+
 #include "basis/circuit_texts.hpp"
 #include "basis/row_cells.hpp"
 

@@ -1,11 +1,12 @@
 #pragma once
 
+// Where bytes are written when a failure must be known: every byte or a
+// failure, with the reason.
+
 #include <string_view>
 
 namespace motor460 {
 
-// Where bytes are written when a failure must be known: every byte or a
-// failure, with the reason.
 class byte_sink {
 public:
     byte_sink() = default;

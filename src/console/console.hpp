@@ -1,5 +1,8 @@
 #pragma once
 
+// What the dialogue reads and writes through: a console's output channels,
+// its lines and its keystrokes.
+
 #include "console/byte_sink.hpp"
 
 #include <cstddef>

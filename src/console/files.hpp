@@ -1,5 +1,8 @@
 #pragma once
 
+// Files and standard streams as raw bytes, outside the dialogue, each failure
+// with the system's reason.
+
 #include "console/byte_sink.hpp"
 #include "console/console.hpp"
 #include "console/reason.hpp"

@@ -1,3 +1,5 @@
+// The in-memory console's captured streams, and its input in blocks.
+
 #include "console/memory_console.hpp"
 
 #include <algorithm>

@@ -1,5 +1,9 @@
 #pragma once
 
+// A console in memory: input bytes in, both output streams captured. It reads
+// like a pipe, never like a terminal. --explain takes option 2's results
+// through it; tests and fuzzers drive the dialogue with it.
+
 #include "console/console.hpp"
 #include "console/shared_stream.hpp"
 
@@ -9,9 +13,6 @@
 
 namespace motor460 {
 
-// A console in memory: input bytes in, both output streams captured. It
-// reads like a pipe, never like a terminal. --explain takes option 2's
-// results through it; tests and fuzzers drive the dialogue with it.
 class memory_console final : public console, private block_source {
 public:
     explicit memory_console(std::string_view input, std::size_t block_size = 4096)

@@ -1,3 +1,6 @@
+// The POSIX console: the standard streams, the terminal's keystroke mode, and
+// the signal handlers that give the terminal back.
+
 #include "console/posix_console.hpp"
 
 #include <array>

@@ -1,5 +1,9 @@
 #pragma once
 
+// The console of the real process: standard input, output and error. The only
+// place that knows about file descriptors and terminals. One per process: its
+// keystroke mode shares one saved terminal state with the signal handlers.
+
 #include "console/console.hpp"
 #include "console/files.hpp"
 #include "console/shared_stream.hpp"
@@ -9,9 +13,6 @@
 
 namespace motor460 {
 
-// The console of the real process: standard input, output and error. The
-// only place that knows about file descriptors and terminals. One per process:
-// its keystroke mode shares one saved terminal state with the signal handlers.
 class posix_console final : public console, private block_source {
 public:
     posix_console();

@@ -1,3 +1,5 @@
+// Files and standard streams as raw bytes on POSIX, and errno's text.
+
 #include "console/files.hpp"
 
 #include <algorithm>

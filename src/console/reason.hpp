@@ -1,5 +1,7 @@
 #pragma once
 
+// The system's words for an error, as every failure message gives them.
+
 #include <array>
 
 namespace motor460 {

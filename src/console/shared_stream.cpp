@@ -1,3 +1,5 @@
+// One byte stream's line reads and keystrokes, refilled a block at a time.
+
 #include "console/shared_stream.hpp"
 
 namespace motor460 {

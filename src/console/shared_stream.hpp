@@ -1,5 +1,8 @@
 #pragma once
 
+// Input that is not a terminal: raw blocks, and the one stream that the line
+// reads and keystrokes share.
+
 #include "console/console.hpp"
 
 #include <array>

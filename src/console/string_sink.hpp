@@ -1,5 +1,7 @@
 #pragma once
 
+// Text gathered in memory, where a report or a working is wanted as a value.
+
 #include "console/byte_sink.hpp"
 
 #include <string>
@@ -7,7 +9,6 @@
 
 namespace motor460 {
 
-// Text gathered in memory, where a report or a working is wanted as a value.
 class string_sink final : public byte_sink {
 public:
     bool write(std::string_view bytes) override {

@@ -1,3 +1,6 @@
+// The Windows console: the standard handles, the keystroke console mode, and
+// the control handler that gives the mode back.
+
 #include "console/windows_console.hpp"
 
 #include <algorithm>

@@ -1,5 +1,11 @@
 #pragma once
 
+// The console of the real process on Windows: standard input, output and
+// error. The only place that knows about Win32 handles and console modes. One
+// per process: its keystroke mode shares one saved console mode with the
+// console control handler. Handles are held as void*, which is what a Win32
+// HANDLE is, so that <windows.h> stays out of the rest of the program.
+
 #include "console/console.hpp"
 #include "console/files.hpp"
 #include "console/shared_stream.hpp"
@@ -8,11 +14,6 @@
 
 namespace motor460 {
 
-// The console of the real process on Windows: standard input, output and
-// error. The only place that knows about Win32 handles and console modes.
-// One per process: its keystroke mode shares one saved console mode with the
-// console control handler. Handles are held as void*, which is what a Win32
-// HANDLE is, so that <windows.h> stays out of the rest of the program.
 class windows_console final : public console, private block_source {
 public:
     windows_console();

@@ -1,3 +1,6 @@
+// Files and standard streams as raw bytes on Windows, standard error on a
+// console as UTF-16 text, and the system's error text.
+
 #include "console/files.hpp"
 
 #include "console/windows_text.hpp"

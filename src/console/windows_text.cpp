@@ -1,3 +1,5 @@
+// Text converted between UTF-8 and UTF-16, and the arguments read as UTF-8.
+
 #include "console/windows_text.hpp"
 
 #include <climits>

@@ -1,3 +1,5 @@
+// Console lines handed to the menu one character at a time.
+
 #include "dialogue/line_reader.hpp"
 
 namespace motor460 {

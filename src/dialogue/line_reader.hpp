@@ -1,5 +1,8 @@
 #pragma once
 
+// The menu's input: console lines handed over one character at a time,
+// carriage returns dropped, byte 26 ending a line's data.
+
 #include "console/console.hpp"
 
 #include <array>
@@ -7,8 +10,6 @@
 
 namespace motor460 {
 
-// The menu's input: console lines handed over one character at a time,
-// carriage returns dropped, byte 26 ending a line's data.
 class line_reader {
 public:
     static constexpr int end_of_input = -1;

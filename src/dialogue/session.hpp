@@ -1,5 +1,8 @@
 #pragma once
 
+// Everything one run of the program owns: its console, both readers, the
+// basis it sizes by and what one calculation carries over to the next.
+
 #include "basis/basis.hpp"
 #include "console/console.hpp"
 #include "dialogue/line_reader.hpp"
@@ -7,8 +10,6 @@
 
 namespace motor460 {
 
-// Everything one run of the program owns: its console, both readers, the
-// basis it sizes by and what one calculation carries over to the next.
 struct session {
     session(console& c, sizing_basis& b) : con(c), lines(c), keys(c), basis(b) {}
 

@@ -1,3 +1,5 @@
+// The feeder's drop limit read from its text.
+
 #include "feeder/limits.hpp"
 
 #include "basis/feeder.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The feeder's length and drop limit: what they take, and the limit read.
+
 #include <optional>
 #include <string_view>
 

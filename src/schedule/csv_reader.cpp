@@ -1,3 +1,6 @@
+// CSV records read a block at a time: the byte-order mark, the header's
+// delimiter, quoted fields and UTF-16 input.
+
 #include "schedule/csv_reader.hpp"
 
 #include <algorithm>

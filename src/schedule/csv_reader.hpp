@@ -1,5 +1,13 @@
 #pragma once
 
+// Records of a CSV input as spreadsheets write it: fields optionally in
+// double quotes ("" for one quote), quoted fields holding delimiters and line
+// ends, LF, CR LF or CR line ends, a byte-order mark at the start. After a
+// UTF-16 mark (LE or BE) the text is read as UTF-16 and given as UTF-8. The
+// first record is the header; its first comma, semicolon or tab outside
+// quotes is the delimiter for the whole input. The buffers grow to the
+// longest record and are then reused.
+
 #include "console/shared_stream.hpp"
 #include "schedule/utf16_decoder.hpp"
 
@@ -12,13 +20,6 @@
 
 namespace motor460 {
 
-// Records of a CSV input as spreadsheets write it: fields optionally in
-// double quotes ("" for one quote), quoted fields holding delimiters and line
-// ends, LF, CR LF or CR line ends, a byte-order mark at the start. After a
-// UTF-16 mark (LE or BE) the text is read as UTF-16 and given as UTF-8. The
-// first record is the header; its first comma, semicolon or tab outside
-// quotes is the delimiter for the whole input. The buffers grow to the
-// longest record and are then reused.
 class csv_reader {
 public:
     enum class outcome : std::uint8_t {

@@ -1,3 +1,5 @@
+// CSV fields quoted only where they must be, gathered into large blocks.
+
 #include "schedule/csv_writer.hpp"
 
 #include <algorithm>

@@ -1,5 +1,11 @@
 #pragma once
 
+// Records written as CSV in large blocks. A field is quoted only where it
+// must be: when it holds the delimiter, a quote, CR or LF; header fields also
+// when they hold a comma, semicolon or tab, so that the output's header gives
+// the same delimiter when it is read again, and the first one when it begins
+// like a byte-order mark. After a failed write nothing more is written.
+
 #include "console/byte_sink.hpp"
 
 #include <algorithm>
@@ -12,11 +18,6 @@
 
 namespace motor460 {
 
-// Records written as CSV in large blocks. A field is quoted only where it
-// must be: when it holds the delimiter, a quote, CR or LF; header fields also
-// when they hold a comma, semicolon or tab, so that the output's header gives
-// the same delimiter when it is read again, and the first one when it begins
-// like a byte-order mark. After a failed write nothing more is written.
 class csv_writer {
 public:
     static constexpr std::size_t block_size = std::size_t{1} << 17;

@@ -1,5 +1,9 @@
 #pragma once
 
+// The schedule's streams in memory, for the web page's schedule and working,
+// and for tests and fuzzers: input served in blocks of a chosen size, output
+// collected, and failures on request.
+
 #include "schedule/streams.hpp"
 
 #include <algorithm>
@@ -11,9 +15,6 @@
 
 namespace motor460 {
 
-// The schedule's streams in memory, for the web page's schedule and working,
-// and for tests and fuzzers: input served in blocks of a chosen size, output
-// collected, and failures on request.
 class memory_input final : public input_source {
 public:
     explicit memory_input(std::string_view bytes, std::size_t block_size = 65536,

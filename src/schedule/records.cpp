@@ -1,3 +1,6 @@
+// A schedule's header matched to the basis' columns, its records read one at
+// a time, and the messages of a run.
+
 #include "schedule/records.hpp"
 
 #include "text/field_text.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The records of a schedule's input, and the columns the user names for them.
+
 #include "basis/basis.hpp"
 #include "basis/record.hpp"
 #include "schedule/csv_reader.hpp"

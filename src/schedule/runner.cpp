@@ -1,3 +1,6 @@
+// The schedule's run: each record read, sized on the basis and written back
+// with its results, an earlier run's result columns replaced.
+
 #include "schedule/runner.hpp"
 
 #include "basis/record.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// A schedule run over its input on a basis, and what a front end sees of the
+// records it writes.
+
 #include "basis/basis.hpp"
 #include "schedule/records.hpp"
 #include "schedule/streams.hpp"

@@ -1,3 +1,5 @@
+// The lines that close a schedule's run.
+
 #include "schedule/summary.hpp"
 
 namespace motor460 {

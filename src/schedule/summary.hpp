@@ -1,5 +1,7 @@
 #pragma once
 
+// The closing lines of a schedule's run, from the count of its records.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,3 +1,5 @@
+// UTF-16 code units, in either byte order, to UTF-8, a block at a time.
+
 #include "schedule/utf16_decoder.hpp"
 
 namespace motor460 {

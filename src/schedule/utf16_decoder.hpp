@@ -1,13 +1,14 @@
 #pragma once
 
+// UTF-16 text, after its byte-order mark, to UTF-8, a block at a time: a unit
+// or a surrogate pair split between blocks is carried to the next.
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace motor460 {
 
-// UTF-16 text, after its byte-order mark, to UTF-8, a block at a time: a
-// unit or a surrogate pair split between blocks is carried to the next.
 class utf16_decoder {
 public:
     enum class byte_order : std::uint8_t { little, big };

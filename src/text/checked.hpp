@@ -1,5 +1,9 @@
 #pragma once
 
+// Every stored quantity passes through here so that a failing result ends the
+// program at once instead of travelling on as an infinity or NaN. Inline: the
+// chain stores a value every few operations.
+
 #include "text/fp_fault.hpp"
 
 #include <cmath>
@@ -7,10 +11,6 @@
 #include <limits>
 
 namespace motor460 {
-
-// Every stored quantity passes through here so that a failing result ends the
-// program at once instead of travelling on as an infinity or NaN. Inline:
-// the chain stores a value every few operations.
 
 // A result too small for a normal float is stored as a zero of its sign: a
 // subnormal drop is no reason to end a calculation.

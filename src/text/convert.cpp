@@ -1,3 +1,5 @@
+// The "%f" and "%u" conversions: one scan for keystrokes and texts alike.
+
 #include "text/convert.hpp"
 
 #include "text/checked.hpp"

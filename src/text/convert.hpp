@@ -1,5 +1,8 @@
 #pragma once
 
+// The prompts' number conversions, "%f" and "%u", from keystrokes or from a
+// text taken as keystrokes.
+
 #include "console/console.hpp"
 #include "text/key_source.hpp"
 

@@ -1,3 +1,6 @@
+// Decimal text to float and double and back, each rounded once: by the C++
+// library where it has the conversions, else by the C library's.
+
 #include "text/exact_numbers.hpp"
 
 #include "text/checked.hpp"

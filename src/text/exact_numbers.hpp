@@ -1,16 +1,16 @@
 #pragma once
 
+// The two conversions between decimal text and binary floating point that the
+// program takes from its C++ library. Where that library lacks them (the web
+// build's), the C library's exact equivalents stand in; the build picks one,
+// and both are kept on builds that have both, so that they can be compared.
+
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <version>
 
 namespace motor460 {
-
-// The two conversions between decimal text and binary floating point that the
-// program takes from its C++ library. Where that library lacks them (the web
-// build's), the C library's exact equivalents stand in; the build picks one,
-// and both are kept on builds that have both, so that they can be compared.
 
 // Room for the nearest_float text: 18 digits, "e" and the power.
 inline constexpr std::size_t decimal_capacity = 40;

@@ -1,5 +1,8 @@
 #pragma once
 
+// A field's text as the schedule and the options compare it: without the
+// blanks around it, and without regard to case.
+
 #include <string_view>
 
 namespace motor460 {

@@ -1,3 +1,6 @@
+// The motor's two figures read from a field: units, fractions and a decimal
+// comma taken, values refused in the prompts' words.
+
 #include "text/fields.hpp"
 
 #include "text/convert.hpp"

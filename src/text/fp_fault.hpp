@@ -1,5 +1,7 @@
 #pragma once
 
+// Floating-point failures, and the stop that ends the program on one.
+
 #include <string_view>
 
 namespace motor460 {

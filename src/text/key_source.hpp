@@ -1,11 +1,12 @@
 #pragma once
 
+// The number conversions' character source: keystrokes from the console with
+// one pending character, which lives as long as the program.
+
 #include "console/console.hpp"
 
 namespace motor460 {
 
-// The number conversions' character source: keystrokes from the console with
-// one pending character, which lives as long as the program.
 class key_source {
 public:
     static constexpr int none = -2;

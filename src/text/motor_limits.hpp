@@ -1,12 +1,12 @@
 #pragma once
 
+// What a motor's data may be, wherever it comes from: the prompts and the
+// schedule refuse the same values in the same order.
+
 #include <cstdint>
 #include <string_view>
 
 namespace motor460 {
-
-// What a motor's data may be, wherever it comes from: the prompts and the
-// schedule refuse the same values in the same order.
 
 enum class hp_verdict { ok, over, negative };
 

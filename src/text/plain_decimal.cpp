@@ -1,3 +1,5 @@
+// A plain decimal's text checked, then read as the nearest double.
+
 #include "text/plain_decimal.hpp"
 
 #include "text/exact_numbers.hpp"

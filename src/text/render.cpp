@@ -1,3 +1,6 @@
+// The "%g" and "%u" renderings: a value's digits found exactly and rounded
+// once, ties to even, as the C library rounds them.
+
 #include "text/render.hpp"
 
 #include "text/exact_numbers.hpp"

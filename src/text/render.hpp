@@ -1,5 +1,7 @@
 #pragma once
 
+// Numbers rendered as C's "%g" and "%u" write them, in room of a fixed size.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,14 @@
 #pragma once
 
+// Items' words as a sentence lists them ("rmc, emt or pvc"), or with other
+// separators ("60|75").
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace motor460 {
 
-// Items' words as a sentence lists them ("rmc, emt or pvc"), or with other
-// separators ("60|75").
 template <typename Items, typename Word>
 std::string word_list(const Items& items, Word word, std::string_view last = " or ",
                       std::string_view between = ", ") {

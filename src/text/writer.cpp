@@ -1,3 +1,5 @@
+// Formatted writes: conversions rendered, each call's text written at once.
+
 #include "text/writer.hpp"
 
 #include "text/render.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Formatted writes whose formats are checked against their arguments when the
+// program is built: to a console, to a sink, or as lines.
+
 #include "console/console.hpp"
 
 #include <array>

@@ -1,3 +1,6 @@
+// The built program on a pipe, as a script runs it: wrong keys, the end of
+// input, a long script, and refused output.
+
 #include "run_binary.hpp"
 
 #include "common/dialogue_texts.hpp"

@@ -1,3 +1,6 @@
+// The built program's reports through a pipe, end to end: each option and the
+// menu line's keys, every figure worked by hand from the tables.
+
 #include "run_binary.hpp"
 
 #include "common/dialogue_texts.hpp"

@@ -1,3 +1,7 @@
+// The runner of the pipe transcripts on POSIX: the built program started with
+// pipes as its standard streams, its input written and its outputs and status
+// collected.
+
 #include "run_binary.hpp"
 
 #include <array>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The built program run as a child process, for the tests that need a real
+// one: its status and both outputs.
+
 #include <string>
 #include <string_view>
 #include <vector>

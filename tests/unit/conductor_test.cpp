@@ -1,3 +1,6 @@
+// The built-in chain's conductor steps: the ampacity bounds, the voltage drop
+// row by row and the designation, against the catalogue restated here.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/circuit.hpp"
 #include "stop_capture.hpp"

@@ -1,3 +1,6 @@
+// The prompts' "%f" and "%u" conversions, keystroke by keystroke: what each
+// input stores and what it leaves pending.
+
 #include "console/memory_console.hpp"
 #include "text/convert.hpp"
 

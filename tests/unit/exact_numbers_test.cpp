@@ -1,3 +1,6 @@
+// The conversions between decimal text and floating point: the C++ library's
+// and the C library's roads agree, and the edges are worked by hand.
+
 #include "text/exact_numbers.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// The built-in full-load current: the tabulated ratings, the bands' factors,
+// the ratings between 9 and 10 hp, and the key's 16 bits.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/circuit.hpp"
 #include "stop_capture.hpp"

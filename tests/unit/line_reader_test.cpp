@@ -1,3 +1,6 @@
+// The menu's line reader: carriage returns dropped, the end-of-file mark,
+// long lines in chunks, and every byte value passed through.
+
 #include "console/memory_console.hpp"
 #include "dialogue/line_reader.hpp"
 

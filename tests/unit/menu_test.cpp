@@ -1,3 +1,6 @@
+// The menu's keys: bells and hints, the exit keys, the options' routing, and
+// how an error stop or refused output ends the program.
+
 #include "basis/builtin/builtin_basis.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"

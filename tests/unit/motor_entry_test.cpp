@@ -1,3 +1,6 @@
+// The prompts for the rating and the run length: transcripts worked by hand,
+// each text one write, and how the end of input and refused output stop them.
+
 #include "basis/builtin/builtin_basis.hpp"
 #include "console/memory_console.hpp"
 #include "dialogue/menu.hpp"

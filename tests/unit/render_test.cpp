@@ -1,3 +1,6 @@
+// The "%g" renderings against the rule worked by hand and against the C
+// library's own, for floats and doubles of every magnitude.
+
 #include "text/render.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// The built-in sizing of a motor: the future's raised record, the step up,
+// the carried drop, and a minimum too large to have a future.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/sizing.hpp"
 

@@ -1,3 +1,6 @@
+// The built-in starter and conduit steps: each band closed at its upper
+// bound, the texts filling their buffers, and indexes past the tables.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/circuit.hpp"
 #include "stop_capture.hpp"

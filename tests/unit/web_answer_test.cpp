@@ -1,3 +1,6 @@
+// The page's answers in-process: a motor's report, figures and refusals, the
+// conditions read as the command line reads them, a schedule and a feeder.
+
 #include "basis/builtin/results.hpp"
 #include "basis/list/program_bases.hpp"
 #include "basis/nec2023/nec_feeder.hpp"

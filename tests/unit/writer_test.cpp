@@ -1,3 +1,6 @@
+// The formatted writes: conversions in order, percent signs, the g
+// conversion's digits, and a long text leaving whole.
+
 #include "console/memory_console.hpp"
 #include "text/writer.hpp"
 

@@ -1,3 +1,6 @@
+// The built-in basis: a motor sized by the program's own tables, and its
+// reports, cells, working and figure names.
+
 #include "basis/builtin/builtin_basis.hpp"
 
 #include "basis/builtin/print.hpp"

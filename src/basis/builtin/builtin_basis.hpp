@@ -1,11 +1,13 @@
 #pragma once
 
+// The built-in basis, which sizes by the program's own tables and factors,
+// and the motor it sized.
+
 #include "basis/basis.hpp"
 #include "basis/builtin/sizing.hpp"
 
 namespace motor460 {
 
-// The program's own tables and factors.
 class builtin_sized final : public sized_motor {
 public:
     expected<void> report(line_writer& out, report_form form, bool future) const override;

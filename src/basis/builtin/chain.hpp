@@ -1,5 +1,10 @@
 #pragma once
 
+// The sizing chain, run in this order on a circuit record that holds the
+// motor. Each step reads what the earlier ones left in the record and writes
+// its own fields; a range error comes back as the step's end. A
+// floating-point failure throws fp_fault.
+
 #include "basis/builtin/circuit.hpp"
 #include "text/refusal.hpp"
 
@@ -8,11 +13,6 @@
 #include <cstdint>
 
 namespace motor460 {
-
-// The sizing chain, run in this order on a circuit record that holds the
-// motor. Each step reads what the earlier ones left in the record and writes
-// its own fields; a range error comes back as the step's end. A
-// floating-point failure throws fp_fault.
 
 enum class chain_end : std::uint8_t {
     ok,

@@ -1,12 +1,13 @@
 #pragma once
 
+// The one calculation record. Data entry fills the inputs, the sizing chain
+// the rest, the reports print it. It is never cleared between calculations.
+
 #include <array>
 #include <cstdint>
 
 namespace motor460 {
 
-// The one calculation record. Data entry fills the inputs, the sizing chain
-// the rest, the reports print it. It is never cleared between calculations.
 struct circuit {
     float motor_hp = 0.0F;
     float run_feet = 0.0F;

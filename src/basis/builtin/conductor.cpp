@@ -1,3 +1,7 @@
+// The chain's conductor steps: the smallest conductor whose ampacity bound
+// covers the current, larger ones until the drop is under the limit, and the
+// designation.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/drop.hpp"
 #include "basis/builtin/tables.hpp"

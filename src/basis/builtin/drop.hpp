@@ -1,14 +1,14 @@
 #pragma once
 
+// The drop's parts, shared by the sizing and by anything that shows its
+// working, so that both round the same values at the same points. Inline: the
+// sizing forms a drop for every conductor it tries.
+
 #include "basis/builtin/circuit.hpp"
 #include "basis/builtin/tables.hpp"
 #include "text/checked.hpp"
 
 namespace motor460 {
-
-// The drop's parts, shared by the sizing and by anything that shows its
-// working, so that both round the same values at the same points. Inline:
-// the sizing forms a drop for every conductor it tries.
 
 // The run in thousands of feet, rounded to 32 bits as the record stores it.
 inline float run_kft(const circuit& c) {

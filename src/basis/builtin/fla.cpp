@@ -1,3 +1,6 @@
+// The chain's full-load current: the tabulated current of the rating's whole
+// horsepower, else the rating times the factor of its band.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/tables.hpp"
 #include "text/checked.hpp"

@@ -1,3 +1,6 @@
+// The built-in basis' working: the row, band or bound each step of the chain
+// took, then option 2's report.
+
 #include "basis/builtin/print.hpp"
 
 #include "basis/builtin/reports.hpp"

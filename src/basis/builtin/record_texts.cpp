@@ -1,3 +1,6 @@
+// A sized record's figures rendered as its reports write them, into an
+// object's own room or a schedule's row.
+
 #include "basis/builtin/record_texts.hpp"
 
 #include "text/writer.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A sized record's figures as text, for its reports and for a schedule's row.
+
 #include "basis/builtin/circuit.hpp"
 #include "basis/circuit_texts.hpp"
 #include "basis/row_cells.hpp"

@@ -1,3 +1,5 @@
+// The built-in basis' long and short reports of one sized circuit.
+
 #include "basis/builtin/reports.hpp"
 
 #include "basis/builtin/record_texts.hpp"

@@ -1,3 +1,5 @@
+// A motor sized on the built-in basis, written into a schedule's row.
+
 #include "basis/builtin/results.hpp"
 
 #include "basis/builtin/record_texts.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The built-in basis' schedule columns, and a sized motor's cells in them.
+
 #include "basis/builtin/sizing.hpp"
 #include "basis/row_cells.hpp"
 #include "basis/shared_columns.hpp"

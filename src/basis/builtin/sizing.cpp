@@ -1,3 +1,6 @@
+// One motor sized on the built-in basis: the chain run on the minimum
+// circuit, then on the future upgrade from the minimum's record.
+
 #include "basis/builtin/sizing.hpp"
 
 #include "basis/builtin/tables.hpp"

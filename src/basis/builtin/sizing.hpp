@@ -1,5 +1,8 @@
 #pragma once
 
+// A motor as the built-in basis sizes it: both circuits, with the figures of
+// every step.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/circuit.hpp"
 

@@ -1,3 +1,6 @@
+// The chain's starter and conduit steps, and the future's step up to the next
+// NEMA step rating.
+
 #include "basis/builtin/chain.hpp"
 #include "basis/builtin/tables.hpp"
 #include "basis/builtin/text_copy.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Every table and factor of the built-in chain, each number in one place.
+
 #include "basis/builtin/circuit.hpp"
 
 #include <array>
@@ -10,8 +12,6 @@
 #include <string_view>
 
 namespace motor460 {
-
-// Every table and factor of the sizing chain, each number in one place.
 
 inline constexpr double ampacity_factor = 1.25; // conductors carry 125 % of the full-load current
 inline constexpr double feet_per_kft = 1000.0;  // resistances are per 1000 ft

@@ -1,5 +1,8 @@
 #pragma once
 
+// Table texts copied whole, with their terminator, into the record's buffers.
+// Every table text is checked at compile time to fit the buffer it goes to.
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -7,8 +10,6 @@
 
 namespace motor460 {
 
-// Copies a table text, whole, with its terminator. Every table text is checked
-// at compile time to fit the buffer it goes to.
 template <std::size_t N> void copy_text(std::array<char, N>& buffer, std::string_view text) {
     const auto end = std::copy(text.begin(), text.end(), buffer.begin());
     *end = '\0';

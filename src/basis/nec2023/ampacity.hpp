@@ -1,5 +1,9 @@
 #pragma once
 
+// Table 310.16, amperes: not more than three current-carrying conductors in
+// raceway, 30 °C ambient. The 90 °C column is the one the ambient factor
+// corrects (both insulations offered are rated 90 °C).
+
 #include "basis/nec2023/wire_sizes.hpp"
 
 #include <array>
@@ -7,9 +11,6 @@
 
 namespace motor460::nec2023 {
 
-// Table 310.16, amperes: not more than three current-carrying conductors in
-// raceway, 30 °C ambient. The 90 °C column is the one the ambient factor
-// corrects (both insulations offered are rated 90 °C).
 struct ampacity_row {
     std::uint16_t c60;
     std::uint16_t c75;

@@ -1,5 +1,8 @@
 #pragma once
 
+// The NEC basis' circuit plans, one for each row of Table 430.250, and a
+// motor sized from them.
+
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/motor_current.hpp"
 #include "basis/nec2023/nec.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Chapter 9 Table 8, area in circular mils; a kcmil size is its own number
+// times 1000.
+
 #include "basis/nec2023/wire_sizes.hpp"
 
 #include <array>
@@ -7,8 +10,6 @@
 
 namespace motor460::nec2023 {
 
-// Chapter 9 Table 8, area in circular mils; a kcmil size is its own number
-// times 1000.
 inline constexpr std::array<std::uint32_t, wire_size_count> circular_mils_table{{
     4110,   // 14
     6530,   // 12

@@ -1,5 +1,8 @@
 #pragma once
 
+// The NEC basis' conditions in words, held by value, and the most room they
+// can take.
+
 #include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/devices.hpp"

@@ -1,3 +1,7 @@
+// The NEC conductor search: each candidate's ampacities by 310.15(B) and
+// 110.14(C) and its drop, and the quick searches by Ze and by the stairs
+// where no working is written.
+
 #include "basis/nec2023/conductor_search.hpp"
 
 #include "basis/nec2023/ambient.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The NEC basis' conductor search: the candidates in the order tried, what
+// one is sought for, and where a search of many lengths begins.
+
 #include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/nec.hpp"

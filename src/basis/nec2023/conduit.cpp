@@ -1,3 +1,6 @@
+// The smallest trade size of the options' raceway whose 40 % fill holds a
+// set's conductors.
+
 #include "basis/nec2023/conduit.hpp"
 
 #include "basis/nec2023/conduit_kinds.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The one lookup of every rising table: how many of its values are below a
+// key, without a branch on the values; and the check that a table rises.
+
 #include <cstddef>
 
 namespace motor460::nec2023 {

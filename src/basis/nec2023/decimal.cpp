@@ -1,3 +1,5 @@
+// Decimals read from text and written back as text, exact.
+
 #include "basis/nec2023/decimal.hpp"
 
 #include <charconv>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Exact decimal arithmetic for the ratings: integers scaled by powers of ten.
+
 #include "basis/nec2023/nec.hpp"
 
 #include <array>
@@ -7,8 +9,6 @@
 #include <string_view>
 
 namespace motor460::nec2023 {
-
-// Exact decimal arithmetic for the ratings: integers scaled by powers of ten.
 
 inline constexpr std::uint8_t most_decimals = 19; // 10^19 still fits 64 bits
 

@@ -1,3 +1,6 @@
+// The feeder of a motor list: the conductor by 430.24, the breaker and fuses
+// by 430.62(A), rounded down, and the total drop to each motor.
+
 #include "basis/nec2023/feeder.hpp"
 
 #include "basis/nec2023/conductor_search.hpp"

@@ -1,3 +1,5 @@
+// The NEC feeder's working, its result in sentences, and its card's figures.
+
 #include "basis/nec2023/feeder_print.hpp"
 
 #include "basis/figure_names.hpp"

@@ -1,5 +1,11 @@
 #pragma once
 
+// Table 250.122: the rating of the overcurrent device ahead "not exceeding"
+// the first column, copper and aluminum (or copper-clad aluminum). Rows above
+// 4000 A need sizes over 500 kcmil, as the aluminum ones from 2500 A (600 and
+// 750 kcmil, not offered: none); no motor of Table 430.250 comes near them
+// (500 hp: 1600 A).
+
 #include "basis/nec2023/wire_sizes.hpp"
 
 #include <array>
@@ -8,11 +14,6 @@
 
 namespace motor460::nec2023 {
 
-// Table 250.122: the rating of the overcurrent device ahead "not exceeding"
-// the first column, copper and aluminum (or copper-clad aluminum). Rows
-// above 4000 A need sizes over 500 kcmil, as the aluminum ones from 2500 A
-// (600 and 750 kcmil, not offered: none); no motor of Table 430.250 comes
-// near them (500 hp: 1600 A).
 struct grounding_row {
     std::uint16_t not_exceeding_a = 0;
     wire_size copper = wire_size::awg14;

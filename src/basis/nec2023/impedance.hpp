@@ -1,5 +1,10 @@
 #pragma once
 
+// Chapter 9 Table 9, ohms to neutral per 1000 ft, 75 °C, three single
+// conductors in conduit: reactance, and AC resistance of uncoated copper and
+// of aluminum, in PVC and in steel conduit. The table has no 14 AWG aluminum:
+// those cells are never read (aluminum starts at 12 AWG).
+
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
 
@@ -9,10 +14,6 @@
 
 namespace motor460::nec2023 {
 
-// Chapter 9 Table 9, ohms to neutral per 1000 ft, 75 °C, three single
-// conductors in conduit: reactance, and AC resistance of uncoated copper
-// and of aluminum, in PVC and in steel conduit. The table has no 14 AWG
-// aluminum: those cells are never read (aluminum starts at 12 AWG).
 struct impedance_row {
     double x_pvc;
     double x_steel;

@@ -1,12 +1,13 @@
 #pragma once
 
+// Table 430.250, induction-type squirrel cage and wound rotor, 460 V column.
+
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace motor460::nec2023 {
 
-// Table 430.250, induction-type squirrel cage and wound rotor, 460 V column.
 struct motor_current_row {
     double hp;
     std::string_view hp_text;

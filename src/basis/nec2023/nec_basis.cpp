@@ -1,3 +1,6 @@
+// The NEC basis as the front ends call it: its menu line, a motor sized on
+// its record's conditions, and that motor's reports, cells and working.
+
 #include "basis/nec2023/nec_basis.hpp"
 
 #include "basis/nec2023/devices.hpp"

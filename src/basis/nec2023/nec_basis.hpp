@@ -1,5 +1,7 @@
 #pragma once
 
+// The NEC basis, its menu line, and the motor it sized on one set of options.
+
 #include "basis/basis.hpp"
 #include "basis/nec2023/conditions_text.hpp"
 #include "basis/nec2023/nec.hpp"

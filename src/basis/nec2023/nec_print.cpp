@@ -1,3 +1,6 @@
+// The NEC basis' working: every step of the engine's result as a line naming
+// its table or section, then option 2's report.
+
 #include "basis/nec2023/nec_print.hpp"
 
 #include "basis/nec2023/ambient.hpp"

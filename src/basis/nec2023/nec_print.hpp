@@ -1,5 +1,8 @@
 #pragma once
 
+// The NEC basis' working for --explain, and the pieces of it that a feeder's
+// working shares.
+
 #include "basis/nec2023/conductor_search.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 #include "basis/working_lines.hpp"

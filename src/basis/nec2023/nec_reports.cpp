@@ -1,3 +1,6 @@
+// The NEC basis' reports: the built-in sentences with the NEC figures, and
+// the protection and grounding beside them.
+
 #include "basis/nec2023/nec_reports.hpp"
 
 #include "basis/nec2023/devices.hpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The NEC basis' option reports, and a sized circuit's figures as text.
+
 #include "basis/circuit_texts.hpp"
 #include "basis/nec2023/nec_basis.hpp"
 

@@ -1,3 +1,6 @@
+// A motor sized on the NEC basis written into a schedule's row, and the
+// basis' columns and figure names.
+
 #include "basis/nec2023/nec_results.hpp"
 
 #include "basis/figure_names.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The NEC basis in a schedule: its input and result columns, a sized motor's
+// cells, and the names of its figures.
+
 #include "basis/basis.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/nec_basis.hpp"

@@ -1,3 +1,6 @@
+// A circuit's breaker, fuses and disconnect, and its grounding conductor by
+// Table 250.122.
+
 #include "basis/nec2023/protection.hpp"
 
 #include "basis/nec2023/circular_mils.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// Protection and grounding by the NEC tables: the ratings a value rounds to,
+// a circuit's devices and its grounding conductor.
+
 #include "basis/nec2023/nec.hpp"
 
 #include <cstdint>

@@ -1,5 +1,9 @@
 #pragma once
 
+// Chapter 9 Tables 4 and 5: the conductors' areas and the raceways' 40 %
+// fills, in ten-thousandths of a square inch so that sums and comparisons are
+// exact.
+
 #include "basis/nec2023/wire_sizes.hpp"
 
 #include <array>
@@ -8,9 +12,6 @@
 #include <string_view>
 
 namespace motor460::nec2023 {
-
-// Areas in ten-thousandths of a square inch, so that sums and comparisons
-// are exact.
 
 // Chapter 9 Table 5, THHN/THWN/THWN-2 approximate area.
 inline constexpr std::array<std::uint32_t, wire_size_count> thhn_area_table{{

@@ -1,3 +1,6 @@
+// A record's conditions read through the settings' rows, the last few sets of
+// cells kept under a key made of them.
+
 #include "basis/nec2023/record_conditions.hpp"
 
 #include "basis/nec2023/conditions_text.hpp"

@@ -1,5 +1,10 @@
 #pragma once
 
+// A schedule record's conditions: the basis' options with the record's
+// condition cells applied by the settings' own rows, and the words of its
+// basis column. The last few distinct sets of cells are kept, so that a long
+// schedule reads each set once and its memory stays bound.
+
 #include "basis/nec2023/circuit_plans.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/settings.hpp"
@@ -14,10 +19,6 @@
 
 namespace motor460::nec2023 {
 
-// A schedule record's conditions: the basis' options with the record's
-// condition cells applied by the settings' own rows, and the words of its
-// basis column. The last few distinct sets of cells are kept, so that a long
-// schedule reads each set once and its memory stays bound.
 class record_conditions {
 public:
     explicit record_conditions(const options& base);

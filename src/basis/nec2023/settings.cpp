@@ -1,3 +1,6 @@
+// The NEC basis' settings: each option's values, its words for --help, and
+// how a value sets the options.
+
 #include "basis/nec2023/settings.hpp"
 
 #include "basis/nec2023/ambient.hpp"

@@ -1,3 +1,6 @@
+// One motor sized by the NEC tables: the rating's row of Table 430.250, then
+// the minimum and future circuits from their rows' plans.
+
 #include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/circuit_plans.hpp"
 #include "basis/nec2023/conductor_search.hpp"

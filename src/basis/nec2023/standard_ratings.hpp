@@ -1,13 +1,15 @@
 #pragma once
 
+// Table 240.6(A), 2023: standard ampere ratings of fuses and inverse time
+// circuit breakers.
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace motor460::nec2023 {
 
-// Table 240.6(A), 2023: standard ampere ratings of fuses and inverse time
-// circuit breakers.
+// The ratings of breakers and fuses alike.
 inline constexpr std::array<std::uint16_t, 38> breaker_ratings{{
     10,  15,  20,  25,   30,   35,   40,   45,   50,   60,   70,   80,   90,
     100, 110, 125, 150,  175,  200,  225,  250,  300,  350,  400,  450,  500,

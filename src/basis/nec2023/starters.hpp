@@ -1,12 +1,13 @@
 #pragma once
 
+// NEMA starter sizes at 460 V: the largest horsepower of each. The future
+// upgrade steps through the same bounds.
+
 #include <array>
 #include <string_view>
 
 namespace motor460::nec2023 {
 
-// NEMA starter sizes at 460 V: the largest horsepower of each. The future
-// upgrade steps through the same bounds.
 struct starter_row {
     double upto_hp;
     std::string_view text;

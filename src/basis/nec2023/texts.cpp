@@ -1,3 +1,6 @@
+// The NEC figures as text: every conductor and conduit cell made once, and
+// the ratings, drops and names.
+
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The conductor sizes of the NEC tables, 14 AWG to 500 kcmil, by index: their
+// texts and the sizes allowed in parallel.
+
 #include "basis/nec2023/nec.hpp"
 
 #include <array>
