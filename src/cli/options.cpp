@@ -26,6 +26,7 @@ constexpr std::array<std::string_view, 1> feeder_drop_option{"--feeder-max-drop"
 // have one, each once, in the bases' order (command::named_columns).
 std::vector<std::string_view> column_options_of(std::span<const basis_entry> bases) {
     std::vector<std::string_view> options;
+    options.reserve(motor_columns.size());
     for (const input_column& column : motor_columns) {
         options.push_back(column.option);
     }
@@ -136,6 +137,7 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
     const std::vector<explain_option_row> input_options = explain_options_of(bases);
     const auto explain_names = [&] {
         std::vector<std::string_view> names;
+        names.reserve(input_options.size());
         for (const explain_option_row& row : input_options) {
             names.push_back(row.option);
         }

@@ -75,7 +75,7 @@ expected<void> run_option(session& s, std::size_t option) {
     }
     const sized_motor& sized = s.basis.size(*m, s.carry);
     line_writer out(s.con.sink(channel::out), "\r\n");
-    const expected<void> reported = write_option(out, sized, o.form, o.with_future);
+    expected<void> reported = write_option(out, sized, o.form, o.with_future);
     if (out.failed()) {
         return refusal{refusal_kind::output_refused, out.reason()};
     }

@@ -120,7 +120,7 @@ expected<float> read_horsepower(std::string_view text, bool decimal_comma) {
             negative = text.front() == '-';
             text.remove_prefix(1);
         }
-        const expected<float> fraction = read_fraction(text, negative);
+        expected<float> fraction = read_fraction(text, negative);
         if (!fraction) {
             return fraction;
         }
