@@ -1,4 +1,5 @@
-// The room of a record's cells: texts held in chunks, numbers in buffers.
+// The room of a record's cells beyond its first chunk and numbers, and a
+// refused record's one cell.
 
 #include "basis/row_cells.hpp"
 
@@ -7,48 +8,28 @@
 
 namespace motor460 {
 
-void row_cells::reset(std::size_t count) {
-    if (cells_.size() < count) {
-        cells_.resize(count);
-    }
-    count_ = count;
-    std::fill_n(cells_.begin(), count_, std::string_view{});
-    outcome_ = outcome::partly;
-    reason_ = {};
-    chunk_at_ = 0;
-    used_ = 0;
-    numbers_used_ = 0;
-}
-
-char* row_cells::room(std::size_t n) {
-    if (chunk_at_ < chars_.size() && used_ + n > chars_[chunk_at_].size()) {
-        ++chunk_at_;
-        used_ = 0;
-    }
+void row_cells::next_chunk(std::size_t n) {
     // A chunk this record has not used yet holds no view: one too small for
     // the text is made anew.
     const std::size_t size = std::max(chunk_size, n);
-    if (chunk_at_ == chars_.size()) {
-        chars_.emplace_back(size);
-    } else if (chars_[chunk_at_].size() < n) {
-        chars_[chunk_at_] = std::vector<char>(size);
+    if (chunk_at_ == more_chunks_.size()) {
+        more_chunks_.emplace_back(size);
+    } else if (more_chunks_[chunk_at_].size() < n) {
+        more_chunks_[chunk_at_] = std::vector<char>(size);
     }
-    char* const at = chars_[chunk_at_].data() + used_;
-    used_ += n;
-    return at;
+    std::vector<char>& chunk = more_chunks_[chunk_at_];
+    ++chunk_at_;
+    chunk_ = chunk.data();
+    chunk_room_ = chunk.size();
+    used_ = 0;
 }
 
-std::string_view row_cells::hold(std::string_view text) {
-    char* const at = room(text.size());
-    std::copy_n(text.begin(), text.size(), at);
-    return {at, text.size()};
-}
-
-render_buffer& row_cells::number_room() {
-    if (numbers_used_ == numbers_.size()) {
-        numbers_.push_back(std::make_unique<render_buffer>());
+render_buffer& row_cells::more_number_room() {
+    const std::size_t more = numbers_used_++ - first_numbers_.size();
+    if (more == more_numbers_.size()) {
+        more_numbers_.emplace_back();
     }
-    return *numbers_[numbers_used_++];
+    return more_numbers_[more];
 }
 
 void row_cells::refuse(const refusal& why) {

@@ -6,10 +6,11 @@
 #include "text/refusal.hpp"
 #include "text/render.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,29 @@ public:
 
     enum class outcome : std::uint8_t { whole, partly, refused };
 
+    row_cells() = default;
+    // Its cells are views into its own room.
+    row_cells(const row_cells&) = delete;
+    row_cells& operator=(const row_cells&) = delete;
+    row_cells(row_cells&&) = delete;
+    row_cells& operator=(row_cells&&) = delete;
+    ~row_cells() = default;
+
     // `count` empty cells.
-    void reset(std::size_t count);
+    void reset(std::size_t count) {
+        if (cells_.size() < count) {
+            cells_.resize(count);
+        }
+        count_ = count;
+        std::fill_n(cells_.begin(), count_, std::string_view{});
+        outcome_ = outcome::partly;
+        reason_ = {};
+        chunk_at_ = 0;
+        chunk_ = first_chunk_.data();
+        chunk_room_ = first_chunk_.size();
+        used_ = 0;
+        numbers_used_ = 0;
+    }
     // A text that lives as long as the row is read: a table's, one the
     // row holds, or one of the sized value the row was filled from.
     void set(std::size_t column, std::string_view text) {
@@ -40,9 +62,18 @@ public:
     // A text copied into the row.
     void keep(std::size_t column, std::string_view text) { set(column, hold(text)); }
     // The row's own copy of a text, for a cell to be set to.
-    std::string_view hold(std::string_view text);
+    std::string_view hold(std::string_view text) {
+        char* const at = room(text.size());
+        std::copy_n(text.begin(), text.size(), at);
+        return {at, text.size()};
+    }
     // Room in the row for a number to be rendered into.
-    render_buffer& number_room();
+    render_buffer& number_room() {
+        if (numbers_used_ < first_numbers_.size()) {
+            return first_numbers_[numbers_used_++];
+        }
+        return more_number_room();
+    }
     // Both circuits sized: the result cell says so.
     void done() { result(sized_whole, outcome::whole); }
     // Sized in part: the result cell says what is missing.
@@ -73,9 +104,17 @@ private:
         }
         outcome_ = how;
     }
-
-    // `n` bytes side by side in the room.
-    char* room(std::size_t n);
+    // `n` bytes side by side in the room: in the chunk in use, or the next.
+    char* room(std::size_t n) {
+        if (used_ + n > chunk_room_) {
+            next_chunk(n);
+        }
+        char* const at = chunk_ + used_;
+        used_ += n;
+        return at;
+    }
+    void next_chunk(std::size_t n);
+    render_buffer& more_number_room();
 
     static constexpr std::size_t chunk_size = 1024;
 
@@ -83,12 +122,17 @@ private:
     std::size_t count_ = 0;
     outcome outcome_ = outcome::partly;
     std::string_view reason_;
-    // A chunk is never resized once made, so the views into it stay good as
-    // the room grows.
-    std::vector<std::vector<char>> chars_;
-    std::size_t chunk_at_ = 0;
+    // The first chunk and numbers serve every record the program writes; a
+    // record that needs more gets chunks and numbers that are then kept, and
+    // never moved, so the views into them stay good.
+    std::array<char, chunk_size> first_chunk_{};
+    std::vector<std::vector<char>> more_chunks_;
+    std::size_t chunk_at_ = 0; // 0 the first, then more_chunks_[chunk_at_ - 1]
+    char* chunk_ = first_chunk_.data();
+    std::size_t chunk_room_ = chunk_size;
     std::size_t used_ = 0;
-    std::vector<std::unique_ptr<render_buffer>> numbers_;
+    std::array<render_buffer, 16> first_numbers_{};
+    std::deque<render_buffer> more_numbers_;
     std::size_t numbers_used_ = 0;
 };
 
