@@ -19,7 +19,7 @@ if(WIN32)
         OUTPUT ${windows_texts}
         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -DOUTPUT_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/windows_texts.cmake
-        DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+        DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.md ${PROJECT_SOURCE_DIR}/LICENSE
                 ${PROJECT_SOURCE_DIR}/cmake/windows_texts.cmake
         VERBATIM)
     add_custom_target(motor460_texts ALL DEPENDS ${windows_texts})
