@@ -9,8 +9,8 @@
 #   bench/performance.sh [OUTPUT]      (OUTPUT defaults to docs/performance.md)
 #
 # Run by hand, on a machine with little else running: the tests and CI never
-# start it, as speed is a benchmark's, never a timed test's. It takes about
-# ten minutes, half of them the fresh clone's ./test.
+# start it, as speed is a benchmark's, never a timed test's. The file says how
+# long the run took; about half of it is the fresh clone's ./test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
