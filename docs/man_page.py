@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Makes the manual page motor460.1 from docs/manual.md, so that the two never
-say different things: the manual's title is the NAME, the text before its
-first section the DESCRIPTION, each section and subsection one of the page's,
-without the parts for those who build the program (headed Building... or
-Testing), which the Windows zip's README.txt leaves out too.
+say different things: the manual's title is the page's NAME, the text before
+its first section opens the page, and each section and subsection is one of
+the page's, but for the parts for those who build the program (headed
+Building... or Testing), which the Windows zip's README.txt leaves out too.
 
     python3 docs/man_page.py          writes motor460.1
     python3 docs/man_page.py --check  exits 1, showing the difference, when
