@@ -10,7 +10,8 @@
 #   bench/batch.sh N [BUILD_DIR]      (BUILD_DIR defaults to build/bench)
 #
 # RUNS (default 5) batch runs and STARTS (default 1000) start-ups per round
-# are timed; the best round counts.
+# are timed; the best round counts. With FIGURES=FILE the figures are also
+# written to FILE as NAME=VALUE lines, for bench/performance.sh.
 set -euo pipefail
 
 # shellcheck source=bench/setup.sh
@@ -113,7 +114,7 @@ fi
 
 awk -v n="$n" -v bw="$batch_writes" -v sw="$start_writes" -v starts="$starts" \
     -v tb="$t_batch" -v tbf="$t_batch_floor" -v ts="$t_start" -v tsf="$t_start_floor" \
-    -v rp="$rss_program" -v rm="$rss_minimal" 'BEGIN {
+    -v rp="$rss_program" -v rm="$rss_minimal" -v figures="${FIGURES:-}" 'BEGIN {
     printf "batch of %d option-3 calculations, %d writes\n", n, bw
     printf "  motor460      %12.0f calculations/s  (%.3f s)\n", n / (tb / 1e9), tb / 1e9
     printf "  write floor   %12.0f calculations/s  (%.3f s)\n", n / (tbf / 1e9), tbf / 1e9
@@ -130,4 +131,9 @@ awk -v n="$n" -v bw="$batch_writes" -v sw="$start_writes" -v starts="$starts" \
     printf "  motor460 </dev/null         %.0f us\n", ts / starts / 1e3
     printf "  minimal C++ program         %.0f us\n", tsf / starts / 1e3
     printf "  ratio                       %.2f  (target <= 1.2)\n", ts / tsf
+    if (figures != "") {
+        printf "batch_n=%d\nbatch_writes=%d\nbatch_s=%.6f\nbatch_floor_s=%.6f\n", n, bw, tb / 1e9, tbf / 1e9 > figures
+        printf "batch_rss_kb=%s\nminimal_rss_kb=%s\n", rp, rm > figures
+        printf "starts=%d\nstart_writes=%d\nstart_us=%.1f\nstart_floor_us=%.1f\n", starts, sw, ts / starts / 1e3, tsf / starts / 1e3 > figures
+    }
 }'

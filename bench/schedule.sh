@@ -16,7 +16,8 @@
 # rates. The NEC basis' speed over the built-in is the median over the turns
 # of the two runs' ratio within a turn: on a shared machine a slow spell
 # falls on both runs of a turn, while the best runs of each may come from
-# different spells.
+# different spells. With FIGURES=FILE the figures are also written to FILE as
+# NAME=VALUE lines, for bench/performance.sh.
 set -euo pipefail
 
 # shellcheck source=bench/setup.sh
@@ -93,7 +94,8 @@ awk -v n="$n" -v bytes_in="$(wc -c <"$work/schedule.csv")" \
     -v bytes_out="$(wc -c <"$work/builtin.out")" -v nec_out="$(wc -c <"$work/nec2023.out")" \
     -v tp="${best[builtin]}" -v tn="${best[nec2023]}" -v tf="${best[floor]}" -v ratio="$ratio" \
     -v rss="${rss[builtin]}" -v rss_tenth="${rss_tenth[builtin]}" \
-    -v nec_rss="${rss[nec2023]}" -v nec_rss_tenth="${rss_tenth[nec2023]}" 'BEGIN {
+    -v nec_rss="${rss[nec2023]}" -v nec_rss_tenth="${rss_tenth[nec2023]}" \
+    -v runs="$runs" -v figures="${FIGURES:-}" 'BEGIN {
     printf "schedule of %d motors, %d bytes in, %d bytes out (%d on the NEC basis)\n", n, bytes_in, bytes_out, nec_out
     printf "  motor460 --schedule  %12.0f rows/s  (%.3f s)  (target >= 1000000)\n", n / (tp / 1e9), tp / 1e9
     printf "  floor                %12.0f rows/s  (%.3f s)\n", n / (tf / 1e9), tf / 1e9
@@ -108,5 +110,13 @@ awk -v n="$n" -v bytes_in="$(wc -c <"$work/schedule.csv")" \
         printf "  %d motors, NEC basis       %d kB\n", (n + 9) / 10, nec_rss_tenth
     } else {
         printf "peak memory: /usr/bin/time not found\n"
+    }
+    if (figures != "") {
+        printf "schedule_n=%d\nschedule_runs=%d\nschedule_bytes_in=%d\n", n, runs, bytes_in > figures
+        printf "schedule_bytes_out=%d\nnec_schedule_bytes_out=%d\n", bytes_out, nec_out > figures
+        printf "schedule_s=%.6f\nschedule_floor_s=%.6f\nnec_schedule_s=%.6f\n", tp / 1e9, tf / 1e9, tn / 1e9 > figures
+        printf "nec_over_builtin_rate=%.6f\n", ratio > figures
+        printf "schedule_rss_kb=%s\nschedule_tenth_rss_kb=%s\n", rss, rss_tenth > figures
+        printf "nec_schedule_rss_kb=%s\nnec_schedule_tenth_rss_kb=%s\n", nec_rss, nec_rss_tenth > figures
     }
 }'

@@ -19,7 +19,7 @@ if(WIN32)
         OUTPUT ${windows_texts}
         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                 -DOUTPUT_DIR=${CMAKE_CURRENT_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/windows_texts.cmake
-        DEPENDS ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+        DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.md ${PROJECT_SOURCE_DIR}/LICENSE
                 ${PROJECT_SOURCE_DIR}/cmake/windows_texts.cmake
         VERBATIM)
     add_custom_target(motor460_texts ALL DEPENDS ${windows_texts})
@@ -29,9 +29,11 @@ else()
     include(GNUInstallDirs)
     set(man_page ${CMAKE_CURRENT_BINARY_DIR}/motor460.1.gz)
     set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+    set(manual ${CMAKE_CURRENT_BINARY_DIR}/manual.md.gz)
     # -n keeps names and times out of the archives, so the same sources give
     # the same package.
-    foreach(pair "motor460.1;${man_page}" "packaging/changelog;${changelog}")
+    foreach(pair "motor460.1;${man_page}" "packaging/changelog;${changelog}"
+            "docs/manual.md;${manual}")
         list(GET pair 0 source)
         list(GET pair 1 target)
         add_custom_command(
@@ -40,7 +42,7 @@ else()
             DEPENDS ${PROJECT_SOURCE_DIR}/${source}
             VERBATIM)
     endforeach()
-    add_custom_target(motor460_docs ALL DEPENDS ${man_page} ${changelog})
+    add_custom_target(motor460_docs ALL DEPENDS ${man_page} ${changelog} ${manual})
 
     # The licence text once, in LICENSE; the copyright file indents it as
     # Debian's format asks (a blank line becomes " .").
@@ -64,7 +66,7 @@ else()
 
     install(TARGETS motor460 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${changelog}
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${changelog} ${manual}
             DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 

@@ -1,53 +1,32 @@
 # Writes README.txt and LICENSE.txt for the Windows zip, with Windows line
-# ends: the licence as it stands, and the user's part of README.md (what the
-# program computes and how it is used), without the build instructions.
+# ends: the licence as it stands, and the manual without the parts for those
+# who build the program (headed Building... or Testing, which the manual page
+# leaves out too) and without its pictures.
 # Run as: cmake -DSOURCE_DIR=... -DOUTPUT_DIR=... -P windows_texts.cmake
 
 file(READ ${SOURCE_DIR}/LICENSE license)
 
-file(STRINGS ${SOURCE_DIR}/README.md lines)
-# Sections for those who build, measure or package the program.
-set(builders_sections "Installing" "Windows" "Performance" "Testing" "Licence")
-set(builders_subsections "Building the page")
-set(section_kept TRUE)
+file(STRINGS ${SOURCE_DIR}/docs/manual.md lines ENCODING UTF-8)
 set(text "motor460 for Windows\n\n")
 string(APPEND text "Run motor460.exe in Command Prompt, PowerShell or Windows Terminal; it needs\n")
-string(APPEND text "nothing else. At the menu a line that starts with Ctrl-Z (the console's\n")
-string(APPEND text "end-of-file mark) counts as one wrong key; at a prompt Ctrl-Z is an ordinary\n")
-string(APPEND text "key. Piped or redirected input is read as a script of menu keys and numbers:\n\n")
-string(APPEND text "    type motors.txt | motor460.exe\n")
-string(APPEND text "    motor460.exe < motors.txt > report.txt\n\n")
-string(APPEND text "The licence is in LICENSE.txt.\n\n")
-set(keep TRUE)
-set(in_head TRUE) # the title, the build commands and the prerequisites
+string(APPEND text "nothing else. The licence is in LICENSE.txt. What follows is the manual.\n\n")
+set(skip_level 0) # the level of the builders' heading being left out, 0 for none
 foreach(line IN LISTS lines)
-    if(in_head)
-        if(line MATCHES "^motor460 is ")
-            set(in_head FALSE)
-        else()
+    if(line MATCHES "^(##+) (.*)$")
+        string(LENGTH "${CMAKE_MATCH_1}" level)
+        set(title "${CMAKE_MATCH_2}")
+        if(skip_level GREATER 0 AND level GREATER skip_level)
             continue()
         endif()
-    endif()
-    if(line MATCHES "^## (.*)$")
-        list(FIND builders_sections "${CMAKE_MATCH_1}" found)
-        if(found EQUAL -1)
-            set(section_kept TRUE)
-        else()
-            set(section_kept FALSE)
+        if(title MATCHES "^Building" OR title STREQUAL "Testing")
+            set(skip_level ${level})
+            continue()
         endif()
-        set(keep ${section_kept})
-    elseif(line MATCHES "^### (.*)$")
-        list(FIND builders_subsections "${CMAKE_MATCH_1}" found)
-        if(found EQUAL -1)
-            set(keep ${section_kept})
-        else()
-            set(keep FALSE)
-        endif()
+        set(skip_level 0)
+    elseif(skip_level GREATER 0 OR line MATCHES "^!\\[")
+        continue()
     endif()
-    # Pictures stay in the sources.
-    if(keep AND NOT line MATCHES "^!\\[")
-        string(APPEND text "${line}\n")
-    endif()
+    string(APPEND text "${line}\n")
 endforeach()
 string(REGEX REPLACE "\n+$" "\n" text "${text}")
 

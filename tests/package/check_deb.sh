@@ -21,6 +21,7 @@ dpkg-deb -x "$deb" "$work/root"
 expected_files='./usr/bin/motor460
 ./usr/share/doc/motor460/changelog.gz
 ./usr/share/doc/motor460/copyright
+./usr/share/doc/motor460/manual.md.gz
 ./usr/share/man/man1/motor460.1.gz
 ./usr/share/motor460/motor460.html'
 files=$(cd "$work/root" && find . -type f | sort)
@@ -48,8 +49,11 @@ zcat "$work/root/usr/share/doc/motor460/changelog.gz" | head -n1 | grep -q "^mot
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
     "$work/root/usr/share/doc/motor460/copyright" || fail "copyright is not in the machine-readable format"
 grep -q '^License: MIT$' "$work/root/usr/share/doc/motor460/copyright" || fail "copyright names no MIT licence"
-zcat "$work/root/usr/share/man/man1/motor460.1.gz" | head -n1 | grep -q '^\.TH MOTOR460 1' ||
-    fail "the man page is not motor460(1)"
+# The first line asks man for tbl; the title comes after the comments.
+zcat "$work/root/usr/share/man/man1/motor460.1.gz" >"$work/man"
+grep -m1 '^\.TH ' "$work/man" | grep -q '^\.TH MOTOR460 1 ' || fail "the man page is not motor460(1)"
+zcat "$work/root/usr/share/doc/motor460/manual.md.gz" >"$work/manual"
+head -n1 "$work/manual" | grep -q '^# motor460: ' || fail "manual.md.gz is not the manual"
 
 "$here/check_page.sh" "$work/root/usr/share/motor460/motor460.html" || fail "motor460.html is not the web page"
 

@@ -44,6 +44,8 @@ if grep -q -E 'apt-get|cmake ' "$work/$top/README.txt"; then
     fail "README.txt holds build instructions"
 fi
 grep -q 'Exit statuses' "$work/$top/README.txt" || fail "README.txt does not give the exit statuses"
+# The manual is UTF-8: its degree signs must come through whole.
+grep -q '75 °C' "$work/$top/README.txt" || fail "README.txt lost the manual's degree signs"
 
 "$here/check_page.sh" "$work/$top/motor460.html" || fail "motor460.html is not the web page"
 

@@ -2,6 +2,8 @@
 closed, checked against the native program built from the same sources.
 
 Run by CTest: page_test.py --page motor460.html --native motor460 --out DIR
+--figures docs/performance.md; bench/performance.sh runs its timed tests alone,
+with --no-screenshots.
 """
 
 import argparse
@@ -885,17 +887,22 @@ class Page(unittest.TestCase):
         finally:
             self.browser.set_window_size(390, 844)
 
-    def test_size_as_the_readme_says(self):
-        """The README's size is this page's, within 5 %; the times are printed,
-        not checked: the machine is shared, and speed is the benchmarks'."""
+    def test_size_as_the_figures_say(self):
+        """The size docs/performance.md states is this page's, within 5 %: the
+        figure is measured by bench/performance.sh, and a page grown or shrunk
+        since is measured again."""
         size = Path(ARGS.page).stat().st_size
         self.assertLessEqual(size, 300_000)
-        readme = Path(ARGS.readme).read_text()
-        found = re.search(r"the page is (\d+) kB", " ".join(readme.split()))
-        self.assertIsNotNone(found, "the README's sentence of the page's size")
+        figures = Path(ARGS.figures).read_text()
+        found = re.search(r"the page is (\d+) kB", " ".join(figures.split()))
+        self.assertIsNotNone(found, f"{ARGS.figures} states no size of the page")
         stated_kb = int(found.group(1))
         self.assertLessEqual(abs(size / 1000 - stated_kb), 0.05 * stated_kb,
-                             f"the page is {size} bytes")
+                             f"the page is {size} bytes; run bench/performance.sh again")
+
+    def test_zy_page_ready_and_one_motor(self):
+        # The times are printed, not checked: the machine is shared, and speed
+        # is the benchmarks'.
         self.open_page()
         ready = self.js("return performance.getEntriesByName('motor460-ready')[0].startTime")
         per_motor = self.js("""
@@ -903,8 +910,8 @@ class Page(unittest.TestCase):
             const t0 = performance.now();
             for (let i = 0; i < 2000; ++i) Module.sizeMotor('25', String(100 + i), basis);
             return (performance.now() - t0) / 2000 * 1000;""")
-        print(f"\npage {size} bytes, ready {ready:.0f} ms, one motor {per_motor:.1f} us",
-              file=sys.stderr)
+        print(f"\npage ready {ready:.0f} ms, one motor {per_motor:.1f} us",
+              file=sys.stderr, flush=True)
         self.open_page()
 
 def screenshots(out):
@@ -999,13 +1006,15 @@ def screenshots(out):
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
-    for name in ("--page", "--native", "--out", "--readme"):
+    for name in ("--page", "--native", "--out", "--figures"):
         parser.add_argument(name, required=True)
+    parser.add_argument("--no-screenshots", action="store_true")
     ARGS, rest = parser.parse_known_args()
     Path(ARGS.out).mkdir(parents=True, exist_ok=True)
     result = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2).result
-    screenshots(ARGS.out)
-    print(f"screenshots in {ARGS.out}")
+    if not ARGS.no_screenshots:
+        screenshots(ARGS.out)
+        print(f"screenshots in {ARGS.out}")
     sys.exit(0 if result.wasSuccessful() else 1)
 
 

@@ -1,4 +1,4 @@
-// The README's tables beside the NEC: motor460's columns must be what the
+// The manual's tables beside the NEC: motor460's columns must be what the
 // program gives, and the comparison what the NEC figures give, so the
 // document cannot drift from the code.
 #include "basis/builtin/chain.hpp"
@@ -28,21 +28,21 @@ using motor460::circuit;
 
 constexpr std::string_view section_heading = "## Checking the figures against the NEC";
 
-std::string read_readme() {
-    std::ifstream in(MOTOR460_SOURCE_DIR "/README.md", std::ios::binary);
+std::string read_manual() {
+    std::ifstream in(MOTOR460_SOURCE_DIR "/docs/manual.md", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
 // The section, up to the next heading of its level.
-std::string section_of(const std::string& readme) {
-    const std::size_t start = readme.find(std::string(section_heading) + "\n");
+std::string section_of(const std::string& manual) {
+    const std::size_t start = manual.find(std::string(section_heading) + "\n");
     if (start == std::string::npos) {
         return {};
     }
-    const std::size_t end = readme.find("\n## ", start + section_heading.size());
-    return readme.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::size_t end = manual.find("\n## ", start + section_heading.size());
+    return manual.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 std::string_view trim(std::string_view s) {
@@ -203,11 +203,11 @@ std::string unbold(std::string_view s) {
     return std::string(s);
 }
 
-class ReadmeNec : public ::testing::Test {
+class ManualNec : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string section = section_of(read_readme());
-        ASSERT_FALSE(section.empty()) << "README.md has no section \"" << section_heading
+        const std::string section = section_of(read_manual());
+        ASSERT_FALSE(section.empty()) << "docs/manual.md has no section \"" << section_heading
                                       << "\" (looked in " MOTOR460_SOURCE_DIR ")";
         tables_ = tables_of(section);
     }
@@ -215,7 +215,7 @@ protected:
     std::vector<table> tables_;
 };
 
-TEST_F(ReadmeNec, RatingTableHoldsWhatTheChainGives) {
+TEST_F(ManualNec, RatingTableHoldsWhatTheChainGives) {
     const auto t = table_with(tables_, "Rating (hp)");
     ASSERT_TRUE(t) << "no table headed \"Rating (hp)\"";
     const auto fla = t->column("FLA motor460 prints (A)");
@@ -281,7 +281,7 @@ TEST_F(ReadmeNec, RatingTableHoldsWhatTheChainGives) {
 
 // The NEC basis' column is what the engine names for the same 10 ft run with
 // the default options.
-TEST_F(ReadmeNec, RatingTableHoldsWhatTheNecBasisNames) {
+TEST_F(ManualNec, RatingTableHoldsWhatTheNecBasisNames) {
     const auto t = table_with(tables_, "Rating (hp)");
     ASSERT_TRUE(t) << "no table headed \"Rating (hp)\"";
     const auto nec_basis = t->column("NEC basis conductor, 10 ft");
@@ -300,7 +300,7 @@ TEST_F(ReadmeNec, RatingTableHoldsWhatTheNecBasisNames) {
     }
 }
 
-TEST_F(ReadmeNec, CatalogueTableHoldsTheWireTable) {
+TEST_F(ManualNec, CatalogueTableHoldsTheWireTable) {
     const auto t = table_with(tables_, "Conductor");
     ASSERT_TRUE(t) << "no table headed \"Conductor\"";
     const auto bound = t->column("motor460 ampacity bound (A)");
