@@ -296,6 +296,27 @@ TEST(WebSchedule, PreviewMarksTheRecordsInError) {
     EXPECT_EQ(answer.preview[2].fields.back(), "error: horsepower over 500");
 }
 
+// Each record's verdict is said from how it was sized, never read from its
+// result cell: nothing when whole, the reason when refused, what is missing
+// when sized in part; a line with nothing on it is one empty field.
+TEST(WebSchedule, PreviewRecordsCarryTheirVerdicts) {
+    const auto answer = answer_schedule("hp,feet\n25,300\n600,100\n450,900\n500,5000\n\n,\n",
+                                        "m.csv", 10, *motor460_test::builtin_basis());
+    ASSERT_EQ(answer.preview.size(), 7U);
+    EXPECT_EQ(answer.preview[1].verdict, "");
+    EXPECT_EQ(answer.preview[2].verdict, "Not sized: horsepower over 500");
+    EXPECT_EQ(answer.preview[3].verdict, "future conductor too large");
+    EXPECT_FALSE(answer.preview[3].error);
+    EXPECT_EQ(answer.preview[4].verdict, "conductor too large");
+    EXPECT_EQ(answer.preview[5].fields, std::vector<std::string>{""});
+    EXPECT_EQ(answer.preview[5].verdict, "");
+    EXPECT_EQ(answer.preview[6].fields.size(), 2U + motor460::builtin_columns.size());
+    EXPECT_EQ(answer.preview[6].verdict, "");
+    EXPECT_EQ(answer_motor("450", "900", *motor460_test::builtin_basis()).verdict,
+              "future conductor too large");
+    EXPECT_EQ(answer_motor("25", "300", *motor460_test::nec_basis()).verdict, "");
+}
+
 // A quoted field over two lines moves the records after it down a line.
 TEST(WebSchedule, FirstRecordInErrorByItsLine) {
     const auto later = answer_schedule("tag,desc,hp,feet\nA,\"a\nb\",25,300\nB,,25,3\n", "m.csv",
