@@ -6,6 +6,7 @@
 // front end's own.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,14 +30,30 @@ enum class refusal_kind : std::uint8_t {
 class refusal {
 public:
     // Words that outlive the refusal: a literal, or a text its source keeps.
-    refusal(refusal_kind kind, std::string_view words) : kind_(kind), lent_(words) {}
+    refusal(refusal_kind kind, std::string_view words) : kind_(kind), words_(words) {}
     refusal(refusal_kind kind, const char* words) : refusal(kind, std::string_view(words)) {}
     // Words of its own.
     refusal(refusal_kind kind, std::string words)
-        : kind_(kind), own_(std::move(words)), owned_(true) {}
+        : kind_(kind), own_(std::make_unique<std::string>(std::move(words))), words_(*own_) {}
+
+    // Held apart, so that a refusal that lends its words, the one a hot path
+    // meets, is as cheap to pass and to drop as a view.
+    refusal(const refusal& other)
+        : kind_(other.kind_),
+          own_(other.own_ ? std::make_unique<std::string>(*other.own_) : nullptr),
+          words_(own_ ? std::string_view(*own_) : other.words_) {}
+    refusal& operator=(const refusal& other) {
+        if (this != &other) {
+            *this = refusal(other);
+        }
+        return *this;
+    }
+    refusal(refusal&&) noexcept = default;
+    refusal& operator=(refusal&&) noexcept = default;
+    ~refusal() = default;
 
     [[nodiscard]] refusal_kind kind() const { return kind_; }
-    [[nodiscard]] std::string_view words() const { return owned_ ? std::string_view(own_) : lent_; }
+    [[nodiscard]] std::string_view words() const { return words_; }
     // True for a value the user gave that cannot be used, whatever the reason.
     [[nodiscard]] bool unusable() const {
         return kind_ == refusal_kind::unusable || kind_ == refusal_kind::above_range ||
@@ -45,9 +62,8 @@ public:
 
 private:
     refusal_kind kind_;
-    std::string own_;
-    std::string_view lent_;
-    bool owned_ = false;
+    std::unique_ptr<std::string> own_;
+    std::string_view words_; // into own_ where it has its own
 };
 
 // The value, or why there is none.
