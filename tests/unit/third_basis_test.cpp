@@ -98,8 +98,8 @@ TEST(ThirdBasis, ChosenByItsCodeWithItsSettingAndColumn) {
 
 TEST(ThirdBasis, ItsColumnIsRefusedWhereItIsNotChosen) {
     for (const std::string_view code : {"builtin", "nec2023"}) {
-        const run r = schedule({"--code", code, "--schedule", "-"},
-                               "hp,feet,amps_per_hp\n10,100,2\n");
+        const run r =
+            schedule({"--code", code, "--schedule", "-"}, "hp,feet,amps_per_hp\n10,100,2\n");
         EXPECT_EQ(r.status, 2) << code;
         EXPECT_EQ(r.out, "") << code;
         EXPECT_EQ(r.err, "list.csv:1: column 'amps_per_hp' needs --code flat\n") << code;
@@ -146,9 +146,8 @@ TEST(ThirdBasis, OnThePage) {
     EXPECT_EQ(settings.back().code, "flat");
     EXPECT_EQ(settings.back().option, "--amps-per-hp");
     const motor460::page_basis chosen = motor460::read_basis(
-        three_bases(), std::vector<motor460::page_choice>{{"--code", "flat"},
-                                                          {"--pf", "9"},
-                                                          {"--amps-per-hp", "2"}});
+        three_bases(), std::vector<motor460::page_choice>{
+                           {"--code", "flat"}, {"--pf", "9"}, {"--amps-per-hp", "2"}});
     ASSERT_NE(chosen.basis, nullptr) << chosen.problem;
     EXPECT_EQ(motor460::page_refusal(three_bases(), "--amps-per-hp", "0"),
               "Enter a number above 0, at most 10.");

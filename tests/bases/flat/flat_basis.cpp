@@ -49,8 +49,8 @@ bool apply(std::string_view value, basis_options& opts) {
 const std::array<setting_row, 1> settings{{
     {"--amps-per-hp", "amps_per_hp", "Amperes per horsepower", "a number above 0, at most 10",
      &takes, [] { return std::string("--amps-per-hp X"); },
-     [] { return std::string("the flat rate, amperes per hp"); },
-     [] { return std::string("1.5"); }, [] { return std::vector<setting_choice>{}; }, &apply},
+     [] { return std::string("the flat rate, amperes per hp"); }, [] { return std::string("1.5"); },
+     [] { return std::vector<setting_choice>{}; }, &apply},
 }};
 
 const std::array<input_column, 1> columns{{
@@ -83,9 +83,7 @@ public:
     double amperes = 0.0;
 
 private:
-    [[nodiscard]] std::string_view amperes_text() const {
-        return render_g(amperes, 4, room_);
-    }
+    [[nodiscard]] std::string_view amperes_text() const { return render_g(amperes, 4, room_); }
     mutable render_buffer room_{};
 };
 
@@ -138,7 +136,9 @@ basis_entry flat_entry() {
     entry.words.page_label = "A flat rate per horsepower";
     entry.settings = settings;
     entry.columns = columns;
-    entry.defaults = [] { return std::unique_ptr<basis_options>(std::make_unique<flat_options>()); };
+    entry.defaults = [] {
+        return std::unique_ptr<basis_options>(std::make_unique<flat_options>());
+    };
     entry.make = [](const basis_options& opts) {
         return std::unique_ptr<sizing_basis>(
             std::make_unique<flat_basis>(dynamic_cast<const flat_options&>(opts).amps_per_hp));
