@@ -25,8 +25,6 @@ public:
     // `bases` the default first; they live as long as the program.
     explicit basis_request(std::span<const basis_entry> bases);
 
-    [[nodiscard]] std::span<const basis_entry> bases() const { return bases_; }
-
     // The row of a basis' setting an option names; none for --code and for
     // an option that is no setting.
     [[nodiscard]] const setting_row* row_of(std::string_view option) const;
@@ -42,7 +40,6 @@ public:
     // Every setting given belongs to the chosen basis.
     [[nodiscard]] expected<void> settings_fit() const;
 
-    [[nodiscard]] const basis_entry& chosen() const { return bases_[code_]; }
     // The chosen basis, with its settings; only when settings_fit().
     [[nodiscard]] std::unique_ptr<sizing_basis> make() const;
     // The chosen basis sizes feeders, or why not: "option '--feeder' needs
