@@ -34,6 +34,7 @@ shape shape_of(std::string_view text) {
     motor460::csv_reader reader(in);
     shape s;
     check(reader.next() == motor460::csv_reader::outcome::record);
+    reader.header_found();
     const std::size_t header_fields = reader.fields();
     s.result_last = reader.field(header_fields - 1) == "result";
     for (;;) {
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t devices = size < 2 ? 0 : data[1];
     motor460::nec_basis basis(motor460::fuzz::nec_options(pick, devices, size > 2 ? data[2] : 0));
 
+    motor460::fuzz::check_as_found(input, 1 + pick % 7U, basis);
     const run whole = schedule(input, 65536, basis);
     check(whole.status >= 0 && whole.status <= 2);
 

@@ -63,6 +63,7 @@ shape shape_of(std::string_view text) {
     motor460::csv_reader reader(in);
     shape s;
     check(reader.next() == motor460::csv_reader::outcome::record);
+    reader.header_found();
     s.header_fields = reader.fields();
     for (std::size_t i = 0; i < reader.fields(); ++i) {
         s.replaced += is_result_name(reader.field(i)) ? 1 : 0;
@@ -145,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     motor460::builtin_basis basis;
     const std::size_t small_reads = size == 0 ? 1 : 1 + data[0] % 7;
     check_schedule(input, small_reads, basis);
+    motor460::fuzz::check_as_found(input, small_reads, basis);
     // The bytes as UTF-16 units of either order, surrogates and all.
     check_schedule("\xFF\xFE" + std::string(input), small_reads, basis);
     check_schedule("\xFE\xFF" + std::string(input), small_reads, basis);

@@ -34,13 +34,29 @@ struct run {
     std::string err;
 };
 
+// A list read with its header in the first row and no lines on its
+// headings, as the shapes of input and output are compared.
+inline constexpr list_reading header_first{1, std::nullopt, true};
+
 // A schedule read in blocks of `block_size`, sized on `basis`.
-inline run schedule(std::string_view input, std::size_t block_size, sizing_basis& basis) {
+inline run schedule(std::string_view input, std::size_t block_size, sizing_basis& basis,
+                    const list_reading& reading = header_first) {
     memory_input in(input, block_size);
     memory_output out;
     memory_output err;
-    const int status = run_schedule(in, "fuzz.csv", out, err, basis);
+    schedule_columns columns;
+    columns.reading = reading;
+    const int status = run_schedule(in, "fuzz.csv", out, err, basis, columns);
     return {status, out.text(), err.text()};
+}
+
+// The same list read as a user's: its header looked for, its headings told.
+// It reads alike in any blocks and ends with one of the statuses.
+inline void check_as_found(std::string_view input, std::size_t small_reads, sizing_basis& basis) {
+    const run whole = schedule(input, 65536, basis, {});
+    const run pieces = schedule(input, small_reads, basis, {});
+    check(whole.status >= 0 && whole.status <= 2);
+    check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
 }
 
 // A run that ends early says why in one line.

@@ -99,6 +99,17 @@ struct input_column {
     // "--nameplate").
     std::string_view explain_option{};
     std::string_view explain_needs{};
+    // The units a heading may give after the name, in unit_form ("c", "f");
+    // with `unit_on_values` a bare value is in its heading's unit ("Ambient
+    // (F)" with 113 is 113F), and a value in another is refused.
+    std::span<const std::string_view> units{};
+    bool unit_on_values = false;
+    // A number, which takes the list's decimal comma.
+    bool number = false;
+    // Words of a heading that looks like this column's without naming it
+    // ("cable" for the metal), and what a value is, for the line that says so.
+    std::span<const std::string_view> hints{};
+    std::string (*takes)() = nullptr;
 };
 
 // A condition column of a basis not chosen, which the chosen one would leave

@@ -7,6 +7,9 @@
 namespace motor460 {
 
 expected<motor> read_motor(const record_fields& record) {
+    if (!record.problem.empty()) {
+        return refusal{refusal_kind::unusable, record.problem};
+    }
     const expected<float> hp = read_horsepower(record.hp, record.decimal_comma);
     if (!hp) {
         return hp.error();

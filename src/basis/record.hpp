@@ -10,12 +10,41 @@
 
 namespace motor460 {
 
-// The motor's columns, which every schedule has.
-inline constexpr std::array<std::string_view, 1> hp_other_names{"horsepower"};
-inline constexpr std::array<std::string_view, 2> feet_other_names{"ft", "length"};
+// The motor's columns, which every schedule has: the headings each is read
+// from, the units a heading may give it, and the words of headings that
+// look like it.
+inline constexpr std::array<std::string_view, 6> hp_other_names{
+    "horsepower", "motor hp", "hp rating", "rating", "motor horsepower", "size hp"};
+inline constexpr std::array<std::string_view, 6> feet_other_names{
+    "ft", "length", "run length", "distance", "circuit length", "run"};
+inline constexpr std::array<std::string_view, 1> hp_units{"hp"};
+inline constexpr std::array<std::string_view, 3> feet_units{"ft", "feet", "foot"};
+inline constexpr std::array<std::string_view, 3> hp_hints{"hp", "horsepower", "kw"};
+inline constexpr std::array<std::string_view, 5> feet_hints{"feet", "ft", "length", "distance",
+                                                            "run"};
 inline constexpr std::array<input_column, 2> motor_columns{{
-    {"hp", "horsepower", hp_other_names, "--hp-column"},
-    {"feet", "length", feet_other_names, "--feet-column"},
+    {"hp",
+     "horsepower",
+     hp_other_names,
+     "--hp-column",
+     false,
+     {},
+     {},
+     hp_units,
+     false,
+     true,
+     hp_hints},
+    {"feet",
+     "length",
+     feet_other_names,
+     "--feet-column",
+     false,
+     {},
+     {},
+     feet_units,
+     false,
+     false,
+     feet_hints},
 }};
 
 struct record_fields {
@@ -23,6 +52,9 @@ struct record_fields {
     std::string_view feet;
     bool decimal_comma = false; // a comma in the horsepower is its decimal point
     record_inputs inputs;       // the basis' own input columns
+    // Why the list's reader could not give a value as its heading means it
+    // ("'45C' in column 'Ambient (F)'"), empty for nothing.
+    std::string_view problem{};
 };
 
 // The record's motor, or why it cannot be used.

@@ -5,6 +5,7 @@
 
 #include "basis/record.hpp"
 #include "basis/request.hpp"
+#include "cli/list_options.hpp"
 #include "text/word_list.hpp"
 
 #include <algorithm>
@@ -23,23 +24,27 @@ constexpr std::size_t setting_at = 23; // where a setting's words begin, after i
 
 constexpr std::string_view schedule_head =
     "A schedule is a CSV file (FILE - is standard input) whose header names a\n"
-    "horsepower column (hp or horsepower) and a length column (feet, ft or\n"
-    "length). Every record is written to standard output with the minimum and\n"
-    "future-upgrade sizing added: fla_a, conductor, conduit, starter, vd_v,\n"
-    "vd_pct, future_hp, future_starter, future_conductor, future_conduit,\n"
-    "future_fla_a, future_vd_v, future_vd_pct, basis (what the record was sized\n"
-    "by) and result; conduit sizes with the inch mark (3/4\"). Blank rows stay\n"
-    "blank. Result columns in the input are replaced when all of them are there\n"
-    "(a sized file, also one without basis), else refused.\n"
+    "horsepower and a length column. The header is the first of the first 20\n"
+    "rows that names a horsepower column; the rows above it, a title, are\n"
+    "copied as they stand. Every record is written to standard output with the\n"
+    "minimum and future-upgrade sizing added: fla_a, conductor, conduit,\n"
+    "starter, vd_v, vd_pct, future_hp, future_starter, future_conductor,\n"
+    "future_conduit, future_fla_a, future_vd_v, future_vd_pct, basis (what the\n"
+    "record was sized by) and result; conduit sizes with the inch mark (3/4\").\n"
+    "Blank rows stay blank. Result columns in the input are replaced when all of\n"
+    "them are there (a sized file, also one without basis), else refused.\n"
     "The file may be UTF-8, with or without a byte-order mark, or UTF-16 LE or\n"
     "BE with its mark (\"Unicode Text\"), which is written as UTF-8 with a mark;\n"
-    "its line ends LF, CR LF or CR alone, the output keeping the header's.\n"
+    "its line ends LF, CR LF or CR alone, the output keeping the header's. A\n"
+    "workbook (xlsx, ods, xls) is refused: save it as CSV.\n"
     "\n";
 
 constexpr std::string_view motor_forms =
-    "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp;\n"
-    "in a file separated by ; or tabs also 7,5.\n"
+    "Horsepower: 0 to 500, as 7.5, 3/4, 1-1/2 or 1 1/2, optionally with hp.\n"
     "Length: whole feet, 10 to 5000, optionally with ft or '.\n"
+    "A file separated by ; or tabs writes decimal commas (7,5), in every number\n"
+    "column, and gets its figures back with them; one separated by commas\n"
+    "keeps points.\n"
     "\n";
 
 constexpr std::string_view schedule_statuses =
@@ -136,10 +141,47 @@ std::string option_words(std::span<const basis_entry> bases) {
         }
         break;
     }
-    return wrapped("Column names match in any case, with spaces, _ and - alike and the spaces "
-                   "around them ignored. Option words" +
-                       such_as + " are taken in any case too.",
+    return wrapped("Option words" + such_as +
+                       " are taken in any case, with spaces, - and . ignored.",
                    "", "", paragraph);
+}
+
+// The headings each column is read from, and the options on reading a list.
+std::string heading_lines(std::span<const basis_entry> bases) {
+    std::string text = "Headings, in any case, with spaces, _ and - alike:";
+    std::vector<const input_column*> columns;
+    for (const input_column& column : motor_columns) {
+        columns.push_back(&column);
+    }
+    for (const basis_entry& entry : bases) {
+        for (const input_column& column : entry.columns) {
+            columns.push_back(&column);
+        }
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const input_column& column = *columns[i];
+        text += i == 0 ? " " : "; ";
+        text += std::string(column.name);
+        for (const std::string_view also : column.also) {
+            text += ", " + std::string(also);
+        }
+    }
+    text += ". A unit may follow a heading in parentheses or brackets or after a comma "
+            "(Length (ft), Ambient [F]); an ambient's is the unit of the values that give none. "
+            "Standard error says which heading each column was read from where it is not the "
+            "column's own name, and names every heading that looks like a column's but is not "
+            "read.";
+    std::string lines = wrapped(text, "", "", paragraph);
+    std::size_t longest = 0;
+    for (const list_option& row : list_options) {
+        longest = std::max(longest, row.name.size() + 1 + row.value.size());
+    }
+    for (const list_option& row : list_options) {
+        const std::string usage =
+            std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
+        lines += "  " + padded(usage, longest + 2) + std::string(row.help) + "\n";
+    }
+    return lines;
 }
 
 std::string code_lines(std::span<const basis_entry> bases) {
@@ -223,6 +265,7 @@ std::string help_text(std::span<const basis_entry> bases) {
     std::string text = usage_lines(bases);
     text += schedule_head;
     text += column_option_lines(motor_columns);
+    text += heading_lines(bases);
     text += option_words(bases);
     text += "\n";
     text += motor_forms;

@@ -5,6 +5,7 @@
 #include "cli/options.hpp"
 
 #include "basis/record.hpp"
+#include "cli/list_options.hpp"
 #include "feeder/limits.hpp"
 #include "text/fields.hpp"
 
@@ -148,8 +149,36 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
     std::vector<std::string_view> columns(column_options.size());
     std::vector<std::string_view> inputs(input_options.size());
     std::string_view feeder_drop;
+    const std::vector<std::string_view> reading_names = [] {
+        std::vector<std::string_view> names;
+        for (const list_option& row : list_options) {
+            names.push_back(row.name);
+        }
+        return names;
+    }();
+    std::vector<bool> reading_given(list_options.size(), false);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (const std::size_t k = option_among(reading_names, arg); k < reading_names.size()) {
+            const list_option& row = list_options.at(k);
+            if (reading_given[k]) {
+                return usage_error("option " + quoted(row.name) + " given twice");
+            }
+            reading_given[k] = true;
+            std::string_view value;
+            if (row.value.empty()) {
+                if (arg != row.name) {
+                    return usage_error("option " + quoted(row.name) + " takes no value");
+                }
+            } else if (!column_name(args, i, row.name, value)) {
+                return usage_error("option " + quoted(row.name) + " needs a value");
+            }
+            if (!row.apply(value, result.reading)) {
+                return usage_error("option " + quoted(row.name) + " takes " +
+                                   std::string(row.takes) + ", not " + quoted(value));
+            }
+            continue;
+        }
         if (option_among(feeder_drop_option, arg) == 0) {
             const std::string_view option = feeder_drop_option[0];
             if (!feeder_drop.empty()) {
@@ -269,6 +298,12 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
     for (std::size_t k = 0; k < columns.size(); ++k) {
         if (!columns[k].empty() && result.what != mode::schedule && result.what != mode::feeder) {
             return usage_error("option " + quoted(column_options[k]) +
+                               " goes with --schedule or --feeder only");
+        }
+    }
+    for (std::size_t k = 0; k < reading_given.size(); ++k) {
+        if (reading_given[k] && result.what != mode::schedule && result.what != mode::feeder) {
+            return usage_error("option " + quoted(list_options.at(k).name) +
                                " goes with --schedule or --feeder only");
         }
     }

@@ -37,10 +37,11 @@ struct command {
     // --explain's values of the basis' input columns: --nameplate A, --sf X.
     std::vector<explain_input> inputs;
     feeder_request feeder; // --feeder's length and --feeder-max-drop
+    list_reading reading;  // --header-row, --decimal and --quiet
 
     // The schedule's columns as the command line names and refuses them.
     [[nodiscard]] schedule_columns columns() const {
-        return {hp_column, feet_column, named_columns, refused_columns};
+        return {hp_column, feet_column, named_columns, refused_columns, reading};
     }
 };
 
@@ -54,7 +55,8 @@ struct command {
 // beside the first) for a basis that reads them; beside any of them `--code
 // NAME` and the settings of that basis. Or `--feeder FEET FILE` on a basis
 // that sizes feeders, with the column options (as for `--schedule`) and
-// `--feeder-max-drop PCT` (or `=PCT`).
+// `--feeder-max-drop PCT` (or `=PCT`). With --schedule or --feeder also the
+// options on how the list is read (list_options), each at most once.
 command parse_command(std::span<const std::string_view> args, std::span<const basis_entry> bases);
 
 } // namespace motor460

@@ -14,6 +14,9 @@ constexpr std::string_view utf8_mark = "\xEF\xBB\xBF";
 constexpr std::string_view utf16_le_mark = "\xFF\xFE";
 constexpr std::string_view utf16_be_mark = "\xFE\xFF";
 constexpr std::string_view candidate_delimiters = ",;\t";
+// How a zip (xlsx, ods) and an old Excel file begin.
+constexpr std::string_view zip_signature = "PK\x03\x04";
+constexpr std::string_view compound_signature = "\xD0\xCF\x11\xE0";
 
 // UTF-16 is read in pieces whose UTF-8 fits one block.
 constexpr std::size_t utf16_read = csv_reader::block_size / 2;
@@ -149,8 +152,16 @@ std::optional<csv_reader::outcome> csv_reader::read_mark() {
     }
     for (std::size_t i = 0; i < n; ++i) {
         push(head.at(i));
+        written_ += head.at(i);
     }
     return std::nullopt;
+}
+
+void csv_reader::header_found() {
+    header_ = false;
+    written_.clear();
+    written_.shrink_to_fit();
+    mark_specials();
 }
 
 bool csv_reader::is_delimiter(char c) {
@@ -168,6 +179,11 @@ csv_reader::outcome csv_reader::next() {
         }
     } else {
         used_ = 0;
+        written_.clear();
+    }
+    if (header_) {
+        // Each row above the header, the header too, has its own delimiter.
+        delimiter_ = 0;
     }
     ends_.clear();
     record_line_ = line_;
@@ -223,6 +239,9 @@ csv_reader::outcome csv_reader::next() {
                     grow();
                 }
                 std::copy(p, q, bytes_.begin() + static_cast<std::ptrdiff_t>(used_));
+                if (header_) {
+                    written_.append(p, n);
+                }
                 used_ += n;
                 pos_ += n;
                 last_ = *(q - 1);
@@ -238,6 +257,9 @@ csv_reader::outcome csv_reader::next() {
             if (c == '\n') {
                 ++pos_;
                 count_line(c);
+                if (header_) {
+                    written_ += c;
+                }
             }
             line_end_ = c == '\n' ? "\r\n" : "\r";
             end_field();
@@ -246,6 +268,9 @@ csv_reader::outcome csv_reader::next() {
         }
         ++pos_;
         count_line(c);
+        if (header_) {
+            written_ += c;
+        }
         if (st == state::quoted) {
             if (c == '"') {
                 st = state::quote_in_quoted;
@@ -279,14 +304,16 @@ csv_reader::outcome csv_reader::next() {
         }
     }
     if (header_) {
-        // Without a mark nothing is guessed; NUL bytes in the first line are
+        const std::string_view bytes(bytes_.data(), used_);
+        if (record_line_ == 1 && !bom_ &&
+            (bytes.starts_with(zip_signature) || bytes.starts_with(compound_signature))) {
+            return outcome::workbook;
+        }
+        // Without a mark nothing is guessed; NUL bytes before the header are
         // what UTF-16 text read as bytes looks like.
-        if (!bom_ && std::find(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(used_),
-                               '\0') != bytes_.begin() + static_cast<std::ptrdiff_t>(used_)) {
+        if (!bom_ && bytes.find('\0') != std::string_view::npos) {
             return outcome::utf16_without_mark;
         }
-        header_ = false;
-        mark_specials();
     }
     return outcome::record;
 }

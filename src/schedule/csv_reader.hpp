@@ -5,8 +5,10 @@
 // ends, LF, CR LF or CR line ends, a byte-order mark at the start. After a
 // UTF-16 mark (LE or BE) the text is read as UTF-16 and given as UTF-8. The
 // first record is the header; its first comma, semicolon or tab outside
-// quotes is the delimiter for the whole input. The buffers grow to the
-// longest record and are then reused.
+// quotes is the delimiter for the whole input. Rows above the header (a
+// list's title) are read each with a delimiter of its own, and kept as they
+// were written, until the caller has found the header. The buffers grow to
+// the longest record and are then reused.
 
 #include "console/shared_stream.hpp"
 #include "schedule/utf16_decoder.hpp"
@@ -15,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +34,7 @@ public:
         unpaired_surrogate, // in UTF-16
         utf16_cut_short,    // half a unit at the end
         utf16_without_mark, // NUL bytes in the header of a file without a mark
+        workbook,           // a spreadsheet's own file, not text
     };
 
     // Longer records end the run rather than the memory.
@@ -40,6 +44,8 @@ public:
     explicit csv_reader(block_source& source);
 
     outcome next();
+    // The record read last is the header: its delimiter holds from here on.
+    void header_found();
 
     [[nodiscard]] std::size_t fields() const { return ends_.size(); }
     [[nodiscard]] std::string_view field(std::size_t i) const {
@@ -56,6 +62,9 @@ public:
     [[nodiscard]] bool had_bom() const { return bom_; }
     // The header's delimiter, or 0 when it had none.
     [[nodiscard]] char delimiter() const { return delimiter_; }
+    // Before the header is found, the record's bytes as they were written,
+    // its line end included.
+    [[nodiscard]] std::string_view written() const { return written_; }
 
 private:
     enum class state : std::uint8_t {
@@ -115,6 +124,7 @@ private:
     bool bom_ = false;
     bool header_ = true;
     char delimiter_ = 0;
+    std::string written_;
 };
 
 } // namespace motor460

@@ -1,5 +1,6 @@
-// A schedule's header matched to the basis' columns, its records read one at
-// a time, and the messages of a run.
+// A schedule's header found and matched to the basis' columns, its records
+// read one at a time, each value as its heading means it, and the messages
+// of a run.
 
 #include "schedule/records.hpp"
 
@@ -7,6 +8,7 @@
 #include "text/word_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace motor460 {
@@ -17,26 +19,26 @@ constexpr std::string_view utf16_without_mark =
     "NUL bytes in the first line: this looks like UTF-16 without a byte-order mark; save it as "
     "CSV UTF-8, or as Unicode Text (UTF-16 with the mark)";
 
+constexpr std::string_view workbook_refused =
+    "this is a spreadsheet workbook, not a CSV file; save it as CSV (UTF-8) and size that file";
+
 struct column_choice {
     input_column column;
     std::string_view chosen; // the user's name, which replaces the built-in ones
     std::size_t index = 0;
     std::size_t found = 0;
+    heading_match match{};
 
-    [[nodiscard]] bool takes(std::string_view field) const {
-        if (!chosen.empty()) {
-            return names_column(field, chosen);
-        }
-        return names_column(field, column.name) ||
-               std::any_of(column.also.begin(), column.also.end(),
-                           [&](std::string_view n) { return names_column(field, n); });
+    [[nodiscard]] std::optional<heading_match> takes(std::string_view field) const {
+        return heading_names(field, column, chosen);
     }
 
     // Finds the column in a header.
     void find(const csv_reader& header, std::size_t fields) {
         for (std::size_t i = 0; i < fields; ++i) {
-            if (takes(header.field(i))) {
+            if (std::optional<heading_match> m = takes(header.field(i))) {
                 index = i;
+                match = std::move(*m);
                 ++found;
             }
         }
@@ -94,27 +96,84 @@ bool all_empty(const csv_reader& reader) {
     return true;
 }
 
-} // namespace
-
-bool names_column(std::string_view field, std::string_view name) {
-    const auto fold = [](char c) { return c == ' ' || c == '-' ? '_' : ascii_lower(c); };
-    field = trim_blanks(field);
-    name = trim_blanks(name);
-    return std::equal(field.begin(), field.end(), name.begin(), name.end(),
-                      [&](char a, char b) { return fold(a) == fold(b); });
+// A unit as the lines on the headings name it: "C", "F".
+std::string shown_unit(std::string_view unit) {
+    std::string text(unit);
+    if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z') {
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    }
+    return text;
 }
+
+bool digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A value's own unit, after its number ("45 °C" is "c"), empty for none.
+std::string unit_of_value(std::string_view value) {
+    std::size_t at = 0;
+    while (at < value.size() && (digit(value[at]) || value[at] == '.' || value[at] == ',' ||
+                                 value[at] == '-' || value[at] == '+')) {
+        ++at;
+    }
+    if (at == 0) {
+        return {};
+    }
+    return unit_form(value.substr(at));
+}
+
+// The column a heading looks like, of the basis' own or of another, if any.
+struct look_alike {
+    const input_column* column = nullptr;
+    std::string_view code; // the other basis, which reads it
+};
+
+} // namespace
 
 schedule_records::schedule_records(input_source& in, std::string_view name, byte_sink& err)
     : in_(in), err_(err), name_(name), reader_(in) {}
 
-int schedule_records::open(std::span<const input_column> inputs, const schedule_columns& columns) {
-    const csv_reader::outcome header = reader_.next();
-    if (header != csv_reader::outcome::record && header != csv_reader::outcome::end) {
-        failed_ = header;
-        return report();
+int schedule_records::find_header(const schedule_columns& columns) {
+    const column_choice hp{motor_columns[0], columns.hp};
+    const std::optional<std::size_t> outright = columns.reading.header_row;
+    const std::size_t last = outright.value_or(header_rows);
+    for (std::size_t row = 1;; ++row) {
+        const csv_reader::outcome header = reader_.next();
+        if (header == csv_reader::outcome::end) {
+            if (row == 1) {
+                return ended("the file is empty");
+            }
+            if (outright) {
+                return ended("the file has no row " + std::to_string(*outright));
+            }
+            break;
+        }
+        if (header != csv_reader::outcome::record) {
+            failed_ = header;
+            return report();
+        }
+        bool names_hp = false;
+        for (std::size_t i = 0; i < reader_.fields() && !names_hp; ++i) {
+            names_hp = hp.takes(reader_.field(i)).has_value();
+        }
+        if (outright ? row == *outright : names_hp) {
+            header_line_ = reader_.line();
+            reader_.header_found();
+            return status_ok;
+        }
+        if (row == last) {
+            break;
+        }
+        titles_.emplace_back(reader_.written());
     }
-    if (header == csv_reader::outcome::end) {
-        return ended("the file is empty");
+    // No row names a horsepower column: the first is taken for the header.
+    return ended_at(1, hp.problem());
+}
+
+int schedule_records::open(std::span<const input_column> inputs, const schedule_columns& columns,
+                           std::span<const std::string_view> results) {
+    if (const int status = find_header(columns); status != status_ok) {
+        return status;
     }
     header_fields_ = reader_.fields();
 
@@ -123,7 +182,7 @@ int schedule_records::open(std::span<const input_column> inputs, const schedule_
     for (column_choice& choice : wanted) {
         choice.find(reader_, header_fields_);
         if (choice.found != 1) {
-            return ended_at(1, choice.problem());
+            return ended_at(header_line_, choice.problem());
         }
     }
     hp_column_ = wanted[0].index;
@@ -131,15 +190,19 @@ int schedule_records::open(std::span<const input_column> inputs, const schedule_
     // The basis' own input columns, where the schedule has them.
     if (const std::string unread = unread_condition(reader_, header_fields_, columns.refused);
         !unread.empty()) {
-        return ended_at(1, unread);
+        return ended_at(header_line_, unread);
     }
+    columns_ = inputs;
+    std::vector<column_choice> found;
     for (const input_column& input : inputs) {
         column_choice choice{input, chosen_name(columns, input)};
         choice.find(reader_, header_fields_);
         if (choice.found > 1 || (choice.found == 0 && !choice.chosen.empty())) {
-            return ended_at(1, choice.problem());
+            return ended_at(header_line_, choice.problem());
         }
         inputs_.push_back(choice.found == 1 ? std::optional(choice.index) : std::nullopt);
+        units_.push_back(choice.match.unit);
+        found.push_back(std::move(choice));
     }
     input_count_ = inputs_.size();
     present_ = std::make_unique<bool[]>(input_count_);
@@ -147,9 +210,116 @@ int schedule_records::open(std::span<const input_column> inputs, const schedule_
         present_[k] = inputs_[k].has_value();
     }
     values_.resize(inputs_.size());
+    rooms_.resize(inputs_.size());
     // Where a comma cannot be the delimiter it is a decimal comma.
-    decimal_comma_ = reader_.delimiter() == ';' || reader_.delimiter() == '\t';
+    decimal_comma_ = columns.reading.decimal_comma.value_or(reader_.delimiter() == ';' ||
+                                                            reader_.delimiter() == '\t');
+    if (!columns.reading.quiet) {
+        // Which heading each column was read from, where it is not the
+        // column's own name.
+        std::string read;
+        const auto add = [&](const column_choice& choice) {
+            if (choice.found != 1 || choice.match.own) {
+                return;
+            }
+            read += read.empty() ? "" : ", ";
+            read += std::string(choice.column.name) + " from '" +
+                    std::string(trim_blanks(reader_.field(choice.index))) + "'";
+            if (choice.column.unit_on_values && !choice.match.unit.empty()) {
+                read += " in " + shown_unit(choice.match.unit);
+            }
+        };
+        std::for_each(wanted.begin(), wanted.end(), add);
+        std::for_each(found.begin(), found.end(), add);
+        if (!read.empty()) {
+            tell(read);
+        }
+        tell_headings(columns, results);
+    }
     return status_ok;
+}
+
+void schedule_records::tell_headings(const schedule_columns& columns,
+                                     std::span<const std::string_view> results) {
+    for (std::size_t i = 0; i < header_fields_; ++i) {
+        const std::string_view heading = trim_blanks(reader_.field(i));
+        const bool read =
+            i == hp_column_ || i == feet_column_ ||
+            std::find(inputs_.begin(), inputs_.end(), std::optional(i)) != inputs_.end();
+        const bool result = std::any_of(results.begin(), results.end(), [&](std::string_view r) {
+            return names_column(heading, r);
+        });
+        if (read || result || heading.empty()) {
+            continue;
+        }
+        // Only a column not read is lost: a heading like one that is read
+        // loses nothing.
+        look_alike like;
+        const auto probe = [&](const input_column& column, std::string_view code) {
+            if (like.column == nullptr && looks_like(heading, column)) {
+                like = {&column, code};
+            }
+        };
+        for (std::size_t k = 0; k < columns_.size(); ++k) {
+            if (!inputs_[k]) {
+                probe(columns_[k], {});
+            }
+        }
+        for (const refused_column& other : columns.refused) {
+            probe(other.column, other.code);
+        }
+        if (like.column == nullptr) {
+            continue;
+        }
+        const input_column& c = *like.column;
+        std::string text = "column '" + std::string(heading) + "' is not read; for the " +
+                           std::string(c.what) + " name it " + std::string(c.name);
+        if (c.takes != nullptr) {
+            text += " (" + c.takes() + ")";
+        }
+        if (!like.code.empty()) {
+            text += " and size with --code " + std::string(like.code);
+        }
+        tell(text);
+    }
+}
+
+std::string_view schedule_records::value(std::size_t k) {
+    const std::string_view cell = field(*inputs_[k]);
+    const input_column& column = columns_[k];
+    const std::string_view v = trim_blanks(cell);
+    const bool comma = decimal_comma_ && column.number && v.find(',') != std::string_view::npos;
+    const std::string& unit = units_[k];
+    const bool unit_given = column.unit_on_values && !unit.empty() && !v.empty();
+    if (!comma && !unit_given) {
+        return cell;
+    }
+    std::string& room = rooms_[k];
+    room.assign(v);
+    if (comma && room.find('.') == std::string::npos && room.find(',') == room.rfind(',')) {
+        room[room.find(',')] = '.';
+    }
+    if (unit_given) {
+        if (digit(room.back()) || room.back() == '.') {
+            room += unit;
+        } else if (const std::string own = unit_of_value(room);
+                   own != unit &&
+                   std::find(column.units.begin(), column.units.end(), own) != column.units.end() &&
+                   problem_.empty()) {
+            problem_ = "'" + std::string(v) + "' in column '" +
+                       std::string(trim_blanks(reader_.field(*inputs_[k]))) + "', which is in " +
+                       shown_unit(unit);
+        }
+    }
+    return room;
+}
+
+record_fields schedule_records::fields() {
+    problem_.clear();
+    for (std::size_t k = 0; k < inputs_.size(); ++k) {
+        values_[k] = inputs_[k] ? value(k) : std::string_view{};
+    }
+    return {field(hp_column_), field(feet_column_), decimal_comma_, {present(), values_}, problem_};
 }
 
 schedule_records::kind schedule_records::next() {
@@ -189,19 +359,14 @@ int schedule_records::report() {
         return ended_at(reader_.line(), "the UTF-16 text ends in half a character");
     case csv_reader::outcome::utf16_without_mark:
         return ended_at(reader_.line(), utf16_without_mark);
+    case csv_reader::outcome::workbook:
+        return ended(workbook_refused);
     case csv_reader::outcome::record:
         return ended_at(reader_.line(), too_many_);
     case csv_reader::outcome::end:
         break;
     }
     return status_ended;
-}
-
-record_fields schedule_records::fields() {
-    for (std::size_t k = 0; k < inputs_.size(); ++k) {
-        values_[k] = inputs_[k] ? field(*inputs_[k]) : std::string_view{};
-    }
-    return {field(hp_column_), field(feet_column_), decimal_comma_, {present(), values_}};
 }
 
 std::optional<std::size_t> schedule_records::column_named(std::string_view name) const {

@@ -11,8 +11,10 @@
 #include "schedule/summary.hpp"
 #include "text/field_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +64,51 @@ replacement result_columns_of(const csv_reader& header, std::size_t fields,
     return r;
 }
 
+// A list that writes decimal commas gets its figures back with them; the
+// words of a cell ("NEC 2023: ... pf 0.85") stay as they are.
+class figures_in_commas {
+public:
+    explicit figures_in_commas(bool commas) : commas_(commas) {}
+
+    std::span<const std::string_view> of(std::span<const std::string_view> values) {
+        if (!commas_) {
+            return values;
+        }
+        rooms_.resize(values.size());
+        shown_.assign(values.begin(), values.end());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (plain_figure(values[i])) {
+                rooms_[i].assign(values[i]);
+                rooms_[i][rooms_[i].find('.')] = ',';
+                shown_[i] = rooms_[i];
+            }
+        }
+        return shown_;
+    }
+
+private:
+    // "12.3", "-0.5": what a spreadsheet reads as a number.
+    static bool plain_figure(std::string_view v) {
+        if (v.starts_with('-')) {
+            v.remove_prefix(1);
+        }
+        const std::size_t point = v.find('.');
+        if (point == std::string_view::npos || point == 0 || point + 1 == v.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i != point && (v[i] < '0' || v[i] > '9')) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool commas_;
+    std::vector<std::string> rooms_;
+    std::vector<std::string_view> shown_;
+};
+
 } // namespace
 
 int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_sink& err,
@@ -75,7 +122,12 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
                  record_watcher* watcher) {
     tally = {};
     schedule_records records(in, name, err);
-    if (const int status = records.open(basis.input_columns(), columns);
+    // Every column a run may write, which no heading is told to look like.
+    const std::size_t inputs = basis.input_columns().size();
+    const std::unique_ptr<bool[]> every = std::make_unique<bool[]>(inputs);
+    std::fill_n(every.get(), inputs, true);
+    if (const int status = records.open(basis.input_columns(), columns,
+                                        basis.result_columns({every.get(), inputs}));
         status != schedule_records::status_ok) {
         return status;
     }
@@ -84,15 +136,20 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     const std::span<const std::string_view> added = basis.result_columns(records.present());
     const replacement results = result_columns_of(reader, header_fields, added);
     if (results.conflict) {
-        return records.ended_at(1, "column '" +
-                                       std::string(trim_blanks(reader.field(*results.conflict))) +
-                                       "' would be overwritten by a result column; rename it");
+        return records.ended_at(records.header_line(),
+                                "column '" +
+                                    std::string(trim_blanks(reader.field(*results.conflict))) +
+                                    "' would be overwritten by a result column; rename it");
     }
     const std::vector<bool>& replaced = results.replaced;
 
     csv_writer writer(out, reader.delimiter() == 0 ? ',' : reader.delimiter(), reader.line_end());
     if (reader.had_bom()) {
         writer.raw(byte_order_mark);
+    }
+    // A list's title stays above its header.
+    for (const std::string& row : records.title_rows()) {
+        writer.raw(row);
     }
     for (std::size_t i = 0; i < header_fields; ++i) {
         if (!replaced[i]) {
@@ -122,6 +179,7 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
 
     int status = status_ok;
     row_cells cells;
+    figures_in_commas commas(records.decimal_comma());
     const std::vector<std::string_view> blank(added.size());
     while (!writer.failed()) {
         const schedule_records::kind record = records.next();
@@ -147,7 +205,7 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
         if (motor) {
             ++tally.motors;
             static_cast<void>(size_record(basis, records.fields(), cells));
-            values = cells.written();
+            values = commas.of(cells.written());
             unusable = cells.error();
         }
         if (unusable) {

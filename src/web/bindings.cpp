@@ -104,6 +104,7 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     result.set("status", answer.status);
     result.set("output", bytes(answer.output));
     result.set("messages", answer.messages);
+    result.set("headings", answer.headings);
     result.set("records", static_cast<double>(answer.records));
     result.set("motors", static_cast<double>(answer.motors));
     result.set("errorRecords", static_cast<double>(answer.error_records));

@@ -26,6 +26,9 @@ struct schedule_answer {
     int status = 0;
     std::string output;
     std::string messages;
+    // The lines on which heading each column was read from, and which look
+    // like a column's but are not read.
+    std::string headings;
     std::vector<preview_record> preview;
     std::size_t records = 0;          // all of the output's, the header included
     std::size_t motors = 0;           // of those, the ones neither header nor blank

@@ -36,7 +36,9 @@ TEST(FeederCommand, Statuses) {
                  {"--hp-column", "Motor", "--feet-column", "Run", "--nameplate-column", "Plate A"});
     const auto plate = run_binary("Motor,Run,Plate A\n25,300,34\n10,200,x\n", named);
     EXPECT_EQ(plate.status, 1);
-    EXPECT_EQ(plate.err, "standard input:3: error: nameplate current not a positive number\n"
+    EXPECT_EQ(plate.err, "standard input: hp from 'Motor', feet from 'Run', nameplate_a from "
+                         "'Plate A'\n"
+                         "standard input:3: error: nameplate current not a positive number\n"
                          "standard input: the feeder is not sized: 1 motor cannot be used\n");
     const auto empty = run_binary("", feeder_args);
     EXPECT_EQ(empty.status, 2);

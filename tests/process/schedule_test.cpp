@@ -269,19 +269,23 @@ TEST(Schedule, ColumnsNamedOnTheCommandLineAndBlankRows) {
                                         "--feet-column=Length (ft)"};
     const auto r = run_binary(list, args);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    const std::string read_from = "standard input: hp from 'Motor HP', feet from 'Length (ft)'\n";
+    EXPECT_EQ(r.err, read_from);
     const std::string blank(17, ',');
-    EXPECT_EQ(r.out, "Tag,Motor HP,Length (ft)," + result_names + "\r\n" + blank +
-                         "\r\nP-101,25,300,34,8awg,\"3/4\"\"\",Nema 2,12.4,2.69,50,Nema 3,4awg,"
-                         "\"1\"\"\",65,10.1,2.2,built-in tables,ok\r\n" +
-                         blank + "\r\n");
+    const std::string sized = "Tag,Motor HP,Length (ft)," + result_names + "\r\n" + blank +
+                              "\r\nP-101,25,300,34,8awg,\"3/4\"\"\",Nema 2,12.4,2.69,50,Nema 3,"
+                              "4awg,\"1\"\"\",65,10.1,2.2,built-in tables,ok\r\n" +
+                              blank + "\r\n";
+    EXPECT_EQ(r.out, sized);
 
-    const auto built_in = run_binary(list, {"--schedule", "-"});
-    EXPECT_EQ(built_in.status, 2);
-    EXPECT_EQ(built_in.out, "");
-    EXPECT_EQ(
-        built_in.err,
-        "standard input:1: no horsepower column (hp or horsepower); name it with --hp-column\n");
+    // The headings themselves are read, a unit after the name too.
+    const auto by_headings = run_binary(list, {"--schedule", "-"});
+    EXPECT_EQ(by_headings.status, 0);
+    EXPECT_EQ(by_headings.out, sized);
+    EXPECT_EQ(by_headings.err, read_from);
+    const auto quiet = run_binary(list, {"--schedule", "-", "--quiet"});
+    EXPECT_EQ(quiet.out, sized);
+    EXPECT_EQ(quiet.err, "");
 }
 
 } // namespace

@@ -83,7 +83,8 @@ const std::string with_nameplates_out =
 // 0.05094 V, 0.01107 %; breaker 2.75 A -> 10 A (the smallest of 240.6(A)),
 // fuses 1.925 A -> 3 A, EGC 14 AWG (up to 15 A), disconnect 1.265 A; its
 // future is 2 hp: 3.4 A, 0.1574 V, 0.03422 %, breaker 8.5 -> 10, fuses 5.95
-// -> 6, disconnect 3.91.
+// -> 6, disconnect 3.91. The figures go back with the list's decimal commas;
+// the user's own 1.15 and the basis' words stay as written.
 const std::string semicolons_in = "tag;HP;Feet;service_factor\r\n"
                                   "A;7,5;10;1.15\r\n"
                                   "\r\n"
@@ -93,13 +94,13 @@ const std::string semicolons_out =
     "future_starter;future_conductor;future_conduit;future_fla_a;future_vd_v;future_vd_pct;"
     "table_hp;egc;breaker_a;fuse_a;disconnect_a;future_egc;future_breaker_a;future_fuse_a;"
     "future_disconnect_a;basis;result\r\n"
-    "A;7,5;10;1.15;11;14awg;\"1/2\"\"\";Nema 1;0.509;0.111;10;Nema 1;14awg;\"1/2\"\"\";14;0.648;"
-    "0.141;7-1/2;14awg;30;20;12.65;14awg;35;25;16.1;" +
+    "A;7,5;10;1.15;11;14awg;\"1/2\"\"\";Nema 1;0,509;0,111;10;Nema 1;14awg;\"1/2\"\"\";14;0,648;"
+    "0,141;7-1/2;14awg;30;20;12,65;14awg;35;25;16,1;" +
     default_basis +
     ";ok\r\n"
     "\r\n"
-    "B;0;10;;1.1;14awg;\"1/2\"\"\";Nema 00;0.0509;0.0111;2;Nema 00;14awg;\"1/2\"\"\";3.4;0.157;"
-    "0.0342;1/2;14awg;10;3;1.265;14awg;10;6;3.91;" +
+    "B;0;10;;1,1;14awg;\"1/2\"\"\";Nema 00;0,0509;0,0111;2;Nema 00;14awg;\"1/2\"\"\";3,4;0,157;"
+    "0,0342;1/2;14awg;10;3;1,265;14awg;10;6;3,91;" +
     default_basis + ";ok\r\n";
 
 TEST(NecSchedule, ColumnsAndOutcomesWorkedByHand) {
@@ -381,8 +382,17 @@ TEST(NecSchedule, ColumnsOfOneMeaning) {
         {"hp,feet,Service Factor,sf",
          {},
          "list.csv:1: more than one service factor column (service_factor or sf)\n"},
-        {"hp,feet,raceway,Raceway", {}, "list.csv:1: more than one raceway column (raceway)\n"},
-        {"hp,feet,max drop,MAX-DROP", {}, "list.csv:1: more than one max_drop column (max_drop)\n"},
+        {"hp,feet,raceway,Raceway",
+         {},
+         "list.csv:1: more than one raceway column (raceway, conduit type or raceway type)\n"},
+        {"hp,feet,max drop,MAX-DROP",
+         {},
+         "list.csv:1: more than one drop limit column (max_drop, max drop, voltage drop limit or "
+         "drop limit)\n"},
+        {"hp,feet,Ambient (C),temperature",
+         {},
+         "list.csv:1: more than one ambient temperature column (ambient, ambient temperature, "
+         "ambient temp, temperature or temp)\n"},
         {"hp,feet,motor fla,Motor_FLA",
          {{}, {}, motor_fla},
          "list.csv:1: more than one nameplate current column 'Motor FLA' (--nameplate-column)\n"},

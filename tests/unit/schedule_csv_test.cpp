@@ -7,6 +7,7 @@
 #include "schedule/memory_streams.hpp"
 #include "schedule/runner.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,9 +71,20 @@ const std::string header_without_basis =
 // 4.122 V, 0.896 %; Nema 1. The conduit's inch mark is a quote, so the field
 // is quoted.
 const std::string three_quarter_inch = "\"3/4\"\"\"";
+
+// A figure as a list of `d` writes it back: a semicolon or tab list writes
+// decimal commas.
+std::string fig(std::string figure, char d) {
+    if (d != ',') {
+        std::replace(figure.begin(), figure.end(), '.', ',');
+    }
+    return figure;
+}
+
 std::string five_at_100(char d) {
-    return joined({"7.6", "14awg", three_quarter_inch, "Nema 0", "3.55", "0.773", "10", "Nema 1",
-                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "built-in tables", "ok"},
+    return joined({fig("7.6", d), "14awg", three_quarter_inch, "Nema 0", fig("3.55", d),
+                   fig("0.773", d), "10", "Nema 1", "12awg", three_quarter_inch, "14",
+                   fig("4.12", d), fig("0.896", d), "built-in tables", "ok"},
                   d);
 }
 
@@ -125,7 +137,8 @@ const std::vector<shape>& shapes() {
         {"names without regard to case and spaces", " Tag , HP , Feet \nM1,5,100\n", 0,
          " Tag , HP , Feet ," + header + "\nM1,5,100," + five + "\n", ""},
         {"other names of the columns", "Horsepower,LENGTH\n5,100\n", 0,
-         "Horsepower,LENGTH," + header + "\n5,100," + five + "\n", ""},
+         "Horsepower,LENGTH," + header + "\n5,100," + five + "\n",
+         "list.csv: hp from 'Horsepower', feet from 'LENGTH'\n"},
         {"a short record is padded", "tag,hp,feet,note\nM1,5,100\n", 0,
          "tag,hp,feet,note," + header + "\nM1,5,100,," + five + "\n", ""},
         {"padding can leave the length missing", "hp,feet\n5\n", 1,
@@ -134,7 +147,7 @@ const std::vector<shape>& shapes() {
         {"empty lines are copied", "hp,feet\n\n5,100\r\n\n", 0,
          "hp,feet," + header + "\n\n5,100," + five + "\n\n", ""},
         {"empty lines in CRLF", "hp,ft\r\n\r\n5,100\r\n", 0,
-         "hp,ft," + header + "\r\n\r\n5,100," + five + "\r\n", ""},
+         "hp,ft," + header + "\r\n\r\n5,100," + five + "\r\n", "list.csv: feet from 'ft'\n"},
         {"result columns of an earlier run are replaced",
          "hp,feet," + header + ",note\n5,100," + std::string(14, ',') + "old,x\n", 0,
          "hp,feet,note," + header + "\n5,100,x," + five + "\n", ""},
@@ -161,15 +174,20 @@ const std::vector<shape>& shapes() {
         {"the line of the quote, not of the record", "tag,hp,feet\n\"a\nb\",5,\"1\n", 2,
          "tag,hp,feet," + header + "\n", "list.csv:3: quoted field not closed\n"},
         {"no horsepower column", "tag,power,feet\nM1,5,100\n", 2, "",
-         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
+         "list.csv:1: no horsepower column (hp, horsepower, motor hp, hp rating, rating, motor "
+         "horsepower or size hp); name it with --hp-column\n"},
         {"two horsepower columns", "hp,Horsepower,feet\n", 2, "",
-         "list.csv:1: more than one horsepower column (hp or horsepower)\n"},
+         "list.csv:1: more than one horsepower column (hp, horsepower, motor hp, hp rating, "
+         "rating, motor horsepower or size hp)\n"},
         {"no length column", "hp;len\n", 2, "",
-         "list.csv:1: no length column (feet, ft or length); name it with --feet-column\n"},
+         "list.csv:1: no length column (feet, ft, length, run length, distance, circuit length or "
+         "run); name it with --feet-column\n"},
         {"two length columns", "hp,ft,feet\n", 2, "",
-         "list.csv:1: more than one length column (feet, ft or length)\n"},
+         "list.csv:1: more than one length column (feet, ft, length, run length, distance, circuit "
+         "length or run)\n"},
         {"a header without a delimiter has one column", "hp feet\n", 2, "",
-         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
+         "list.csv:1: no horsepower column (hp, horsepower, motor hp, hp rating, rating, motor "
+         "horsepower or size hp); name it with --hp-column\n"},
         // The built-in basis leaves no condition of the NEC basis unread.
         {"a condition column needs the NEC basis", "tag,hp,feet,Raceway\nM1,5,100,pvc\n", 2, "",
          "list.csv:1: column 'Raceway' needs --code nec2023\n"},
@@ -211,16 +229,18 @@ struct sheet_case {
 // 7.5 hp at 100 ft: 1.52 A/hp, 11.4 A, 14.25 A: 14awg; 11.4 x 0.1 x 2.7 x
 // 1.732 = 5.331 V, 1.159 %; Nema 1. Future 10 hp as for five_at_100.
 std::string seven_and_a_half_at_100(char d) {
-    return joined({"11.4", "14awg", three_quarter_inch, "Nema 1", "5.33", "1.16", "10", "Nema 1",
-                   "12awg", three_quarter_inch, "14", "4.12", "0.896", "built-in tables", "ok"},
+    return joined({fig("11.4", d), "14awg", three_quarter_inch, "Nema 1", fig("5.33", d),
+                   fig("1.16", d), "10", "Nema 1", "12awg", three_quarter_inch, "14",
+                   fig("4.12", d), fig("0.896", d), "built-in tables", "ok"},
                   d);
 }
 
 // 1.5 hp at 100 ft: 1.7 A/hp, 2.55 A; 2.55 x 0.1 x 2.7 x 1.732 = 1.192 V,
 // 0.259 %; Nema 0. Future 5 hp: 7.6 A, 3.554 V, 0.773 %.
 std::string one_and_a_half_at_100(char d) {
-    return joined({"2.55", "14awg", three_quarter_inch, "Nema 0", "1.19", "0.259", "5", "Nema 0",
-                   "14awg", three_quarter_inch, "7.6", "3.55", "0.773", "built-in tables", "ok"},
+    return joined({fig("2.55", d), "14awg", three_quarter_inch, "Nema 0", fig("1.19", d),
+                   fig("0.259", d), "5", "Nema 0", "14awg", three_quarter_inch, fig("7.6", d),
+                   fig("3.55", d), fig("0.773", d), "built-in tables", "ok"},
                   d);
 }
 
@@ -234,13 +254,14 @@ TEST(ScheduleCsv, SpreadsheetShapes) {
     const std::vector<sheet_case> cases{
         {"the user's column names, in any case and with spaces", motor_hp,
          "Tag, motor hp ,LENGTH (FT)\nM1,5,100\n", 0,
-         "Tag, motor hp ,LENGTH (FT)," + header + "\nM1,5,100," + five + "\n", ""},
+         "Tag, motor hp ,LENGTH (FT)," + header + "\nM1,5,100," + five + "\n",
+         "list.csv: hp from 'motor hp', feet from 'LENGTH (FT)'\n"},
         {"a chosen name replaces the built-in ones",
          {"rating", {}},
          "hp,rating,feet\n3,5,100\n",
          0,
          "hp,rating,feet," + header + "\n3,5,100," + five + "\n",
-         ""},
+         "list.csv: hp from 'rating'\n"},
         {"a chosen name no column has", motor_hp, "hp,length (ft)\n5,100\n", 2, "",
          "list.csv:1: no horsepower column 'Motor HP' (--hp-column)\n"},
         {"a chosen name two columns have",
@@ -253,7 +274,7 @@ TEST(ScheduleCsv, SpreadsheetShapes) {
          "Tag,Motor HP,Length (ft)\n,,\nM1,5,100\n\"\",,\n\n", 0,
          "Tag,Motor HP,Length (ft)," + header + "\n" + blank_row(3) + "\nM1,5,100," + five + "\n" +
              blank_row(3) + "\n\n",
-         ""},
+         "list.csv: hp from 'Motor HP', feet from 'Length (ft)'\n"},
         {"a blank row shorter than the header is padded",
          {},
          "tag;hp;feet\n;\n",
@@ -577,7 +598,8 @@ std::vector<file_case> files() {
          mark + "\"\xFF\xFEtag\",hp,feet\n,5,100\n", 0,
          mark + "\xFF\xFEtag,hp,feet," + header + "\n,5,100," + five + "\n", ""},
         {"half a mark is data", "\xEF\xBB", 2, "",
-         "list.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n"},
+         "list.csv:1: no horsepower column (hp, horsepower, motor hp, hp rating, rating, motor "
+         "horsepower or size hp); name it with --hp-column\n"},
         {"a header alone", "tag,hp,feet\r\n", 0, "tag,hp,feet," + header + "\r\n", no_motor},
         {"a header and blank lines", "hp,feet\n\n,\n", 0,
          "hp,feet," + header + "\n\n" + blank_row(2) + "\n", no_motor},

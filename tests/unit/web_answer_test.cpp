@@ -345,7 +345,9 @@ TEST(WebSchedule, RecordsAreThoseTheOutputReadsBack) {
         motor460::csv_reader reader(sized);
         std::size_t read = 0;
         while (reader.next() == motor460::csv_reader::outcome::record) {
-            ++read;
+            if (++read == 1) {
+                reader.header_found();
+            }
         }
         EXPECT_EQ(read, s.records) << s.input;
     }
@@ -356,7 +358,8 @@ TEST(WebSchedule, RunEndingProblemHasNoPreview) {
         answer_schedule("tag,kw,feet\nA,5,100\n", "m.csv", 10, *motor460_test::builtin_basis());
     EXPECT_EQ(answer.status, 2);
     EXPECT_EQ(answer.messages,
-              "m.csv:1: no horsepower column (hp or horsepower); name it with --hp-column\n");
+              "m.csv:1: no horsepower column (hp, horsepower, motor hp, hp rating, rating, motor "
+              "horsepower or size hp); name it with --hp-column\n");
     EXPECT_TRUE(answer.preview.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "basis/figure_names.hpp"
 #include "basis/nec2023/count_below.hpp"
 #include "basis/nec2023/devices.hpp"
+#include "basis/nec2023/input_headings.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/settings.hpp"
@@ -111,6 +112,27 @@ constexpr std::array<std::string_view, nec_result_columns.size() - 1> without_ov
 constexpr std::array<std::string_view, 4> nameplate_names{"nameplate", "nameplate fla",
                                                           "nameplate current", "fla"};
 constexpr std::array<std::string_view, 1> service_factor_names{"sf"};
+constexpr std::array<std::string_view, 4> amperes{"a", "amps", "amp", "amperes"};
+constexpr std::array<std::string_view, 5> nameplate_hints{"fla", "nameplate", "current", "amps",
+                                                          "flc"};
+constexpr std::array<std::string_view, 2> service_factor_hints{"service", "sf"};
+
+// A condition column as its settings row and its headings' row give it.
+input_column condition_column(const setting_row& setting) {
+    input_column column{setting.column, setting.column, {}, {}, true};
+    for (const nec2023::input_heading_row& row : nec2023::input_headings) {
+        if (row.column == setting.column) {
+            column.what = row.what;
+            column.also = row.also;
+            column.units = row.units;
+            column.unit_on_values = row.unit_on_values;
+            column.number = row.number;
+            column.hints = row.hints;
+        }
+    }
+    column.takes = setting.takes;
+    return column;
+}
 
 } // namespace
 
@@ -143,14 +165,31 @@ std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
 std::span<const input_column> nec_input_columns() {
     static const auto columns = [] {
         std::array<input_column, nec_first_condition_input + nec2023::settings.size()> all{{
-            {"nameplate_a", "nameplate current", nameplate_names, "--nameplate-column", false,
-             "--nameplate"},
-            {"service_factor", "service factor", service_factor_names, "--sf-column", false, "--sf",
-             "--nameplate"},
+            {"nameplate_a",
+             "nameplate current",
+             nameplate_names,
+             "--nameplate-column",
+             false,
+             "--nameplate",
+             {},
+             amperes,
+             false,
+             true,
+             nameplate_hints},
+            {"service_factor",
+             "service factor",
+             service_factor_names,
+             "--sf-column",
+             false,
+             "--sf",
+             "--nameplate",
+             {},
+             false,
+             true,
+             service_factor_hints},
         }};
         for (std::size_t i = 0; i < nec2023::settings.size(); ++i) {
-            const std::string_view column = nec2023::settings.at(i).column;
-            all.at(nec_first_condition_input + i) = {column, column, {}, {}, true};
+            all.at(nec_first_condition_input + i) = condition_column(nec2023::settings.at(i));
         }
         return all;
     }();
