@@ -202,6 +202,8 @@ int schedule_records::open(std::span<const input_column> inputs, const schedule_
         }
         inputs_.push_back(choice.found == 1 ? std::optional(choice.index) : std::nullopt);
         units_.push_back(choice.match.unit);
+        headings_.emplace_back(choice.found == 1 ? trim_blanks(reader_.field(choice.index))
+                                                 : std::string_view{});
         found.push_back(std::move(choice));
     }
     input_count_ = inputs_.size();
@@ -216,21 +218,27 @@ int schedule_records::open(std::span<const input_column> inputs, const schedule_
                                                             reader_.delimiter() == '\t');
     if (!columns.reading.quiet) {
         // Which heading each column was read from, where it is not the
-        // column's own name.
-        std::string read;
+        // column's own name, in the header's order.
+        std::vector<const column_choice*> told;
         const auto add = [&](const column_choice& choice) {
-            if (choice.found != 1 || choice.match.own) {
-                return;
-            }
-            read += read.empty() ? "" : ", ";
-            read += std::string(choice.column.name) + " from '" +
-                    std::string(trim_blanks(reader_.field(choice.index))) + "'";
-            if (choice.column.unit_on_values && !choice.match.unit.empty()) {
-                read += " in " + shown_unit(choice.match.unit);
+            if (choice.found == 1 && !choice.match.own) {
+                told.push_back(&choice);
             }
         };
         std::for_each(wanted.begin(), wanted.end(), add);
         std::for_each(found.begin(), found.end(), add);
+        std::sort(told.begin(), told.end(), [](const column_choice* a, const column_choice* b) {
+            return a->index < b->index;
+        });
+        std::string read;
+        for (const column_choice* choice : told) {
+            read += read.empty() ? "" : ", ";
+            read += std::string(choice->column.name) + " from '" +
+                    std::string(trim_blanks(reader_.field(choice->index))) + "'";
+            if (choice->column.unit_on_values && !choice->match.unit.empty()) {
+                read += " in " + shown_unit(choice->match.unit);
+            }
+        }
         if (!read.empty()) {
             tell(read);
         }
@@ -306,8 +314,7 @@ std::string_view schedule_records::value(std::size_t k) {
                    own != unit &&
                    std::find(column.units.begin(), column.units.end(), own) != column.units.end() &&
                    problem_.empty()) {
-            problem_ = "'" + std::string(v) + "' in column '" +
-                       std::string(trim_blanks(reader_.field(*inputs_[k]))) + "', which is in " +
+            problem_ = "'" + std::string(v) + "' in column '" + headings_[k] + "', which is in " +
                        shown_unit(unit);
         }
     }

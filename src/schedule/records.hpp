@@ -128,6 +128,7 @@ private:
     std::span<const input_column> columns_;
     std::vector<std::optional<std::size_t>> inputs_; // the basis' input columns found
     std::vector<std::string> units_;                 // the unit each one's heading gives
+    std::vector<std::string> headings_;              // and the heading itself
     std::vector<std::string> rooms_;                 // a value rewritten as its heading means it
     std::string problem_;
     // A vector of bool gives no span.

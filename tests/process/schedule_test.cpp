@@ -288,4 +288,26 @@ TEST(Schedule, ColumnsNamedOnTheCommandLineAndBlankRows) {
     EXPECT_EQ(quiet.err, "");
 }
 
+// On the built-in basis a heading that looks like a condition of the NEC
+// basis is named, with the basis that reads it; a workbook is refused by
+// its file's name.
+TEST(Schedule, ListsAsEngineersWriteThem) {
+    const auto look_alike = run_binary("hp,feet,Breaker\n5,100,MCP\n", {"--schedule", "-"});
+    EXPECT_EQ(look_alike.status, 0);
+    EXPECT_EQ(look_alike.err, "standard input: column 'Breaker' is not read; for the breaker's "
+                              "type name it breaker_type (inverse or instantaneous) and size "
+                              "with --code nec2023\n");
+    const auto heading = run_binary("hp,feet,Ambient (C)\n5,100,45\n", {"--schedule", "-"});
+    EXPECT_EQ(heading.status, 2);
+    EXPECT_EQ(heading.err, "standard input:1: column 'Ambient (C)' needs --code nec2023\n");
+
+    const auto workbook = schedule_file(std::string("PK\x03\x04\x14\x00", 6) + "xl/");
+    const auto refused = run_binary("", {"--schedule", workbook.name()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, workbook.name() +
+                               ": this is a spreadsheet workbook, not a CSV file; save it as CSV "
+                               "(UTF-8) and size that file\n");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,72 @@ TEST(Options, ScheduleColumns) {
         EXPECT_EQ(cmd.hp_column, c.hp_column) << c.args[0];
         EXPECT_EQ(cmd.feet_column, c.feet_column) << c.args[0];
         EXPECT_EQ(cmd.problem, c.problem) << c.args[0];
+    }
+}
+
+// How a list is read: its header's row, its decimal mark and no lines on its
+// headings, for --schedule and --feeder alike.
+TEST(Options, ListReading) {
+    struct reading_case {
+        std::vector<std::string_view> args;
+        std::optional<std::size_t> header_row;
+        std::optional<bool> decimal_comma;
+        bool quiet;
+        std::string_view problem;
+    };
+    const std::vector<reading_case> cases{
+        {{"--schedule", "a.csv", "--header-row", "3"}, 3, std::nullopt, false, ""},
+        {{"--header-row=12", "--decimal", "Comma", "--schedule=-"}, 12, true, false, ""},
+        {{"--schedule", "-", "--decimal=point", "--quiet"}, std::nullopt, false, true, ""},
+        {{"--code", "nec2023", "--feeder", "100", "-", "--quiet"},
+         std::nullopt,
+         std::nullopt,
+         true,
+         ""},
+        {{"--schedule", "-", "--header-row", "0"},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "option '--header-row' takes a row number from 1, not '0'"},
+        {{"--schedule", "-", "--header-row", "2x"},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "option '--header-row' takes a row number from 1, not '2x'"},
+        {{"--schedule", "-", "--decimal", "dot"},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "option '--decimal' takes point or comma, not 'dot'"},
+        {{"--schedule", "-", "--decimal"},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "option '--decimal' needs a value"},
+        {{"--schedule", "-", "--quiet", "--quiet"},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "option '--quiet' given twice"},
+        {{"--schedule", "-", "--quiet=yes"},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "option '--quiet' takes no value"},
+        {{"--explain", "5", "100", "--quiet"},
+         std::nullopt,
+         std::nullopt,
+         false,
+         "option '--quiet' goes with --schedule or --feeder only"},
+    };
+    for (const reading_case& c : cases) {
+        const motor460::command cmd = motor460::parse_command(c.args, motor460::program_bases());
+        EXPECT_EQ(cmd.problem, c.problem) << c.args.back();
+        if (c.problem.empty()) {
+            EXPECT_EQ(cmd.reading.header_row, c.header_row) << c.args.back();
+            EXPECT_EQ(cmd.reading.decimal_comma, c.decimal_comma) << c.args.back();
+            EXPECT_EQ(cmd.reading.quiet, c.quiet) << c.args.back();
+        }
     }
 }
 

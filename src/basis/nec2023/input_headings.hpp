@@ -51,7 +51,7 @@ inline constexpr std::array<std::string_view, 7> raceway_hints{"raceway", "condu
 inline constexpr std::array<std::string_view, 5> terminals_hints{"terminal", "terminals",
                                                                  "termination", "lug", "lugs"};
 inline constexpr std::array<std::string_view, 2> pf_hints{"pf", "cos"};
-inline constexpr std::array<std::string_view, 3> max_drop_hints{"drop", "vd", "voltage"};
+inline constexpr std::array<std::string_view, 2> max_drop_hints{"drop", "vd"};
 inline constexpr std::array<std::string_view, 6> breaker_hints{"breaker", "ocpd", "protection",
                                                                "mcp",     "cb",   "protector"};
 inline constexpr std::array<std::string_view, 2> fuse_hints{"fuse", "fuses"};
