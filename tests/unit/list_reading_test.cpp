@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
@@ -78,6 +80,24 @@ TEST(ListHeadings, NamesUnitsAndOtherHeadings) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(read_as(c.heading), c.columns) << c.heading;
+    }
+}
+
+// The README and the manual list every column's headings as the program
+// reads them, one table row a column.
+TEST(ListHeadings, TheDocumentsListThemAsRead) {
+    for (const char* document : {"README.md", "docs/manual.md"}) {
+        std::ifstream in(std::string(MOTOR460_SOURCE_DIR) + "/" + document);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        for (const input_column& column : every_column()) {
+            std::string row =
+                "| `" + std::string(column.name) + "` | `" + std::string(column.name) + "`";
+            for (const std::string_view also : column.also) {
+                row += ", `" + std::string(also) + "`";
+            }
+            EXPECT_NE(text.find(row + " |\n"), std::string::npos) << document << ": " << row;
+        }
     }
 }
 
