@@ -54,6 +54,9 @@ public:
 
     // The columns the list's records are read with, as its basis' own.
     [[nodiscard]] virtual std::span<const input_column> input_columns() const = 0;
+    // Every column a schedule of the basis writes: a list sized before is
+    // fed as it is, and those are no headings of its own.
+    [[nodiscard]] virtual std::span<const std::string_view> written_columns() const = 0;
     // The record's motor joins the list, its branch sized on the record's
     // conditions, named by its line and its tag (empty for none); or why it
     // cannot.

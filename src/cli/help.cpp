@@ -177,9 +177,17 @@ std::string heading_lines(std::span<const basis_entry> bases) {
         longest = std::max(longest, row.name.size() + 1 + row.value.size());
     }
     for (const list_option& row : list_options) {
-        const std::string usage =
-            std::string(row.name) + (row.value.empty() ? "" : " " + std::string(row.value));
-        lines += "  " + padded(usage, longest + 2) + std::string(row.help) + "\n";
+        // Appended a piece at a time: g++ -O3 misreads a literal plus a
+        // string as an overlapping copy.
+        std::string usage(row.name);
+        if (!row.value.empty()) {
+            usage += ' ';
+            usage += row.value;
+        }
+        lines += "  ";
+        lines += padded(usage, longest + 2);
+        lines += row.help;
+        lines += '\n';
     }
     return lines;
 }

@@ -19,7 +19,7 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
                feeder_sizer& feeder, const feeder_request& request, const schedule_columns& columns,
                sized_feeder* finished) {
     schedule_records records(in, name, err);
-    if (const int status = records.open(feeder.input_columns(), columns);
+    if (const int status = records.open(feeder.input_columns(), columns, feeder.written_columns());
         status != schedule_records::status_ok) {
         return status;
     }

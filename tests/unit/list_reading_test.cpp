@@ -2,8 +2,10 @@
 // names, headings that look like a column's, title rows, values in their
 // heading's unit, decimal commas both ways and workbooks refused.
 #include "basis/nec2023/nec_basis.hpp"
+#include "basis/nec2023/nec_feeder.hpp"
 #include "basis/nec2023/nec_results.hpp"
 #include "basis/record.hpp"
+#include "feeder/run.hpp"
 #include "schedule/csv_reader.hpp"
 #include "schedule/headings.hpp"
 #include "schedule/memory_streams.hpp"
@@ -216,6 +218,57 @@ TEST(ListReading, AnEngineersListSizesAsItsCanonicalTwin) {
     EXPECT_EQ(e.err, "list.csv: hp from 'Motor HP', feet from 'Length (ft)', ambient from "
                      "'Ambient (F)' in F, nameplate_a from 'FLA (A)', pf from 'Power factor', "
                      "max_drop from 'Voltage drop limit (%)'\n");
+}
+
+std::string fixture(std::string_view name) {
+    std::ifstream in(std::string(MOTOR460_SOURCE_DIR) + "/tests/lists/" + std::string(name),
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A pump station's 41 motors as its engineer keeps them (a title, `;` and
+// decimal commas, units in the headings, their own words in the cells) and
+// as the program's own headings and words write them: every figure alike,
+// the schedule's and the feeder's, each motor on its own conditions.
+TEST(ListReading, APumpStationListAndItsCanonicalTwin) {
+    const std::string engineers = fixture("pump_station.csv");
+    const std::string twin = fixture("pump_station_canonical.csv");
+    const run e = sized(engineers);
+    const run t = sized(twin);
+    EXPECT_EQ(e.status, t.status) << e.err;
+    constexpr std::size_t inputs = 17;
+    const rows sized_e = results_of(records_of(e.out, 3), inputs);
+    const rows sized_t = results_of(records_of(t.out), inputs);
+    ASSERT_EQ(sized_e.size(), 43U);
+    EXPECT_EQ(sized_e, sized_t);
+    EXPECT_TRUE(e.out.starts_with("Pump station PS-3 motor list;;;;;;;;;;;;;;;;\r\nRev "
+                                  "B;;;;;;;;;;;;;;;;\r\n;;;;;;;;;;;;;;;;\r\nTag;"));
+    EXPECT_EQ(e.err,
+              "list.csv: hp from 'Motor HP', feet from 'Length (ft)', ambient from "
+              "'Ambient (\u00b0C)' in C, metal from 'Conductor material', wire from "
+              "'Insulation', raceway from 'Conduit type', terminals from 'Termination "
+              "rating', design from 'Motor design', nameplate_a from 'FLA (A)', pf from 'Power "
+              "factor', max_drop from 'Voltage drop limit (%)'\n");
+    // P-141, 30 hp at 45 C on copper THHN: 40 A, 125 % is 50 A; 8 AWG's 55 A
+    // x 0.87 = 47.85 A is short of it, 6 AWG's 75 A x 0.87 = 65.25 A and its
+    // 65 A at 75 C terminals carry it.
+    EXPECT_EQ(sized_e.back().at(1), "6awg");
+
+    const auto feeder = [](const std::string& list) {
+        motor460::memory_input in(list);
+        motor460::memory_output out;
+        motor460::memory_output err;
+        motor460::nec_feeder sizer(motor460::nec2023::options{});
+        motor460::feeder_request request;
+        request.feet = 200;
+        const int status = motor460::run_feeder(in, "list.csv", out, err, sizer, request);
+        return run{status, out.text(), err.text()};
+    };
+    const run fe = feeder(engineers);
+    const run ft = feeder(twin);
+    EXPECT_EQ(fe.status, ft.status);
+    EXPECT_FALSE(fe.out.empty());
+    EXPECT_EQ(fe.out, ft.out);
 }
 
 TEST(ListReading, TitleRowsAndTheHeaderRow) {

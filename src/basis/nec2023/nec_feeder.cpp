@@ -3,8 +3,13 @@
 #include "basis/nec2023/nec_feeder.hpp"
 
 #include "basis/nec2023/feeder_print.hpp"
+#include "basis/nec2023/nec_results.hpp"
 
 namespace motor460 {
+
+std::span<const std::string_view> nec_feeder::written_columns() const {
+    return nec_columns(true);
+}
 
 expected<void> nec_feeder::add(const record_fields& record, std::size_t line,
                                std::string_view tag) {

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] std::span<const input_column> input_columns() const override {
         return basis_.input_columns();
     }
+    [[nodiscard]] std::span<const std::string_view> written_columns() const override;
     expected<void> add(const record_fields& record, std::size_t line,
                        std::string_view tag) override;
     [[nodiscard]] expected<sized_feeder> finish(const feeder_request& request) const override;
