@@ -114,9 +114,43 @@ void write_whole(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// The folder of this test's files and of Calc's own profile, under the build
-// tree, so that no profile of the machine's users is read or changed.
+// The folder of this test's files and of Calc's own profiles, under the
+// build tree, so that no profile of the machine's users is read or changed.
 const fs::path work = MOTOR460_SHEET_DIR;
+
+// A user's Calc: the locale it is set to, which decides the decimal mark it
+// saves numbers with, and the CSV filter's options on opening and saving.
+struct calc_user {
+    std::string locale;
+    std::string open_options;
+    std::string save_options;
+};
+
+// Calc's CSV filter: separator, double quotes, UTF-8, from line 1, standard
+// cell formats, the language the numbers are read in, quoted fields not
+// forced to text and special numbers (dates among them) detected, as a user
+// opening the file gets it; on export the cells as shown.
+constexpr std::string_view csv_filter = "Text - txt - csv (StarCalc)";
+
+// Comma, en-US; on export quoted only where CSV needs it.
+const calc_user american{"en-US", "44,34,76,1,,1033,false,true,true",
+                         "44,34,76,1,,1033,false,true,true"};
+
+// The user's own profile, its locale set before Calc first starts it: left
+// unset, it follows the environment's.
+fs::path profile(const calc_user& user) {
+    fs::path folder = work / ("profile-" + user.locale);
+    const fs::path settings = folder / "user" / "registrymodifications.xcu";
+    if (!fs::exists(settings)) {
+        fs::create_directories(settings.parent_path());
+        write_whole(settings, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\">\n"
+                              "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop "
+                              "oor:name=\"ooSetupSystemLocale\" oor:op=\"fuse\"><value>" +
+                                  user.locale + "</value></prop></item>\n</oor:items>\n");
+    }
+    return folder;
+}
 
 // An argv or envp over `words`, ended by a null pointer.
 std::vector<char*> pointers(std::vector<std::string>& words) {
@@ -129,11 +163,11 @@ std::vector<char*> pointers(std::vector<std::string>& words) {
     return list;
 }
 
-// Runs soffice headless with `args`, its output into `log`, HOME in the work
-// folder; the exit status, or -1 when it could not be started.
-int soffice(const std::vector<std::string>& args, const fs::path& log) {
+// Runs soffice headless as `user` with `args`, its output into `log`, HOME
+// in the work folder; the exit status, or -1 when it could not be started.
+int soffice(const calc_user& user, const std::vector<std::string>& args, const fs::path& log) {
     std::vector<std::string> words{"soffice",
-                                   "-env:UserInstallation=file://" + (work / "profile").string(),
+                                   "-env:UserInstallation=file://" + profile(user).string(),
                                    "--headless", "--norestore", "--nolockcheck"};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv = pointers(words);
@@ -161,15 +195,9 @@ int soffice(const std::vector<std::string>& args, const fs::path& log) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Calc's CSV filter: comma, double quotes, UTF-8, from line 1, standard cell
-// formats, en-US, quoted fields not forced to text and special numbers
-// (dates among them) detected, as a user opening the file gets it; on export
-// the cells as shown, quoted only where CSV needs it.
-constexpr std::string_view csv_filter = "Text - txt - csv (StarCalc)";
-constexpr std::string_view csv_options = "44,34,76,1,,1033,false,true,true";
-
-// `name`.csv from the work folder through Calc to .xlsx and back to CSV.
-table through_calc(const std::string& name, const std::string& csv) {
+// `name`.csv from the work folder through `user`'s Calc to .xlsx and back to
+// CSV.
+table through_calc(const std::string& name, const std::string& csv, const calc_user& user) {
     const fs::path in = work / (name + ".csv");
     const fs::path xlsx_dir = work / "xlsx";
     const fs::path back_dir = work / "back";
@@ -178,16 +206,18 @@ table through_calc(const std::string& name, const std::string& csv) {
     fs::remove(back_dir / (name + ".csv"));
     fs::remove(log);
     write_whole(in, csv);
-    const std::string filter = std::string(csv_filter) + ":" + std::string(csv_options);
-    const int to_xlsx = soffice({"--infilter=" + filter, "--convert-to", "xlsx", "--outdir",
-                                 xlsx_dir.string(), in.string()},
+    const std::string filter = std::string(csv_filter) + ":";
+    const int to_xlsx = soffice(user,
+                                {"--infilter=" + filter + user.open_options, "--convert-to", "xlsx",
+                                 "--outdir", xlsx_dir.string(), in.string()},
                                 log);
     if (to_xlsx == -1) {
         ADD_FAILURE() << "soffice cannot be started: install libreoffice-calc-nogui";
         return {};
     }
-    const int to_csv = soffice({"--convert-to", "csv:" + filter, "--outdir", back_dir.string(),
-                                (xlsx_dir / (name + ".xlsx")).string()},
+    const int to_csv = soffice(user,
+                               {"--convert-to", "csv:" + filter + user.save_options, "--outdir",
+                                back_dir.string(), (xlsx_dir / (name + ".xlsx")).string()},
                                log);
     const fs::path back = back_dir / (name + ".csv");
     if (to_xlsx != 0 || to_csv != 0 || !fs::exists(back)) {
@@ -292,7 +322,8 @@ TEST(Spreadsheet, CalcKeepsEveryResultCell) {
     }
     EXPECT_EQ(conduits, every_conduit);
 
-    const std::vector<difference> found = differences(written, through_calc("sized", sized.out));
+    const std::vector<difference> found =
+        differences(written, through_calc("sized", sized.out, american));
     EXPECT_TRUE(found.empty()) << shown(found);
 
     // The same table as sized before the marks: Calc turns the sizes into
@@ -306,7 +337,7 @@ TEST(Spreadsheet, CalcKeepsEveryResultCell) {
         }
     }
     const std::vector<difference> old =
-        differences(unmarked, through_calc("unmarked", to_csv(unmarked)));
+        differences(unmarked, through_calc("unmarked", to_csv(unmarked), american));
     EXPECT_TRUE(
         std::any_of(old.begin(), old.end(), [](const difference& d) { return d.written == "3/4"; }))
         << "Calc kept 3/4 as written; the test no longer sees the fault:\n"
