@@ -326,7 +326,15 @@ record_fields schedule_records::fields() {
     for (std::size_t k = 0; k < inputs_.size(); ++k) {
         values_[k] = inputs_[k] ? value(k) : std::string_view{};
     }
-    return {field(hp_column_), field(feet_column_), decimal_comma_, {present(), values_}, problem_};
+    // A length too takes the list's decimal comma ("250,0"), as a number.
+    std::string_view feet = field(feet_column_);
+    if (decimal_comma_ && feet.find(',') != std::string_view::npos &&
+        feet.find(',') == feet.rfind(',') && feet.find('.') == std::string_view::npos) {
+        feet_room_.assign(feet);
+        feet_room_[feet_room_.find(',')] = '.';
+        feet = feet_room_;
+    }
+    return {field(hp_column_), feet, decimal_comma_, {present(), values_}, problem_};
 }
 
 schedule_records::kind schedule_records::next() {

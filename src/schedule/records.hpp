@@ -130,6 +130,7 @@ private:
     std::vector<std::string> units_;                 // the unit each one's heading gives
     std::vector<std::string> headings_;              // and the heading itself
     std::vector<std::string> rooms_;                 // a value rewritten as its heading means it
+    std::string feet_room_;
     std::string problem_;
     // A vector of bool gives no span.
     std::unique_ptr<bool[]> present_;

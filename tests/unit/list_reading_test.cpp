@@ -360,6 +360,7 @@ TEST(ListReading, DecimalStyleBothWays) {
          "hp,feet\n\"7,5\",10\n",
          {std::nullopt, true, false},
          "\"7,5\",10,11,14awg,\"1/2\"\"\",Nema 1,\"0,509\",\"0,111\""},
+        {"a length with a decimal comma", "hp;feet\n7,5;10,0\n", {}, "7,5;10,0;11;14awg;"},
         {"points outright in a semicolon list",
          "hp;feet\n7.5;10\n",
          {std::nullopt, false, false},
