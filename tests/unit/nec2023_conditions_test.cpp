@@ -6,6 +6,7 @@
 #include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/conductor_search.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/grounding.hpp"
 #include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/insulations.hpp"
@@ -523,18 +524,20 @@ TEST(Nec2023Working, ConditionsStepByStep) {
     }
 }
 
-// Over ratings, lengths and the conditions: every working line within 80
-// columns and tagged.
+// Over ratings, lengths and the conditions, every raceway's name among
+// them: every working line within 80 columns and tagged.
 TEST(Nec2023Working, ConditionLinesFitEighty) {
     std::vector<nec::options> sets;
     for (const conductor_metal metal : {conductor_metal::copper, conductor_metal::aluminum}) {
         for (const std::int16_t degrees : std::array<std::int16_t, 3>{-40, 43, 85}) {
-            nec::options opts = at(degrees, degrees == 85 ? celsius : fahrenheit);
-            opts.metal = metal;
-            opts.wire = insulation::xhhw;
-            opts.conduit = nec::conduit_kind::pvc;
-            opts.terminals = nec::terminal_rating::c60;
-            sets.push_back(opts);
+            for (const nec::conduit_kind_row& raceway : nec::conduit_kinds) {
+                nec::options opts = at(degrees, degrees == 85 ? celsius : fahrenheit);
+                opts.metal = metal;
+                opts.wire = insulation::xhhw;
+                opts.conduit = raceway.kind;
+                opts.terminals = nec::terminal_rating::c60;
+                sets.push_back(opts);
+            }
         }
     }
     for (const nec::options& opts : sets) {
