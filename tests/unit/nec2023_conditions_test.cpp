@@ -234,8 +234,8 @@ TEST(Nec2023Ambient, CommandLineWords) {
     }
     const std::string takes =
         "whole degrees from -40 to 85, C by default or with C or F (-40F to 185F)";
-    for (const std::string_view value :
-         {"86", "-41", "186F", "-41F", "40K", "+40", "40.5", "", "C", "-", "40 C", "99999", "4O"}) {
+    for (const std::string_view value : {"86", "-41", "186F", "-41F", "40K", "+40", "40.5", "", "C",
+                                         "-", "40 C", "99999", "4O"}) {
         EXPECT_EQ(parse({"--ambient", value}).problem,
                   "option '--ambient' takes " + takes + ", not '" + std::string(value) + "'");
     }
@@ -277,8 +277,7 @@ TEST(Nec2023Conditions, EveryMetalAndInsulationReachesItsUses) {
         EXPECT_EQ(parse({"--wire", c.word}).opts.wire, c.type);
         EXPECT_EQ(nec::insulation_of(c.type).label, c.label);
     }
-    EXPECT_EQ(parse({"--metal", "copper"}).problem,
-              "option '--metal' takes cu or al, not 'copper'");
+    EXPECT_EQ(parse({"--metal", "steel"}).problem, "option '--metal' takes cu or al, not 'steel'");
     EXPECT_EQ(parse({"--wire", "thw"}).problem, "option '--wire' takes thhn or xhhw, not 'thw'");
     const std::vector<std::string_view> builtin{"--wire", "xhhw", "--code", "builtin"};
     EXPECT_EQ(motor460::parse_command(builtin, motor460::program_bases()).problem,

@@ -3,6 +3,7 @@
 // The conduit kinds offered, one row each: everything that differs between
 // them is in the row, so a kind is added here (and to conduit_kind) alone.
 
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/insulations.hpp"
 #include "basis/nec2023/nec.hpp"
@@ -18,6 +19,7 @@ namespace motor460::nec2023 {
 struct conduit_kind_row {
     conduit_kind kind;
     std::string_view name;        // --conduit's value
+    other_words words;            // the value's other words
     std::string_view report_name; // in the reports and the working, short for its 80 columns
     std::string_view label;       // the page's choice
     std::string_view help_name;   // in --help, all of them on one line
@@ -32,6 +34,7 @@ struct conduit_kind_row {
 inline constexpr std::array<conduit_kind_row, 5> conduit_kinds{{
     {conduit_kind::rmc,
      "rmc",
+     {"rigid", "grc", "rigid metal"},
      "rigid conduit",
      "Rigid metal conduit",
      "RMC",
@@ -39,6 +42,7 @@ inline constexpr std::array<conduit_kind_row, 5> conduit_kinds{{
      steel_columns},
     {conduit_kind::emt,
      "emt",
+     {},
      "EMT",
      "EMT",
      "EMT",
@@ -46,6 +50,7 @@ inline constexpr std::array<conduit_kind_row, 5> conduit_kinds{{
      steel_columns},
     {conduit_kind::pvc,
      "pvc",
+     {"pvc 40", "pvc sch 40", "schedule 40 pvc"},
      "PVC conduit",
      "PVC, schedule 40",
      "PVC 40",
@@ -53,6 +58,7 @@ inline constexpr std::array<conduit_kind_row, 5> conduit_kinds{{
      pvc_columns},
     {conduit_kind::imc,
      "imc",
+     {},
      "IMC",
      "IMC",
      "IMC",
@@ -60,6 +66,7 @@ inline constexpr std::array<conduit_kind_row, 5> conduit_kinds{{
      steel_columns},
     {conduit_kind::pvc80,
      "pvc80",
+     {"pvc 80", "pvc sch 80", "schedule 80 pvc"},
      "PVC 80 conduit",
      "PVC, schedule 80",
      "PVC 80",

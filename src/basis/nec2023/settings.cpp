@@ -4,6 +4,7 @@
 #include "basis/nec2023/settings.hpp"
 
 #include "basis/nec2023/ambient.hpp"
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/insulations.hpp"
@@ -54,14 +55,16 @@ std::vector<setting_choice> choices_of(const Rows& rows, std::size_t default_row
     return list;
 }
 
-// A setting of one of a table's rows, each taken by its name in any case:
-// the row's `Value` is stored in the options' `Option`.
+// A setting of one of a table's rows, each taken by its name or its other
+// words: the row's `Value` is stored in the options' `Option`. The refusal
+// names only the names.
 template <const auto& Rows, auto Value, auto Option> struct row_setting {
+    static_assert(words_apart(Rows));
     static std::string takes() { return either(Rows); }
     static std::string alternatives_text() { return alternatives(Rows); }
     static bool apply(std::string_view value, basis_options& opts) {
         for (const auto& row : Rows) {
-            if (same_word(value, row.name)) {
+            if (row_takes(row, value)) {
                 options_of(opts).*Option = row.*Value;
                 return true;
             }
