@@ -235,7 +235,7 @@ TEST(Nec2023Ambient, CommandLineWords) {
     const std::string takes =
         "whole degrees from -40 to 85, C by default or with C or F (-40F to 185F)";
     for (const std::string_view value : {"86", "-41", "186F", "-41F", "40K", "+40", "40.5", "", "C",
-                                         "-", "40 C", "99999", "4O"}) {
+                                         "-", "40 \u00b0", "99999", "4O"}) {
         EXPECT_EQ(parse({"--ambient", value}).problem,
                   "option '--ambient' takes " + takes + ", not '" + std::string(value) + "'");
     }

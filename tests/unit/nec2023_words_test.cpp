@@ -108,6 +108,17 @@ TEST(Nec2023Words, EachSetsWhatItsSettingsNameSets) {
         {"--terminals", "75\u00b0c", "75"},
         {"--terminals", "60c", "60"},
         {"--terminals", "60 \u00b0C", "60"},
+        {"--ambient", "45.0", "45"},
+        {"--ambient", "45.00C", "45"},
+        {"--ambient", "45 C", "45"},
+        {"--ambient", "45\u00b0C", "45"},
+        {"--ambient", "45 \u00b0c", "45"},
+        {"--ambient", "113 \u00b0F", "113F"},
+        {"--ambient", "113\u00b0f", "113F"},
+        {"--ambient", "-40.0 \u00b0F", "-40F"},
+        {"--max-drop", "2%", "2"},
+        {"--max-drop", "2 %", "2"},
+        {"--max-drop", "2.5 %", "2.5"},
     };
     for (const word_case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + std::string(c.value));
@@ -130,6 +141,8 @@ TEST(Nec2023Words, OthersRefusedNamingTheSettingsNames) {
         std::string_view value;
         std::string_view takes;
     };
+    const std::string_view ambient =
+        "whole degrees from -40 to 85, C by default or with C or F (-40F to 185F)";
     const refused_case cases[] = {
         {"--metal", "steel", "cu or al"},
         {"--wire", "thw", "thhn or xhhw"},
@@ -144,6 +157,16 @@ TEST(Nec2023Words, OthersRefusedNamingTheSettingsNames) {
         {"--terminals", "7 5", "60 or 75"},
         {"--terminals", "-75", "60 or 75"},
         {"--terminals", "75F", "60 or 75"},
+        {"--ambient", "45.5", ambient},
+        {"--ambient", "45.", ambient},
+        {"--ambient", "45 \u00b0", ambient},
+        {"--ambient", "45 K", ambient},
+        {"--ambient", "45 C C", ambient},
+        // 45, the degree sign in Latin-1 rather than UTF-8, and C.
+        {"--ambient", "45\xb0\x43", ambient},
+        {"--max-drop", "2%%", "a number above 0 and at most 10"},
+        {"--max-drop", "%", "a number above 0 and at most 10"},
+        {"--pf", "85%", "a number from 0.5 to 1"},
     };
     for (const refused_case& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + std::string(c.value));
@@ -158,17 +181,17 @@ TEST(Nec2023Words, OthersRefusedNamingTheSettingsNames) {
 // A schedule's cells in the same words: the record's basis names the rows.
 TEST(Nec2023Words, InScheduleCells) {
     const std::string in =
-        "tag,hp,feet,raceway,terminals,metal,wire,breaker_type,fuse_type,design\n"
-        "W,25,300, PVC Sch. 80 ,60 \u00b0C,Aluminium,XHHW-2,MCP,non-time delay,"
-        "energy efficient\n";
+        "tag,hp,feet,raceway,ambient,terminals,metal,wire,breaker_type,fuse_type,design,max_drop\n"
+        "W,25,300, PVC Sch. 80 ,45 \u00b0C,60 \u00b0C,Aluminium,XHHW-2,MCP,non-time delay,"
+        "energy efficient,2 %\n";
     motor460::nec_basis basis({});
     motor460::memory_input input(in);
     motor460::memory_output out;
     motor460::memory_output err;
     EXPECT_EQ(motor460::run_schedule(input, "list.csv", out, err, basis, {}), 0) << err.text();
     EXPECT_TRUE(out.text().ends_with(
-        ",\"NEC 2023: aluminum XHHW-2 at 30C, 60C terminals, PVC 80 conduit, pf 0.85, drop under "
-        "3%, instantaneous trip breaker, nontime delay fuses, Design B premium efficiency "
+        ",\"NEC 2023: aluminum XHHW-2 at 45C, 60C terminals, PVC 80 conduit, pf 0.85, drop under "
+        "2%, instantaneous trip breaker, nontime delay fuses, Design B premium efficiency "
         "motor\",ok\n"))
         << out.text();
 }

@@ -402,7 +402,7 @@ TEST(Options, NumberSettingsInAndOutOfRange) {
         {"--pf", "0.8.5", false},       {"--pf", ".", false},        {"--pf", "", false},
         {"--pf", " 0.9", false},        {"--pf", "0,9", false},      {"--max-drop", "10", true},
         {"--max-drop", "0.001", true},  {"--max-drop", "0", false},  {"--max-drop", "0.0", false},
-        {"--max-drop", "10.01", false}, {"--max-drop", "3%", false}, {"--max-drop", "-3", false},
+        {"--max-drop", "10.01", false}, {"--max-drop", "3 %", true}, {"--max-drop", "-3", false},
     };
     for (const number_case& c : cases) {
         const std::vector<std::string_view> args{"--code", "nec2023", c.option, c.value};
