@@ -7,8 +7,8 @@
 // breaker, fuses and design (two bits each but one for the last two);
 // 7-14 and 15-22: the bits of pf and max_drop_pct; 23-24 the ambient's
 // degrees, 25 its scale (two bits), the metal and the insulation (two bits
-// each); the rest, split at the first comma, the nameplate and service
-// factor texts.
+// each) and the conduit's third bit; the rest, split at the first comma, the
+// nameplate and service factor texts.
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/nec_basis.hpp"
@@ -82,7 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto bits = take<std::uint8_t>(data, size);
     nec::options opts;
     opts.terminals = static_cast<nec::terminal_rating>(bits & 0x3U);
-    opts.conduit = static_cast<nec::conduit_kind>((bits >> 2U) & 0x3U);
     opts.breaker = static_cast<nec::breaker_type>((bits >> 4U) & 0x3U);
     opts.fuse = static_cast<nec::fuse_type>((bits >> 6U) & 0x1U);
     opts.design = static_cast<nec::motor_design>((bits >> 7U) & 0x1U);
@@ -93,6 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     opts.ambient.scale = static_cast<nec::temperature_scale>(conditions & 0x3U);
     opts.metal = static_cast<nec::conductor_metal>((conditions >> 2U) & 0x3U);
     opts.wire = static_cast<nec::insulation>((conditions >> 4U) & 0x3U);
+    opts.conduit =
+        static_cast<nec::conduit_kind>(((bits >> 2U) & 0x3U) | ((conditions >> 4U) & 0x4U));
 
     motor460::nec_basis basis(opts);
     const auto& sized = dynamic_cast<const motor460::nec_sized&>(basis.size({hp, feet}, {}));

@@ -6,6 +6,7 @@
 #include "basis/nec2023/ambient.hpp"
 #include "basis/nec2023/ampacity.hpp"
 #include "basis/nec2023/conductor_search.hpp"
+#include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/grounding.hpp"
 #include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/insulations.hpp"
@@ -233,8 +234,8 @@ TEST(Nec2023Ambient, CommandLineWords) {
     }
     const std::string takes =
         "whole degrees from -40 to 85, C by default or with C or F (-40F to 185F)";
-    for (const std::string_view value :
-         {"86", "-41", "186F", "-41F", "40K", "+40", "40.5", "", "C", "-", "40 C", "99999", "4O"}) {
+    for (const std::string_view value : {"86", "-41", "186F", "-41F", "40K", "+40", "40.5", "", "C",
+                                         "-", "40 \u00b0", "99999", "4O"}) {
         EXPECT_EQ(parse({"--ambient", value}).problem,
                   "option '--ambient' takes " + takes + ", not '" + std::string(value) + "'");
     }
@@ -276,8 +277,7 @@ TEST(Nec2023Conditions, EveryMetalAndInsulationReachesItsUses) {
         EXPECT_EQ(parse({"--wire", c.word}).opts.wire, c.type);
         EXPECT_EQ(nec::insulation_of(c.type).label, c.label);
     }
-    EXPECT_EQ(parse({"--metal", "copper"}).problem,
-              "option '--metal' takes cu or al, not 'copper'");
+    EXPECT_EQ(parse({"--metal", "steel"}).problem, "option '--metal' takes cu or al, not 'steel'");
     EXPECT_EQ(parse({"--wire", "thw"}).problem, "option '--wire' takes thhn or xhhw, not 'thw'");
     const std::vector<std::string_view> builtin{"--wire", "xhhw", "--code", "builtin"};
     EXPECT_EQ(motor460::parse_command(builtin, motor460::program_bases()).problem,
@@ -523,18 +523,20 @@ TEST(Nec2023Working, ConditionsStepByStep) {
     }
 }
 
-// Over ratings, lengths and the conditions: every working line within 80
-// columns and tagged.
+// Over ratings, lengths and the conditions, every raceway's name among
+// them: every working line within 80 columns and tagged.
 TEST(Nec2023Working, ConditionLinesFitEighty) {
     std::vector<nec::options> sets;
     for (const conductor_metal metal : {conductor_metal::copper, conductor_metal::aluminum}) {
         for (const std::int16_t degrees : std::array<std::int16_t, 3>{-40, 43, 85}) {
-            nec::options opts = at(degrees, degrees == 85 ? celsius : fahrenheit);
-            opts.metal = metal;
-            opts.wire = insulation::xhhw;
-            opts.conduit = nec::conduit_kind::pvc;
-            opts.terminals = nec::terminal_rating::c60;
-            sets.push_back(opts);
+            for (const nec::conduit_kind_row& raceway : nec::conduit_kinds) {
+                nec::options opts = at(degrees, degrees == 85 ? celsius : fahrenheit);
+                opts.metal = metal;
+                opts.wire = insulation::xhhw;
+                opts.conduit = raceway.kind;
+                opts.terminals = nec::terminal_rating::c60;
+                sets.push_back(opts);
+            }
         }
     }
     for (const nec::options& opts : sets) {

@@ -1,6 +1,7 @@
 // Every row of the conduit kinds and the termination columns reaches the
-// command line, the texts and the figures it stands for. A row added to a
-// table without a case here fails.
+// command line, the texts and the figures it stands for (a row added to a
+// table without a case here fails); the trade sizes of IMC and PVC 80 worked
+// by hand.
 #include "basis/list/program_bases.hpp"
 #include "basis/nec2023/conduit.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
@@ -12,9 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,8 +47,8 @@ TEST(Nec2023Kinds, EveryConduitKindReachesItsUses) {
         std::string_view report_name;
         std::string_view label;
         // Three 1/0 and a 6 AWG EGC: 3 x 0.1855 + 0.0507 = 0.6072 in2, over
-        // the 40 % of EMT 1-1/4 (0.5980) and PVC 1-1/4 (0.5810), under RMC
-        // 1-1/4 (0.6100).
+        // the 40 % of EMT 1-1/4 (0.5980), PVC 1-1/4 (0.5810) and PVC 80
+        // 1-1/4 (0.4950), under RMC 1-1/4 (0.6100) and IMC 1-1/4 (0.6590).
         std::string_view trade_size;
         // Table 9, 2 AWG: the first row where the PVC and steel R differ.
         double r;
@@ -56,6 +59,9 @@ TEST(Nec2023Kinds, EveryConduitKindReachesItsUses) {
          0.057},
         {"emt", nec::conduit_kind::emt, "EMT", "EMT", "1-1/2", 0.20, 0.057},
         {"pvc", nec::conduit_kind::pvc, "PVC conduit", "PVC, schedule 40", "1-1/2", 0.19, 0.045},
+        {"imc", nec::conduit_kind::imc, "IMC", "IMC", "1-1/4", 0.20, 0.057},
+        {"pvc80", nec::conduit_kind::pvc80, "PVC 80 conduit", "PVC, schedule 80", "1-1/2", 0.19,
+         0.045},
     };
     for (const nec::conduit_kind_row& row : nec::conduit_kinds) {
         SCOPED_TRACE(row.name);
@@ -80,6 +86,93 @@ TEST(Nec2023Kinds, EveryConduitKindReachesItsUses) {
     const nec::options beyond{nec::terminal_rating::c75,
                               static_cast<nec::conduit_kind>(nec::conduit_kinds.size()), 0.85, 3.0};
     EXPECT_FALSE(nec::options_valid(beyond));
+}
+
+// The smallest trade size of IMC and of PVC schedule 80 whose 40 % of
+// Chapter 9 Table 4 holds three phase conductors and the EGC (Table 5).
+TEST(Nec2023Kinds, ImcAndPvc80TradeSizesByHand) {
+    struct size_found {
+        std::string_view trade_size;
+        std::uint32_t fill40 = 0;
+        std::uint32_t below = 0; // the next smaller size's 40 %, 0 for none
+    };
+    struct fill_case {
+        wire_size phase = wire_size::awg14;
+        wire_size egc = wire_size::awg14;
+        nec::insulation type = nec::insulation::thhn;
+        std::uint32_t total = 0;
+        size_found imc;
+        size_found pvc80;
+    };
+    using enum nec::wire_size;
+    using enum nec::insulation;
+    const fill_case cases[] = {
+        // 3 x 0.0366 + 0.0211 = 0.1309: over RMC 1/2 (0.125), within IMC 1/2.
+        {awg8, awg10, thhn, 1309, {"1/2", 1370, 0}, {"3/4", 1640, 870}},
+        // 3 x 0.0507 + 0.0366 = 0.1887: PVC 40 3/4 (0.203) holds it, PVC 80
+        // 3/4 does not.
+        {awg6, awg8, thhn, 1887, {"3/4", 2350, 1370}, {"1", 2750, 1640}},
+        // 3 x 0.0590 + 0.0437 = 0.2207.
+        {awg6, awg8, xhhw, 2207, {"3/4", 2350, 1370}, {"1", 2750, 1640}},
+        // 3 x 0.1158 + 0.0366 = 0.3840, IMC 1's 40 % to the digit: it holds,
+        // although 40 % of its total area, 0.4 x 0.959 = 0.3836, would not.
+        {awg2, awg8, thhn, 3840, {"1", 3840, 2350}, {"1-1/4", 4950, 2750}},
+        // 3 x 0.1855 + 0.0507 = 0.6072.
+        {awg1_0, awg6, thhn, 6072, {"1-1/4", 6590, 3840}, {"1-1/2", 6840, 4950}},
+        // 3 x 0.3237 + 0.1158 = 1.0869.
+        {awg4_0, awg2, thhn, 10869, {"2", 14520, 8900}, {"2", 11500, 6840}},
+        // The largest set: 4 x 0.7073 = 2.8292.
+        {kcmil500, kcmil500, thhn, 28292, {"3", 31690, 20540}, {"3-1/2", 34750, 25770}},
+    };
+    for (const fill_case& c : cases) {
+        SCOPED_TRACE(c.total);
+        for (const auto& [kind, expected] : {std::pair{nec::conduit_kind::imc, c.imc},
+                                             std::pair{nec::conduit_kind::pvc80, c.pvc80}}) {
+            SCOPED_TRACE(nec::conduit_name(kind));
+            const nec::conduit_fill f = nec::fill_conduit({c.phase, 1}, c.egc, kind, c.type);
+            EXPECT_EQ(f.total_area, c.total);
+            EXPECT_EQ(f.trade_size, expected.trade_size);
+            EXPECT_EQ(f.fill40_area, expected.fill40);
+            EXPECT_EQ(f.has_size_below, expected.below != 0);
+            EXPECT_EQ(f.fill40_below, expected.below);
+        }
+    }
+}
+
+// 25 hp at 300 ft, 60 C terminals: 34 A, 42.5 A; 6 AWG (55 A), a 90 A
+// breaker and the 100 A row's 8 AWG EGC. IMC takes the steel columns of
+// Table 9 as RMC does, PVC 80 the PVC ones as PVC 40; each its own areas.
+TEST(Nec2023Kinds, ImcAndPvc80SizeAMotorOnTheirTableNineColumns) {
+    struct motor_case {
+        nec::conduit_kind kind;
+        std::string_view drop;
+        std::string_view conduit;
+    };
+    // Ze steel 0.49 x 0.85 + 0.064 x 0.526783 = 0.450214: 1.732051 x 34 x
+    // 0.450214 x 0.3 = 7.95 V; PVC 0.4165 + 0.051 x 0.526783 = 0.443366:
+    // 7.83 V. 3 x 0.0507 + 0.0366 = 0.1887 in2: RMC 3/4 (0.220), IMC 3/4
+    // (0.235), PVC 3/4 (0.203); PVC 80 3/4 (0.164) is short, 1 (0.275).
+    const motor_case cases[] = {
+        {nec::conduit_kind::rmc, "7.95", "3/4\""},
+        {nec::conduit_kind::imc, "7.95", "3/4\""},
+        {nec::conduit_kind::pvc, "7.83", "3/4\""},
+        {nec::conduit_kind::pvc80, "7.83", "1\""},
+    };
+    const auto sized = [](nec::conduit_kind kind) {
+        const nec::options opts{nec::terminal_rating::c60, kind, 0.85, 3.0};
+        return nec::size_motor(25.0F, 300, opts).minimum;
+    };
+    for (const motor_case& c : cases) {
+        SCOPED_TRACE(nec::conduit_name(c.kind));
+        const nec::circuit_result m = sized(c.kind);
+        ASSERT_EQ(m.result, nec::outcome::ok);
+        EXPECT_EQ(m.chosen.wire.size, wire_size::awg6);
+        EXPECT_EQ(m.egc.size, wire_size::awg8);
+        EXPECT_EQ(nec::drop_text(m.drop_volts).view(), c.drop);
+        EXPECT_EQ(nec::conduit_text(m.conduit).view(), c.conduit);
+    }
+    EXPECT_EQ(sized(nec::conduit_kind::imc).drop_volts, sized(nec::conduit_kind::rmc).drop_volts);
+    EXPECT_EQ(sized(nec::conduit_kind::pvc80).drop_volts, sized(nec::conduit_kind::pvc).drop_volts);
 }
 
 TEST(Nec2023Kinds, EveryTerminationColumnReachesItsUses) {

@@ -239,16 +239,16 @@ TEST(NecSchedule, ConditionsPerRecord) {
         at_60c + "," + basis_60c + ",ok\n" + "C,25,300,pvc,60,1,5," + in_pvc_60c + "," + basis_pvc +
         ",ok\n" + "D,25,300,emt,,,," + at_defaults + "," + basis_emt + ",ok\n" +
         "E,25,300,steel,,,," +
-        refused_with("\"error: column 'raceway' takes rmc, emt or pvc, not 'steel'\"") + "\n" +
-        "F,25,300,,,,2," + under_2_pct + "," + basis_2_pct + ",ok\n" + "G,25,300, pvc ,60 ,1,5," +
-        in_pvc_60c + "," + basis_pvc + ",ok\n" + "H,25,300, ,,1.5,," +
+        refused_with("\"error: column 'raceway' takes rmc, emt, pvc, imc or pvc80, not 'steel'\"") +
+        "\n" + "F,25,300,,,,2," + under_2_pct + "," + basis_2_pct + ",ok\n" +
+        "G,25,300, pvc ,60 ,1,5," + in_pvc_60c + "," + basis_pvc + ",ok\n" + "H,25,300, ,,1.5,," +
         refused_with("\"error: column 'pf' takes a number from 0.5 to 1, not '1.5'\"") + "\n" +
         "I,25,300, , , , ," + at_defaults + "," + default_basis_quoted + ",ok\n";
     for (const std::size_t block : {std::size_t{65536}, std::size_t{1}}) {
         const run r = nec_schedule(in, block);
         EXPECT_EQ(r.out, out);
         EXPECT_EQ(r.err, "motor460: list.csv: 2 of 9 records not sized; the first, line 6: column "
-                         "'raceway' takes rmc, emt or pvc, not 'steel'\n");
+                         "'raceway' takes rmc, emt, pvc, imc or pvc80, not 'steel'\n");
         EXPECT_EQ(r.status, 1);
     }
 }

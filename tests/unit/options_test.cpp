@@ -437,10 +437,10 @@ TEST(Options, CodeSettingsRefused) {
          "option '--terminals' takes 60 or 75, not '90'"},
         {{"--code", "nec2023", "--terminals", "75.0"},
          "option '--terminals' takes 60 or 75, not '75.0'"},
-        {{"--code", "nec2023", "--conduit", "imc"},
-         "option '--conduit' takes rmc, emt or pvc, not 'imc'"},
-        {{"--code", "nec2023", "--conduit", "RMC."},
-         "option '--conduit' takes rmc, emt or pvc, not 'RMC.'"},
+        {{"--code", "nec2023", "--conduit", "ent"},
+         "option '--conduit' takes rmc, emt, pvc, imc or pvc80, not 'ent'"},
+        {{"--code", "nec2023", "--conduit", "RMC/"},
+         "option '--conduit' takes rmc, emt, pvc, imc or pvc80, not 'RMC/'"},
         {{"--code", "nec2023", "--conduit", "Pvc", "--terminals", "90"},
          "option '--terminals' takes 60 or 75, not '90'"},
         {{"--code", "nec2023", "--terminals"}, "option '--terminals' needs a value"},
@@ -469,7 +469,7 @@ TEST(Options, NumberSettingsInAndOutOfRange) {
         {"--pf", "0.8.5", false},       {"--pf", ".", false},        {"--pf", "", false},
         {"--pf", " 0.9", false},        {"--pf", "0,9", false},      {"--max-drop", "10", true},
         {"--max-drop", "0.001", true},  {"--max-drop", "0", false},  {"--max-drop", "0.0", false},
-        {"--max-drop", "10.01", false}, {"--max-drop", "3%", false}, {"--max-drop", "-3", false},
+        {"--max-drop", "10.01", false}, {"--max-drop", "3 %", true}, {"--max-drop", "-3", false},
     };
     for (const number_case& c : cases) {
         const std::vector<std::string_view> args{"--code", "nec2023", c.option, c.value};

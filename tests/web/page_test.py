@@ -307,7 +307,8 @@ class Page(unittest.TestCase):
             self.assertEqual(lists, [
                 ["75", [["75", "75 \u00b0C"], ["60", "60 \u00b0C"]]],
                 ["rmc", [["rmc", "Rigid metal conduit"], ["emt", "EMT"],
-                         ["pvc", "PVC, schedule 40"]]],
+                         ["pvc", "PVC, schedule 40"], ["imc", "IMC"],
+                         ["pvc80", "PVC, schedule 80"]]],
             ])
             self.choose_basis("nec2023", terminals="60", conduit="pvc")
             self.assertEqual(self.by_id("basis-name").get_attribute("textContent"),

@@ -3,6 +3,7 @@
 // The conduit kinds offered, one row each: everything that differs between
 // them is in the row, so a kind is added here (and to conduit_kind) alone.
 
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/insulations.hpp"
 #include "basis/nec2023/nec.hpp"
@@ -18,25 +19,30 @@ namespace motor460::nec2023 {
 struct conduit_kind_row {
     conduit_kind kind;
     std::string_view name;        // --conduit's value
-    std::string_view report_name; // in the reports and the working
+    other_words words;            // the value's other words
+    std::string_view report_name; // in the reports and the working, short for its 80 columns
     std::string_view label;       // the page's choice
-    std::string_view help_name;   // in --help
+    std::string_view help_name;   // in --help, all of them on one line
     raceway_table fill;           // Chapter 9 Table 4
     table9_columns impedance;     // Chapter 9 Table 9
 };
 
-// In conduit_kind's order. EMT stops at 4: its 2023 sizes 5 and 6 have no
-// confirmed figures, so they are not offered.
-inline constexpr std::array<conduit_kind_row, 3> conduit_kinds{{
+// In conduit_kind's order. EMT and IMC stop at 4: their 2023 sizes 5 and 6
+// have no confirmed figures, so they are not offered. The areas are Table 4's
+// printed 40 % column, not 40 % of its total area (they differ in the last
+// digit: RMC 1/2 0.125, not 0.1256).
+inline constexpr std::array<conduit_kind_row, 5> conduit_kinds{{
     {conduit_kind::rmc,
      "rmc",
+     {"rigid", "grc", "rigid metal"},
      "rigid conduit",
      "Rigid metal conduit",
-     "rigid metal conduit",
+     "RMC",
      {{1250, 2200, 3550, 6100, 8290, 13630, 19460, 30000, 40040, 51530, 80850, 116630}, 12},
      steel_columns},
     {conduit_kind::emt,
      "emt",
+     {},
      "EMT",
      "EMT",
      "EMT",
@@ -44,10 +50,27 @@ inline constexpr std::array<conduit_kind_row, 3> conduit_kinds{{
      steel_columns},
     {conduit_kind::pvc,
      "pvc",
+     {"pvc 40", "pvc sch 40", "schedule 40 pvc"},
      "PVC conduit",
      "PVC, schedule 40",
-     "rigid PVC",
+     "PVC 40",
      {{1140, 2030, 3330, 5810, 7940, 13160, 18780, 29070, 38950, 50220, 79040, 114270}, 12},
+     pvc_columns},
+    {conduit_kind::imc,
+     "imc",
+     {},
+     "IMC",
+     "IMC",
+     "IMC",
+     {{1370, 2350, 3840, 6590, 8900, 14520, 20540, 31690, 42340, 54520, 0, 0}, 10},
+     steel_columns},
+    {conduit_kind::pvc80,
+     "pvc80",
+     {"pvc 80", "pvc sch 80", "schedule 80 pvc"},
+     "PVC 80 conduit",
+     "PVC, schedule 80",
+     "PVC 80",
+     {{870, 1640, 2750, 4950, 6840, 11500, 16470, 25770, 34750, 45030, 71420, 102390}, 12},
      pvc_columns},
 }};
 

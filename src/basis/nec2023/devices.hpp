@@ -3,6 +3,7 @@
 // The protective devices of Table 430.52(C)(1) offered, and the motor rows
 // whose percent differs: one row each, with its texts and percent.
 
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/nec.hpp"
 
 #include <array>
@@ -15,6 +16,7 @@ namespace motor460::nec2023 {
 struct breaker_row {
     breaker_type type;
     std::string_view name;  // --breaker's value
+    other_words words;      // the value's other words
     std::string_view label; // the choice of a form
     std::string_view text;  // in the reports: "an inverse time breaker"
     std::string_view title; // in the working: "Inverse time breaker"
@@ -32,6 +34,7 @@ struct breaker_row {
 inline constexpr std::array<breaker_row, 2> breaker_types{{
     {breaker_type::inverse,
      "inverse",
+     {"inverse time", "thermal magnetic"},
      "Inverse time",
      "an inverse time breaker",
      "Inverse time breaker",
@@ -40,6 +43,7 @@ inline constexpr std::array<breaker_row, 2> breaker_types{{
      true},
     {breaker_type::instantaneous,
      "instantaneous",
+     {"instantaneous trip", "mcp"},
      "Instantaneous trip (motor circuit protector)",
      "an instantaneous-trip breaker",
      "Instantaneous-trip breaker",
@@ -55,6 +59,7 @@ inline constexpr std::uint16_t largest_dual_element_a = 600;
 struct fuse_row {
     fuse_type type;
     std::string_view name;  // --fuse's value
+    other_words words;      // the value's other words
     std::string_view label; // the choice of a form
     std::string_view text;  // in the reports, up to 600 A: "dual element fuses"
     std::string_view above_600;
@@ -66,10 +71,24 @@ struct fuse_row {
 
 // In fuse_type's order.
 inline constexpr std::array<fuse_row, 2> fuse_types{{
-    {fuse_type::dual, "dual", "Dual element (time-delay)", "dual element fuses", "time-delay fuses",
-     "dual element", "time-delay", 175},
-    {fuse_type::nontime, "nontime", "Nontime delay", "nontime delay fuses", "nontime delay fuses",
-     "nontime delay", "nontime delay", 300},
+    {fuse_type::dual,
+     "dual",
+     {"dual element", "time delay"},
+     "Dual element (time-delay)",
+     "dual element fuses",
+     "time-delay fuses",
+     "dual element",
+     "time-delay",
+     175},
+    {fuse_type::nontime,
+     "nontime",
+     {"non time delay"},
+     "Nontime delay",
+     "nontime delay fuses",
+     "nontime delay fuses",
+     "nontime delay",
+     "nontime delay",
+     300},
 }};
 
 // 250.122(D)(2): with an instantaneous-trip breaker the grounding conductor
@@ -79,13 +98,17 @@ inline constexpr fuse_type setting_egc_fuse = fuse_type::dual;
 struct design_row {
     motor_design design;
     std::string_view name;  // --design's value
+    other_words words;      // the value's other words
     std::string_view label; // the choice of a form, and the working's line
 };
 
 // In motor_design's order.
 inline constexpr std::array<design_row, 2> motor_designs{{
-    {motor_design::standard, "standard", "Other than Design B energy-efficient or premium"},
-    {motor_design::premium, "premium", "Design B energy-efficient or premium efficiency"},
+    {motor_design::standard, "standard", {}, "Other than Design B energy-efficient or premium"},
+    {motor_design::premium,
+     "premium",
+     {"energy efficient", "design b premium"},
+     "Design B energy-efficient or premium efficiency"},
 }};
 
 constexpr std::size_t index_of(breaker_type type) {

@@ -3,6 +3,7 @@
 // The insulations offered, one row each: its texts and its areas of
 // Chapter 9 Table 5. Both are rated 90 °C, the column of the ambient factor.
 
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/raceway_fill.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
@@ -17,6 +18,7 @@ namespace motor460::nec2023 {
 struct insulation_row {
     insulation type;
     std::string_view name;                                  // --wire's value
+    other_words words;                                      // the value's other words
     std::string_view report_name;                           // in the working: "THHN"
     std::string_view label;                                 // the page's choice and --help
     const std::array<std::uint32_t, wire_size_count>* area; // Table 5, 1/10000 in2
@@ -24,8 +26,13 @@ struct insulation_row {
 
 // In insulation's order.
 inline constexpr std::array<insulation_row, 2> insulations{{
-    {insulation::thhn, "thhn", "THHN", "THHN/THWN-2", &thhn_area_table},
-    {insulation::xhhw, "xhhw", "XHHW", "XHHW-2", &xhhw_area_table},
+    {insulation::thhn,
+     "thhn",
+     {"thwn", "thwn-2", "thhn/thwn-2"},
+     "THHN",
+     "THHN/THWN-2",
+     &thhn_area_table},
+    {insulation::xhhw, "xhhw", {"xhhw-2"}, "XHHW", "XHHW-2", &xhhw_area_table},
 }};
 
 constexpr std::size_t index_of(insulation type) {

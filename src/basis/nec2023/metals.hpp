@@ -4,6 +4,7 @@
 // between them is in the row (and in the R columns of Table 9 it indexes).
 
 #include "basis/nec2023/ampacity.hpp"
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/grounding.hpp"
 #include "basis/nec2023/impedance.hpp"
 #include "basis/nec2023/nec.hpp"
@@ -19,6 +20,7 @@ namespace motor460::nec2023 {
 struct metal_row {
     conductor_metal metal;
     std::string_view name;        // --metal's value
+    other_words words;            // the value's other words
     std::string_view report_name; // in the reports and the working: "copper"
     std::string_view label;       // the page's choice
     // Where a text would otherwise leave the metal to be taken as copper:
@@ -33,9 +35,24 @@ struct metal_row {
 
 // In conductor_metal's order, as the R columns of Table 9.
 inline constexpr std::array<metal_row, metal_count> metals{{
-    {conductor_metal::copper, "cu", "copper", "Copper", "", "", wire_size::awg14, &ampacity_table,
+    {conductor_metal::copper,
+     "cu",
+     {"copper"},
+     "copper",
+     "Copper",
+     "",
+     "",
+     wire_size::awg14,
+     &ampacity_table,
      [](const grounding_row& row) -> std::optional<wire_size> { return row.copper; }},
-    {conductor_metal::aluminum, "al", "aluminum", "Aluminum", " aluminum", " Al", wire_size::awg12,
+    {conductor_metal::aluminum,
+     "al",
+     {"aluminum", "aluminium"},
+     "aluminum",
+     "Aluminum",
+     " aluminum",
+     " Al",
+     wire_size::awg12,
      &aluminum_ampacity_table,
      [](const grounding_row& row) -> std::optional<wire_size> { return row.aluminum; }},
 }};

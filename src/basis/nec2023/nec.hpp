@@ -24,8 +24,9 @@ namespace motor460::nec2023 {
 enum class terminal_rating : std::uint8_t { c60, c75 };
 
 // Raceway: rigid metal conduit, electrical metallic tubing, rigid PVC
-// schedule 40; a row of conduit_kinds (conduit_kinds.hpp) each.
-enum class conduit_kind : std::uint8_t { rmc, emt, pvc };
+// schedule 40, intermediate metal conduit, rigid PVC schedule 80; a row of
+// conduit_kinds (conduit_kinds.hpp) each.
+enum class conduit_kind : std::uint8_t { rmc, emt, pvc, imc, pvc80 };
 
 // The breaker and fuses of Table 430.52(C)(1), and the motor's row of it
 // where the breaker's percent depends on it; a row of devices.hpp each.

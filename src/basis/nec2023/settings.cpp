@@ -4,6 +4,7 @@
 #include "basis/nec2023/settings.hpp"
 
 #include "basis/nec2023/ambient.hpp"
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/conduit_kinds.hpp"
 #include "basis/nec2023/devices.hpp"
 #include "basis/nec2023/insulations.hpp"
@@ -14,6 +15,7 @@
 #include "text/render.hpp"
 #include "text/word_list.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -54,14 +56,16 @@ std::vector<setting_choice> choices_of(const Rows& rows, std::size_t default_row
     return list;
 }
 
-// A setting of one of a table's rows, each taken by its name in any case:
-// the row's `Value` is stored in the options' `Option`.
+// A setting of one of a table's rows, each taken by its name or its other
+// words: the row's `Value` is stored in the options' `Option`. The refusal
+// names only the names.
 template <const auto& Rows, auto Value, auto Option> struct row_setting {
+    static_assert(words_apart(Rows));
     static std::string takes() { return either(Rows); }
     static std::string alternatives_text() { return alternatives(Rows); }
     static bool apply(std::string_view value, basis_options& opts) {
         for (const auto& row : Rows) {
-            if (same_word(value, row.name)) {
+            if (row_takes(row, value)) {
                 options_of(opts).*Option = row.*Value;
                 return true;
             }
@@ -112,6 +116,17 @@ bool max_drop_within(double pct) {
 using pf_setting = number_setting<&options::pf, pf_within>;
 using max_drop_setting = number_setting<&options::max_drop_pct, max_drop_within>;
 
+// "2", "2%" or "2 %".
+bool apply_max_drop(std::string_view value, basis_options& opts) {
+    if (value.ends_with('%')) {
+        value.remove_suffix(1);
+        while (value.ends_with(' ')) {
+            value.remove_suffix(1);
+        }
+    }
+    return max_drop_setting::apply(value, opts);
+}
+
 std::string pf_takes() {
     return "a number from 0.5 to 1";
 }
@@ -124,42 +139,62 @@ std::string ambient_takes() {
     return "whole degrees from -40 to 85, C by default or with C or F (-40F to 185F)";
 }
 
-// "40", "40C", "104F", "-5": an optional minus, at most four digits and the
-// scale's letter, case-blind (none is Celsius); the row of Table
-// 310.15(B)(1)(1) must have a factor.
-bool apply_ambient(std::string_view value, basis_options& opts) {
+// "40", "-5", "40.0", "40C", "40 C", "40 \u00b0C", "104F": an optional
+// minus, at most four digits and a fraction of zeros alone, then the scale's
+// letter, case-blind, after any spaces and the degree sign (none is
+// Celsius). The row of Table 310.15(B)(1)(1) must have a factor.
+std::optional<ambient_temperature> ambient_of(std::string_view value) {
     constexpr std::size_t most_digits = 4;
-    ambient_temperature ambient;
-    ambient.scale = temperature_scale::celsius;
-    for (std::size_t i = 0; i < scale_letters.size(); ++i) {
-        const std::string_view suffix = scale_letters.at(i);
-        if (value.size() > suffix.size() &&
-            same_word(value.substr(value.size() - suffix.size()), suffix)) {
-            value.remove_suffix(suffix.size());
-            ambient.scale = static_cast<temperature_scale>(i);
-            break;
-        }
-    }
+    constexpr std::string_view degree_sign = "\u00b0";
     const bool negative = value.starts_with('-');
     if (negative) {
         value.remove_prefix(1);
     }
-    if (value.empty() || value.size() > most_digits) {
-        return false;
+    const std::size_t digits = std::min(value.find_first_not_of("0123456789"), value.size());
+    if (digits == 0 || digits > most_digits) {
+        return std::nullopt;
     }
     int degrees = 0;
-    for (const char c : value) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
+    for (const char c : value.substr(0, digits)) {
         degrees = degrees * 10 + (c - '0');
     }
-    ambient.degrees = static_cast<std::int16_t>(negative ? -degrees : degrees);
-    if (!ambient_valid(ambient)) {
-        return false;
+    value.remove_prefix(digits);
+    if (value.starts_with('.')) {
+        const std::size_t zeros = std::min(value.find_first_not_of('0', 1), value.size()) - 1;
+        if (zeros == 0) {
+            return std::nullopt;
+        }
+        value.remove_prefix(1 + zeros);
     }
-    options_of(opts).ambient = ambient;
-    return true;
+    ambient_temperature ambient;
+    ambient.degrees = static_cast<std::int16_t>(negative ? -degrees : degrees);
+    ambient.scale = temperature_scale::celsius;
+    value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+    const bool degree_marked = value.starts_with(degree_sign);
+    if (degree_marked) {
+        value.remove_prefix(degree_sign.size());
+    }
+    if (!value.empty() || degree_marked) {
+        const auto* letter =
+            std::find_if(scale_letters.begin(), scale_letters.end(),
+                         [value](std::string_view l) { return same_word(value, l); });
+        if (letter == scale_letters.end()) {
+            return std::nullopt;
+        }
+        ambient.scale = static_cast<temperature_scale>(letter - scale_letters.begin());
+    }
+    if (!ambient_valid(ambient)) {
+        return std::nullopt;
+    }
+    return ambient;
+}
+
+bool apply_ambient(std::string_view value, basis_options& opts) {
+    const std::optional<ambient_temperature> ambient = ambient_of(value);
+    if (ambient) {
+        options_of(opts).ambient = *ambient;
+    }
+    return ambient.has_value();
 }
 
 std::string ambient_default() {
@@ -266,7 +301,7 @@ const std::array<setting_row, 10> settings{{
      &pf_setting::shown_default, &any_number, &pf_setting::apply},
     {"--max-drop", "max_drop", "Voltage drop under (%)", "a percentage above 0, at most 10",
      &max_drop_takes, &max_drop_usage, &max_drop_help, &max_drop_setting::shown_default,
-     &any_number, &max_drop_setting::apply},
+     &any_number, &apply_max_drop},
     {"--ambient", "ambient", "Ambient", "a whole number of degrees, C or F", &ambient_takes,
      &ambient_usage, &ambient_help, &ambient_default, &any_number, &apply_ambient},
     {"--metal", "metal", "Conductor metal", "one of the listed metals", &metal_setting::takes,

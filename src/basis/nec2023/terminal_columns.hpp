@@ -4,6 +4,7 @@
 // Table 310.16 it reads.
 
 #include "basis/nec2023/ampacity.hpp"
+#include "basis/nec2023/condition_words.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec.hpp"
 #include "basis/nec2023/wire_sizes.hpp"
@@ -18,6 +19,7 @@ namespace motor460::nec2023 {
 struct terminal_column {
     terminal_rating rating;
     std::string_view name;    // --terminals' value
+    other_words words;        // the value's other words
     std::string_view menu;    // in the dialogue's heading line
     std::string_view working; // in the working
     std::string_view label;   // the page's choice
@@ -26,8 +28,20 @@ struct terminal_column {
 
 // In terminal_rating's order.
 inline constexpr std::array<terminal_column, 2> terminal_columns{{
-    {terminal_rating::c60, "60", "60C", "60 C", "60 \u00b0C", &ampacity_row::c60},
-    {terminal_rating::c75, "75", "75C", "75 C", "75 \u00b0C", &ampacity_row::c75},
+    {terminal_rating::c60,
+     "60",
+     {"60C", "60 \u00b0C"},
+     "60C",
+     "60 C",
+     "60 \u00b0C",
+     &ampacity_row::c60},
+    {terminal_rating::c75,
+     "75",
+     {"75C", "75 \u00b0C"},
+     "75C",
+     "75 C",
+     "75 \u00b0C",
+     &ampacity_row::c75},
 }};
 
 constexpr std::size_t index_of(terminal_rating rating) {
