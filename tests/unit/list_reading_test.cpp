@@ -268,7 +268,12 @@ TEST(ListReading, APumpStationListAndItsCanonicalTwin) {
     const run ft = feeder(twin);
     EXPECT_EQ(fe.status, ft.status);
     EXPECT_FALSE(fe.out.empty());
-    EXPECT_EQ(fe.out, ft.out);
+    // The same working but for the lines, which the title moves by three.
+    const auto lines_left_out = [](const std::string& working) {
+        return std::regex_replace(working, std::regex(R"( \(line [0-9]+\))"), "");
+    };
+    EXPECT_EQ(lines_left_out(fe.out), lines_left_out(ft.out));
+    EXPECT_NE(fe.out.find("P-101 (line 5): "), std::string::npos) << fe.out;
 }
 
 TEST(ListReading, TitleRowsAndTheHeaderRow) {
@@ -396,8 +401,8 @@ TEST(ListReading, HeadingsThatLookLikeAColumn) {
               "list.csv: column 'Amb. temp' is not read; for the ambient temperature name it "
               "ambient (whole degrees from -40 to 85, C by default or with C or F (-40F to "
               "185F))\n"
-              "list.csv: column 'Condiut' is not read; for the raceway name it raceway (rmc, emt "
-              "or pvc)\n");
+              "list.csv: column 'Condiut' is not read; for the raceway name it raceway (rmc, emt, "
+              "pvc, imc or pvc80)\n");
     // A heading like a column that is read loses nothing; --quiet says nothing.
     EXPECT_EQ(sized("hp;feet;ambient;Amb. temp\n5;100;;\n").err, "");
     EXPECT_EQ(sized("Motor HP;feet;Cable\n5;100;\n", {std::nullopt, std::nullopt, true}).err, "");
