@@ -493,6 +493,21 @@ class Page(unittest.TestCase):
         expected = native(["--schedule", "-"], data).stdout
         self.assertEqual(self.saved_download("dropped-sized.csv"), expected)
 
+    def test_engineers_list_read_as_the_command_line_reads_it(self):
+        # A title, the engineer's headings with a unit, decimal commas and a
+        # heading that looks like a column's: the same file, and the lines on
+        # the headings shown beside it.
+        data = ("Pump station\r\n\r\nTag;Motor HP;Length (ft);Breaker\r\n"
+                "P-1;7,5;100;MCP\r\n").encode()
+        path = self.out / "station.csv"
+        path.write_bytes(data)
+        self.choose(path)
+        self.assertEqual(self.wait_for_message(), "station.csv: the record sized.")
+        run = native(["--schedule", path.name], cwd=path.parent)
+        self.assertEqual(self.saved_download("station-sized.csv"), run.stdout)
+        self.assertEqual(self.by_id("schedule-headings").text, run.stderr.decode().strip())
+        self.assertIn("hp from 'Motor HP'", self.by_id("schedule-headings").text)
+
     def test_schedule_on_the_nec_basis_is_the_command_line_output(self):
         schedule = (b"tag,hp,feet,nameplate_a,service_factor\r\n"
                     b"P-1,25,300,31,1.15\r\nP-2,7,100,,\r\nP-3,450,900,520,1\r\n"
