@@ -150,6 +150,7 @@ std::string option_words(std::span<const basis_entry> bases) {
 std::string heading_lines(std::span<const basis_entry> bases) {
     std::string text = "Headings, in any case, with spaces, _ and - alike:";
     std::vector<const input_column*> columns;
+    columns.reserve(motor_columns.size());
     for (const input_column& column : motor_columns) {
         columns.push_back(&column);
     }

@@ -151,6 +151,7 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
     std::string_view feeder_drop;
     const std::vector<std::string_view> reading_names = [] {
         std::vector<std::string_view> names;
+        names.reserve(list_options.size());
         for (const list_option& row : list_options) {
             names.push_back(row.name);
         }
