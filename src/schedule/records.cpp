@@ -314,8 +314,14 @@ std::string_view schedule_records::value(std::size_t k) {
                    own != unit &&
                    std::find(column.units.begin(), column.units.end(), own) != column.units.end() &&
                    problem_.empty()) {
-            problem_ = "'" + std::string(v) + "' in column '" + headings_[k] + "', which is in " +
-                       shown_unit(unit);
+            // Appended a piece at a time: g++ -O3 misreads a literal plus a
+            // string as an overlapping copy.
+            problem_ = "'";
+            problem_ += v;
+            problem_ += "' in column '";
+            problem_ += headings_[k];
+            problem_ += "', which is in ";
+            problem_ += shown_unit(unit);
         }
     }
     return room;
