@@ -26,8 +26,7 @@ struct feeder_branch {
     std::uint16_t breaker_a = 0; // inverse time, after the round-up of 430.52(C)(1)(a)
     std::uint16_t fuse_a = 0;    // the branch's fuses, likewise
     // 430.62(A) Exception No. 1: an instantaneous-trip breaker (breaker_a 0)
-    // counts as the inverse time breaker of its motor would, the design's
-    // percent of its current up to a standard rating.
+    // counts at the feeder device's percent of its current, not rounded up.
     bool instantaneous_trip = false;
     double drop_percent = 0.0; // the branch's own
     std::size_t line = 0;      // the record's line in the list
@@ -55,11 +54,11 @@ enum class feeder_outcome : std::uint8_t {
 // motor's current, rounded down to a standard rating.
 struct feeder_device {
     std::size_t largest = 0; // the branch; of those sharing the rating, the largest current
-    // Its rating; for an instantaneous trip, the inverse time one: the
-    // percent and the exact product it was rounded up from.
+    // Its rating; for an instantaneous trip, the percent of Table
+    // 430.52(C)(1) for the feeder's device (0 for a rated branch) and the
+    // exact product.
     decimal largest_term;
-    std::uint16_t inverse_percent = 0;
-    decimal inverse_exact;
+    std::uint16_t trip_percent = 0;
     decimal others;       // every other motor's current
     rating_choice rating; // the sum, exact, and the standard rating at or below it
     bool sum_is_standard = false;
