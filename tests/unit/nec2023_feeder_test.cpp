@@ -420,6 +420,10 @@ TEST(FeederRun, TripBelowTheSmallestBreaker) {
     };
     says("Breaker: no standard rating at or below 2.75 A [240.6(A)]");
     says("Fuses: 1.925 A down to the standard 1 A, never up [240.6(A)]");
+    // The grounding conductor for the fuses alone: the 15 A row, 14awg.
+    says("EGC: for the dual element fuses' 1 A [250.122(A)]");
+    says("EGC: the 15 A row, copper: 14awg [Table 250.122]");
+    EXPECT_EQ(r.out.find("breaker's"), std::string::npos) << r.out;
     says("Protect the feeder with dual element fuses of at most 1 A: no standard inverse time "
          "breaker is at or below 2.75 A.");
 }
@@ -443,6 +447,9 @@ TEST(FeederRun, AluminumAndAnAmbientOnTheCommandLine) {
     says("4awg: 61.5 A at 90 C x 0.82, under 64.5 A [Table 310.16]");
     says("3awg: 69.7 A at 90 C x 0.82, covers 64.5 A [Table 310.16]");
     says("R: aluminum in steel conduit; X: steel conduit [Table 9]");
+    // The feeder's own device, not a motor branch's (250.122(D)): the
+    // breaker, 90 + 22 = 112 -> 110 A, over the fuses' 60 + 22 = 82 -> 80.
+    says("EGC: for the breaker's 110 A [250.122(A)]");
     says("EGC: the 200 A row, aluminum: 4awg [Table 250.122]");
     says("3awg over 4awg is for the ambient (310.15(B)): not grown [250.122(B)]");
     says("Enlarged: 41740 x 66360 / 52620 cmil = 52640 cmil: 2awg [250.122(B)]");

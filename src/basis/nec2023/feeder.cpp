@@ -109,7 +109,7 @@ feeder_result size_feeder(const feeder_input& input, const options& opts) {
     const feeder_kind fuses{&feeder_branch::fuse_a, {fuse_percent, fuse_percent}, fuse_ratings};
     r.breaker = device(branches, breaker, r.total_current);
     r.fuse = device(branches, fuses, r.total_current);
-    // 250.122(D)(1): the grounding conductor serves either device offered.
+    // 250.122(A): the grounding conductor serves either device offered.
     r.egc_for = {false, r.breaker.rating.rating_a, r.fuse.rating.rating_a};
 
     // A list beyond every candidate's ampacity or drop needs no exact current.

@@ -4,8 +4,9 @@
 // NEC basis sized them, each on its own conditions: conductor by 430.24 with
 // a branch's candidates and ampacity rule under the feeder's options,
 // enlarged for the drop at the sum of the currents; breaker and fuses by
-// 430.62(A), rounded down; grounding conductor and conduit as a branch's;
-// the total drop to each motor against the 5 % of the informational notes.
+// 430.62(A), rounded down; grounding conductor by 250.122(A) for them, grown
+// by 250.122(B), and conduit, as a branch's; the total drop to each motor
+// against the 5 % of the informational notes.
 // A pure function: inputs in, a result value out, errors as values.
 
 #include "basis/nec2023/conductor_search.hpp"
@@ -86,7 +87,7 @@ struct feeder_result {
     double drop_percent = 0.0;
     feeder_device breaker;
     feeder_device fuse;
-    egc_devices egc_for; // the feeder breaker's and fuses' ratings, 250.122(D)(1)
+    egc_devices egc_for; // the feeder breaker's and fuses' ratings, 250.122(A)
     egc_sizing egc;
     conduit_fill conduit;
     std::vector<double> total_drop_percent; // feeder plus each branch, in the list's order

@@ -92,6 +92,24 @@ void device_lines(lines& out, std::span<const feeder_branch> branches, const fee
     }
 }
 
+// 250.122(A): the table read for the feeder's own device, either of those
+// offered; 250.122(D) is a motor branch's.
+void egc_lines(lines& out, const feeder_result& r, const options& opts) {
+    const std::uint16_t breaker_a = r.egc_for.breaker_a;
+    const std::uint16_t fuse_a = r.egc_for.fuse_a;
+    if (breaker_a != 0) {
+        out.add("EGC: for the breaker's " + std::to_string(breaker_a) + " A", "250.122(A)");
+    }
+    if (fuse_a > breaker_a) {
+        out.add("EGC: for the " + std::string(nec2023::fuse_text(opts.fuse, fuse_a)) + "' " +
+                    std::to_string(fuse_a) + " A" + (breaker_a != 0 ? ", larger" : ""),
+                "250.122(A)");
+    }
+    egc_size_lines(
+        out, {r.egc_for, r.egc, opts.fuse, r.minimum.wire, r.uncorrected_minimum, r.chosen.wire},
+        opts);
+}
+
 void drop_lines(lines& out, std::span<const feeder_branch> branches, const feeder_result& r) {
     for (std::size_t i = 0; i < branches.size(); ++i) {
         out.add("Total to " + motor_name(branches[i]) + ": " + num(r.drop_percent) + " % + " +
@@ -225,9 +243,7 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
         printed.working = out.take();
         return printed;
     }
-    egc_lines(out,
-              {r.egc_for, r.egc, opts.fuse, r.minimum.wire, r.uncorrected_minimum, r.chosen.wire},
-              opts);
+    egc_lines(out, r, opts);
     conduit_lines(out, r.conduit, opts);
     drop_lines(out, branches, r);
     out.add("Results", "feeder");
