@@ -143,41 +143,94 @@ TEST(Feeder, FuseSumThatIsItselfAStandardRating) {
     EXPECT_TRUE(r.breaker.sum_is_standard);
 }
 
-TEST(Feeder, InstantaneousTripCountsAsAnInverseTimeBreaker) {
-    // 430.62(A) Exception No. 1 at the feeder's inverse time breaker: the
-    // 25 hp's instantaneous trip (set, say, at 700 %) counts as the inverse
-    // time breaker of its motor, 250 % of 34 = 85 A up to the standard 90 A;
-    // + 14 = 104 A: 100, as with hp25 itself (85 + 14 = 99 would give 90).
-    // A premium motor's inverse time breaker is 250 % too.
-    for (const nec::motor_design design :
-         {nec::motor_design::standard, nec::motor_design::premium}) {
-        feeder_branch mcp = hp25;
-        mcp.breaker_a = 0;
-        mcp.instantaneous_trip = true;
-        mcp.design = design;
-        const nec::feeder_result r = feeder({mcp, hp10}, 50);
-        ASSERT_EQ(r.result, nec::feeder_outcome::ok);
-        EXPECT_EQ(r.breaker.largest, 0U);
-        EXPECT_EQ(r.breaker.inverse_percent, 250);
-        EXPECT_EQ(dec(r.breaker.inverse_exact), "85");
-        EXPECT_EQ(dec(r.breaker.largest_term), "90");
-        EXPECT_EQ(dec(r.breaker.rating.exact), "104");
-        EXPECT_EQ(r.breaker.rating.rating_a, 100);
-        // The fuses are the branch's own: 60 + 14 = 74: 70.
-        EXPECT_EQ(r.fuse.rating.rating_a, 70);
+// A branch on an instantaneous-trip breaker, as the NEC basis takes it.
+constexpr feeder_branch on_trip(feeder_branch b,
+                                nec::motor_design design = nec::motor_design::standard) {
+    b.breaker_a = 0;
+    b.instantaneous_trip = true;
+    b.design = design;
+    return b;
+}
+
+// 100 hp: 124 A; 30 hp: 40 A, 250 % = 100 A and 175 % = 70 A, standard.
+constexpr feeder_branch hp100{1240, 310, 225, false, 1.0, 8, ""};
+constexpr feeder_branch hp30{400, 100, 70, false, 1.0, 9, ""};
+
+// One feeder device's 430.62(A) sum.
+struct device_sum {
+    std::uint16_t trip_percent; // 0: a rated branch is the largest
+    const char* term;
+    const char* sum;
+    std::uint16_t rating_a; // 0: below every standard rating
+    bool sum_is_standard;
+};
+
+struct trip_case {
+    const char* name;
+    std::vector<feeder_branch> list;
+    nec::fuse_type fuse;
+    device_sum breaker;
+    device_sum fuses;
+};
+
+TEST(Feeder, InstantaneousTripAtTheFeederDevicesPercentNotRoundedUp) {
+    // 430.62(A) Exception No. 1: the trip counts at Table 430.52(C)(1)'s
+    // percent of its current for the feeder's device (inverse time breaker
+    // 250 %, dual element fuses 175 %, nontime 300 %, the same on the
+    // premium row), exact; the sum is then rounded down (240.6(A)).
+    const std::vector<trip_case> cases{
+        // 250 % of 34 = 85, + 14 = 99: 90 (rounding 85 up to 90 first would
+        // give 104: 100). 175 % of 34 = 59.5, + 14 = 73.5: 70.
+        {"25 hp trip, 10 hp",
+         {on_trip(hp25), hp10},
+         nec::fuse_type::dual,
+         {250, "85", "99", 90, false},
+         {175, "59.5", "73.5", 70, false}},
+        // Premium: 250 % likewise; nontime 300 % of 34 = 102, + 14 = 116: 110.
+        {"premium 25 hp trip, nontime fuses",
+         {on_trip(hp25, nec::motor_design::premium), hp10},
+         nec::fuse_type::nontime,
+         {250, "85", "99", 90, false},
+         {300, "102", "116", 110, false}},
+        // 250 % of 124 = 310, + 40 = 350, itself standard (310 up to 350
+        // first: 390, down to 350, not on it). 175 % of 124 = 217, + 40 =
+        // 257: 250.
+        {"100 hp trip, 30 hp",
+         {hp30, on_trip(hp100)},
+         nec::fuse_type::dual,
+         {250, "310", "350", 350, true},
+         {175, "217", "257", 250, false}},
+        // 250 % of 1.1 = 2.75, under the smallest breaker, 10 A (up to 10
+        // first: 10). 175 % of 1.1 = 1.925: the 1 A fuse.
+        {"1/2 hp trip alone",
+         {on_trip(hp0_5)},
+         nec::fuse_type::dual,
+         {250, "2.75", "2.75", 0, false},
+         {175, "1.925", "1.925", 1, false}},
+        // The 10 hp's trip, 35 A and 24.5 A, under the 60 hp's 200 A breaker
+        // and 150 A fuses: 200 + 14 = 214: 200; 150 + 14 = 164: 150.
+        {"10 hp trip under 60 hp",
+         {on_trip(hp10), hp60},
+         nec::fuse_type::dual,
+         {0, "200", "214", 200, false},
+         {0, "150", "164", 150, false}},
+    };
+    for (const trip_case& c : cases) {
+        nec::options opts;
+        opts.fuse = c.fuse;
+        const nec::feeder_result r = nec::size_feeder({c.list, 50, 2.0}, opts);
+        ASSERT_EQ(r.result, nec::feeder_outcome::ok) << c.name;
+        const auto check = [&c](const nec::feeder_device& got, const device_sum& want,
+                                std::string_view device) {
+            EXPECT_EQ(got.trip_percent, want.trip_percent) << c.name << ", " << device;
+            EXPECT_EQ(dec(got.largest_term), want.term) << c.name << ", " << device;
+            EXPECT_EQ(dec(got.rating.exact), want.sum) << c.name << ", " << device;
+            EXPECT_EQ(got.rating.rating_a, want.rating_a) << c.name << ", " << device;
+            EXPECT_EQ(got.sum_is_standard, want.sum_is_standard) << c.name << ", " << device;
+        };
+        check(r.breaker, c.breaker, "breaker");
+        check(r.fuse, c.fuses, "fuses");
     }
-    // Against another branch's larger breaker it does not count: the 10 hp
-    // on an instantaneous trip is 35 A (14 x 2.5 exactly), under the 60 hp's
-    // 200 A: 200 + 14 = 214: 200.
-    feeder_branch small = hp10;
-    small.breaker_a = 0;
-    small.instantaneous_trip = true;
-    const nec::feeder_result r = feeder({small, hp60}, 50);
-    ASSERT_EQ(r.result, nec::feeder_outcome::ok);
-    EXPECT_EQ(r.breaker.largest, 1U);
-    EXPECT_EQ(r.breaker.inverse_percent, 0);
-    EXPECT_EQ(dec(r.breaker.rating.exact), "214");
-    EXPECT_EQ(r.breaker.rating.rating_a, 200);
 }
 
 TEST(Feeder, AluminumInAHotAmbient) {
@@ -319,8 +372,10 @@ TEST(FeederRun, BlankRecordsSkippedAndLinesKept) {
 }
 
 TEST(FeederRun, RecordsOnTheirOwnConditionsTheFeederOnTheCommandLines) {
-    // The 25 hp's record asks for an instantaneous trip: it counts as its
-    // inverse time breaker, 85 A up to 90 A; + 14 = 104: 100. The 10 hp's
+    // The 25 hp's record asks for an instantaneous trip: by 430.62(A)
+    // Exception No. 1 it counts at the feeder breaker's 250 % of 34 = 85 A
+    // and the feeder fuses' 175 % = 59.5 A, neither rounded up: 85 + 14 =
+    // 99 A, down to 90; 59.5 + 14 = 73.5 A, down to 70. The 10 hp's record
     // asks for aluminum: 125 % of 14 = 17.5 A, 12awg 20 A; at 200 ft,
     // Ze = 3.2 x 0.85 + 0.068 x 0.5267827 = 2.7558212, 1.7320508 x 14 x
     // 2.7558212 x 0.2 = 13.365023 V < 13.8: 2.90544 %. The 25 hp at 300 ft,
@@ -338,14 +393,39 @@ TEST(FeederRun, RecordsOnTheirOwnConditionsTheFeederOnTheCommandLines) {
          "[Table 430.250]");
     says("M-10 (line 3): 14 A, breaker 35 A, fuses 25 A, branch drop 2.90544 % "
          "[Table 430.250]");
-    says("Breaker: M-25 (line 2)'s instantaneous trip as an inverse time breaker, 250 % of "
-         "34 A = 85 A, up to 90 A [430.62(A) Exception No. 1]");
-    says("Breaker: the largest branch breaker, 90 A of M-25 (line 2), + 14 A of the others = "
-         "104 A [430.62(A)]");
-    says("Breaker: 104 A down to the standard 100 A, never up [240.6(A)]");
+    says("Breaker: M-25 (line 2)'s trip as inverse time: 250 % [Table 430.52(C)(1)]");
+    says("Breaker: 250 % of 34 A = 85 A, not rounded up [430.62(A) Exception No. 1]");
+    says("Breaker: the largest branch breaker, 85 A of M-25 (line 2), + 14 A of the others = "
+         "99 A [430.62(A)]");
+    says("Breaker: 99 A down to the standard 90 A, never up [240.6(A)]");
+    says("Fuses: M-25 (line 2)'s trip as dual element: 175 % [Table 430.52(C)(1)]");
+    says("Fuses: 175 % of 34 A = 59.5 A, not rounded up [430.62(A) Exception No. 1]");
+    says("Fuses: the largest branch fuses, 59.5 A of M-25 (line 2), + 14 A of the others = "
+         "73.5 A [430.62(A)]");
+    says("Fuses: 73.5 A down to the standard 70 A, never up [240.6(A)]");
     says("Total to M-10 (line 3): 0.406849 % + 2.90544 % = 3.31229 % [215.2(A)(2) IN No. 2]");
     says("Use at least 6awg conductors for the feeder in 3/4\" rigid conduit, with one 8awg "
          "grounding conductor in each conduit.");
+    says("Protect the feeder with an inverse time breaker of at most 90 A or dual element fuses "
+         "of at most 70 A.");
+}
+
+TEST(FeederRun, TripBelowTheSmallestBreaker) {
+    // A 1/2 hp on an instantaneous trip alone: 250 % of 1.1 = 2.75 A, under
+    // the 10 A breaker; the fuses, 175 % = 1.925 A, down to 1 A.
+    const feeder_run r = run("hp,feet,breaker_type\n0.5,100,instantaneous\n", {50, 2.0});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto says = [&r](std::string_view line) {
+        EXPECT_TRUE(has_line(r.out, line)) << line << "\n" << r.out;
+    };
+    says("Breaker: no standard rating at or below 2.75 A [240.6(A)]");
+    says("Fuses: 1.925 A down to the standard 1 A, never up [240.6(A)]");
+    // The grounding conductor for the fuses alone: the 15 A row, 14awg.
+    says("EGC: for the dual element fuses' 1 A [250.122(A)]");
+    says("EGC: the 15 A row, copper: 14awg [Table 250.122]");
+    EXPECT_EQ(r.out.find("breaker's"), std::string::npos) << r.out;
+    says("Protect the feeder with dual element fuses of at most 1 A: no standard inverse time "
+         "breaker is at or below 2.75 A.");
 }
 
 TEST(FeederRun, AluminumAndAnAmbientOnTheCommandLine) {
@@ -367,6 +447,9 @@ TEST(FeederRun, AluminumAndAnAmbientOnTheCommandLine) {
     says("4awg: 61.5 A at 90 C x 0.82, under 64.5 A [Table 310.16]");
     says("3awg: 69.7 A at 90 C x 0.82, covers 64.5 A [Table 310.16]");
     says("R: aluminum in steel conduit; X: steel conduit [Table 9]");
+    // The feeder's own device, not a motor branch's (250.122(D)): the
+    // breaker, 90 + 22 = 112 -> 110 A, over the fuses' 60 + 22 = 82 -> 80.
+    says("EGC: for the breaker's 110 A [250.122(A)]");
     says("EGC: the 200 A row, aluminum: 4awg [Table 250.122]");
     says("3awg over 4awg is for the ambient (310.15(B)): not grown [250.122(B)]");
     says("Enlarged: 41740 x 66360 / 52620 cmil = 52640 cmil: 2awg [250.122(B)]");

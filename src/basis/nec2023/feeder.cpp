@@ -10,6 +10,8 @@
 #include "basis/nec2023/protection.hpp"
 #include "basis/nec2023/standard_ratings.hpp"
 
+#include <array>
+
 namespace motor460::nec2023 {
 
 namespace {
@@ -18,28 +20,29 @@ decimal current_of(const feeder_branch& branch) {
     return {branch.tenths_a, 1};
 }
 
-// A branch's term of 430.62(A), with the inverse time figures it came from
-// for an instantaneous trip.
-struct device_term {
-    decimal rating;
-    std::uint16_t inverse_percent = 0;
-    decimal inverse_exact;
+// The feeder's device as 430.62(A) reads the branches for it.
+struct feeder_kind {
+    std::uint16_t feeder_branch::*rated; // a rated branch's own device
+    // Table 430.52(C)(1), the feeder device's column, by motor_design.
+    std::array<std::uint16_t, 2> percent;
+    std::span<const std::uint16_t> ratings;
 };
 
-device_term breaker_term(const feeder_branch& branch) {
-    if (!branch.instantaneous_trip) {
-        return {{branch.breaker_a, 0}, 0, {}};
-    }
-    // Exception No. 1 at the feeder's device, an inverse time breaker: the
-    // rating that breaker would have on the branch, after 430.52(C)(1)(a).
-    const std::uint16_t percent = breaker_percent(breaker_type::inverse, branch.design);
-    const rating_choice inverse =
-        round_up(percent_of(current_of(branch), percent), breaker_ratings);
-    return {{inverse.rating_a, 0}, percent, inverse.exact};
-}
+// A branch's term of 430.62(A), with the percent it was taken at for an
+// instantaneous trip.
+struct device_term {
+    decimal rating;
+    std::uint16_t trip_percent = 0;
+};
 
-device_term fuse_term(const feeder_branch& branch) {
-    return {{branch.fuse_a, 0}, 0, {}};
+device_term term_of(const feeder_branch& branch, const feeder_kind& kind) {
+    if (!branch.instantaneous_trip) {
+        return {{branch.*kind.rated, 0}, 0};
+    }
+    // Exception No. 1 assumes a rating "not exceeding" the percent: the
+    // product itself; the round-up of 430.52(C)(1)(a) is a branch's.
+    const std::uint16_t percent = kind.percent[index_of(branch.design)];
+    return {percent_of(current_of(branch), percent), percent};
 }
 
 // a > b, exact.
@@ -50,13 +53,12 @@ bool above(const decimal& a, const decimal& b) {
 // Of the motors sharing the largest term, the one of the largest current
 // counts: the others' currents then sum the least, and the rating is not
 // greater than the rule allows whichever is taken.
-feeder_device device(std::span<const feeder_branch> branches,
-                     device_term (*term)(const feeder_branch&),
-                     std::span<const std::uint16_t> ratings, const decimal& total) {
+feeder_device device(std::span<const feeder_branch> branches, const feeder_kind& kind,
+                     const decimal& total) {
     feeder_device d;
-    device_term largest = term(branches.front());
+    device_term largest = term_of(branches.front(), kind);
     for (std::size_t i = 1; i < branches.size(); ++i) {
-        const device_term t = term(branches[i]);
+        const device_term t = term_of(branches[i], kind);
         const bool tie = at_least(t.rating, largest.rating) && at_least(largest.rating, t.rating);
         if (above(t.rating, largest.rating) ||
             (tie && branches[i].tenths_a > branches[d.largest].tenths_a)) {
@@ -65,10 +67,9 @@ feeder_device device(std::span<const feeder_branch> branches,
         }
     }
     d.largest_term = largest.rating;
-    d.inverse_percent = largest.inverse_percent;
-    d.inverse_exact = largest.inverse_exact;
+    d.trip_percent = largest.trip_percent;
     d.others = {total.units - branches[d.largest].tenths_a, total.scale};
-    d.rating = round_down(plus(d.largest_term, d.others), ratings);
+    d.rating = round_down(plus(d.largest_term, d.others), kind.ratings);
     d.sum_is_standard = d.rating.rating_a != 0 && at_least(d.rating.rating_a, d.rating.exact);
     return d;
 }
@@ -101,9 +102,14 @@ feeder_result size_feeder(const feeder_input& input, const options& opts) {
     r.largest_current = current_of(branches[r.largest]);
     r.others_current = {total - branches[r.largest].tenths_a, 1};
     r.required_ampacity = plus(percent_of(r.largest_current, conductor_percent), r.others_current);
-    r.breaker = device(branches, breaker_term, breaker_ratings, r.total_current);
-    r.fuse = device(branches, fuse_term, fuse_ratings, r.total_current);
-    // 250.122(D)(1): the grounding conductor serves either device offered.
+    // The feeder's breaker is an inverse time one; its fuses are the options'.
+    const feeder_kind breaker{&feeder_branch::breaker_a, breaker_of(breaker_type::inverse).percent,
+                              breaker_ratings};
+    const std::uint16_t fuse_percent = fuse_of(opts.fuse).percent;
+    const feeder_kind fuses{&feeder_branch::fuse_a, {fuse_percent, fuse_percent}, fuse_ratings};
+    r.breaker = device(branches, breaker, r.total_current);
+    r.fuse = device(branches, fuses, r.total_current);
+    // 250.122(A): the grounding conductor serves either device offered.
     r.egc_for = {false, r.breaker.rating.rating_a, r.fuse.rating.rating_a};
 
     // A list beyond every candidate's ampacity or drop needs no exact current.

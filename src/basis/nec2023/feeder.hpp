@@ -4,8 +4,9 @@
 // NEC basis sized them, each on its own conditions: conductor by 430.24 with
 // a branch's candidates and ampacity rule under the feeder's options,
 // enlarged for the drop at the sum of the currents; breaker and fuses by
-// 430.62(A), rounded down; grounding conductor and conduit as a branch's;
-// the total drop to each motor against the 5 % of the informational notes.
+// 430.62(A), rounded down; grounding conductor by 250.122(A) for them, grown
+// by 250.122(B), and conduit, as a branch's; the total drop to each motor
+// against the 5 % of the informational notes.
 // A pure function: inputs in, a result value out, errors as values.
 
 #include "basis/nec2023/conductor_search.hpp"
@@ -26,8 +27,7 @@ struct feeder_branch {
     std::uint16_t breaker_a = 0; // inverse time, after the round-up of 430.52(C)(1)(a)
     std::uint16_t fuse_a = 0;    // the branch's fuses, likewise
     // 430.62(A) Exception No. 1: an instantaneous-trip breaker (breaker_a 0)
-    // counts as the inverse time breaker of its motor would, the design's
-    // percent of its current up to a standard rating.
+    // counts at the feeder device's percent of its current, not rounded up.
     bool instantaneous_trip = false;
     double drop_percent = 0.0; // the branch's own
     std::size_t line = 0;      // the record's line in the list
@@ -55,11 +55,11 @@ enum class feeder_outcome : std::uint8_t {
 // motor's current, rounded down to a standard rating.
 struct feeder_device {
     std::size_t largest = 0; // the branch; of those sharing the rating, the largest current
-    // Its rating; for an instantaneous trip, the inverse time one: the
-    // percent and the exact product it was rounded up from.
+    // Its rating; for an instantaneous trip, the percent of Table
+    // 430.52(C)(1) for the feeder's device (0 for a rated branch) and the
+    // exact product.
     decimal largest_term;
-    std::uint16_t inverse_percent = 0;
-    decimal inverse_exact;
+    std::uint16_t trip_percent = 0;
     decimal others;       // every other motor's current
     rating_choice rating; // the sum, exact, and the standard rating at or below it
     bool sum_is_standard = false;
@@ -87,7 +87,7 @@ struct feeder_result {
     double drop_percent = 0.0;
     feeder_device breaker;
     feeder_device fuse;
-    egc_devices egc_for; // the feeder breaker's and fuses' ratings, 250.122(D)(1)
+    egc_devices egc_for; // the feeder breaker's and fuses' ratings, 250.122(A)
     egc_sizing egc;
     conduit_fill conduit;
     std::vector<double> total_drop_percent; // feeder plus each branch, in the list's order

@@ -64,13 +64,15 @@ void ampacity_lines(lines& out, std::span<const feeder_branch> branches, const f
 }
 
 void device_lines(lines& out, std::span<const feeder_branch> branches, const feeder_device& d,
-                  std::string_view what, std::string_view device) {
+                  std::string_view what, std::string_view device, std::string_view kind) {
     const feeder_branch& largest = branches[d.largest];
-    if (d.inverse_percent != 0) {
-        out.add(std::string(what) + ": " + motor_name(largest) +
-                    "'s instantaneous trip as an inverse time breaker, " +
-                    std::to_string(d.inverse_percent) + " % of " + amps({largest.tenths_a, 1}) +
-                    " = " + amps(d.inverse_exact) + ", up to " + amps(d.largest_term),
+    if (d.trip_percent != 0) {
+        const std::string percent = std::to_string(d.trip_percent) + " %";
+        out.add(std::string(what) + ": " + motor_name(largest) + "'s trip as " + std::string(kind) +
+                    ": " + percent,
+                "Table 430.52(C)(1)");
+        out.add(std::string(what) + ": " + percent + " of " + amps({largest.tenths_a, 1}) + " = " +
+                    amps(d.largest_term) + ", not rounded up",
                 "430.62(A) Exception No. 1");
     }
     out.add(std::string(what) + ": the largest branch " + std::string(device) + ", " +
@@ -88,6 +90,24 @@ void device_lines(lines& out, std::span<const feeder_branch> branches, const fee
                     std::to_string(d.rating.rating_a) + " A, never up",
                 "240.6(A)");
     }
+}
+
+// 250.122(A): the table read for the feeder's own device, either of those
+// offered; 250.122(D) is a motor branch's.
+void egc_lines(lines& out, const feeder_result& r, const options& opts) {
+    const std::uint16_t breaker_a = r.egc_for.breaker_a;
+    const std::uint16_t fuse_a = r.egc_for.fuse_a;
+    if (breaker_a != 0) {
+        out.add("EGC: for the breaker's " + std::to_string(breaker_a) + " A", "250.122(A)");
+    }
+    if (fuse_a > breaker_a) {
+        out.add("EGC: for the " + std::string(nec2023::fuse_text(opts.fuse, fuse_a)) + "' " +
+                    std::to_string(fuse_a) + " A" + (breaker_a != 0 ? ", larger" : ""),
+                "250.122(A)");
+    }
+    egc_size_lines(
+        out, {r.egc_for, r.egc, opts.fuse, r.minimum.wire, r.uncorrected_minimum, r.chosen.wire},
+        opts);
 }
 
 void drop_lines(lines& out, std::span<const feeder_branch> branches, const feeder_result& r) {
@@ -142,9 +162,17 @@ void result_sentences(lines& out, const result_words& w, const feeder_result& r,
     out.add_report("Use at least " + w.conductor + metal + " conductors for the feeder in " +
                    w.conduit + " " + kind + ", with one " + w.egc + metal +
                    " grounding conductor in each conduit.\n");
-    out.add_report("Protect the feeder with an inverse time breaker of at most " + w.breaker +
-                   " or " + std::string(nec2023::fuse_text(opts.fuse, r.fuse.rating.rating_a)) +
-                   " of at most " + w.fuses + ".\n");
+    const std::string fuses(nec2023::fuse_text(opts.fuse, r.fuse.rating.rating_a));
+    if (r.breaker.rating.rating_a == 0) {
+        // Exception No. 1 takes small trips below the smallest breaker; a
+        // fuse rating reaches down to 1 A.
+        out.add_report("Protect the feeder with " + fuses + " of at most " + w.fuses +
+                       ": no standard inverse time breaker is at or below " +
+                       amps(r.breaker.rating.exact) + ".\n");
+    } else {
+        out.add_report("Protect the feeder with an inverse time breaker of at most " + w.breaker +
+                       " or " + fuses + " of at most " + w.fuses + ".\n");
+    }
     out.add_report("The feeder drops " + w.drop + "; the largest total drop, to " + w.farthest +
                    ", is " + w.total + ".\n");
 }
@@ -200,8 +228,10 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
                     " V = " + num(r.drop_percent) + " %",
                 "drop rule");
     }
-    device_lines(out, branches, r.breaker, "Breaker", "breaker");
-    device_lines(out, branches, r.fuse, "Fuses", "fuses");
+    device_lines(out, branches, r.breaker, "Breaker", "breaker",
+                 nec2023::breaker_of(nec2023::breaker_type::inverse).kind);
+    device_lines(out, branches, r.fuse, "Fuses", "fuses",
+                 nec2023::fuse_kind_text(opts.fuse, r.fuse.rating.rating_a));
     if (r.result != nec2023::feeder_outcome::ok) {
         out.add("No larger candidate", "Table 310.16");
         out.add("Results", "feeder");
@@ -213,9 +243,7 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
         printed.working = out.take();
         return printed;
     }
-    egc_lines(out,
-              {r.egc_for, r.egc, opts.fuse, r.minimum.wire, r.uncorrected_minimum, r.chosen.wire},
-              opts);
+    egc_lines(out, r, opts);
     conduit_lines(out, r.conduit, opts);
     drop_lines(out, branches, r);
     out.add("Results", "feeder");

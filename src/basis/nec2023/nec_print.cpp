@@ -250,6 +250,12 @@ void egc_lines(lines& out, const egc_view& e, const options& opts) {
                     std::to_string(d.fuse_a) + " A, larger",
                 "250.122(D)(1)");
     }
+    egc_size_lines(out, e, opts);
+}
+
+void egc_size_lines(lines& out, const egc_view& e, const options& opts) {
+    const nec2023::egc_devices& d = e.devices;
+    const std::string breaker_a = std::to_string(d.breaker_a) + " A";
     const nec2023::egc_sizing& g = e.egc;
     const std::string metal(nec2023::metal_name(opts.metal));
     const std::uint8_t sets = e.chosen.sets;

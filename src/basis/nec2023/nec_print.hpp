@@ -61,6 +61,8 @@ struct egc_view {
 };
 
 void egc_lines(explain::lines& out, const egc_view& e, const nec2023::options& opts);
+// Its sizing alone, after lines of its own on the devices.
+void egc_size_lines(explain::lines& out, const egc_view& e, const nec2023::options& opts);
 void conduit_lines(explain::lines& out, const nec2023::conduit_fill& f,
                    const nec2023::options& opts);
 
