@@ -25,13 +25,18 @@ namespace {
 namespace nec = motor460::nec2023;
 using motor460::fuzz::check;
 
+// The list read with its header looked for; `quiet`, without the lines on
+// its headings, so that a sized feeder leaves standard error empty.
 motor460::fuzz::run feeder_run(std::string_view list, std::size_t block_size,
-                               const nec::options& opts, const motor460::feeder_request& request) {
+                               const nec::options& opts, const motor460::feeder_request& request,
+                               bool quiet = true) {
     motor460::memory_input in(list, block_size);
     motor460::memory_output out;
     motor460::memory_output err;
     motor460::nec_feeder sizer(opts);
-    const int status = motor460::run_feeder(in, "fuzz.csv", out, err, sizer, request);
+    motor460::schedule_columns columns;
+    columns.reading.quiet = quiet;
+    const int status = motor460::run_feeder(in, "fuzz.csv", out, err, sizer, request, columns);
     return {status, out.text(), err.text()};
 }
 
@@ -109,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const motor460::fuzz::run pieces = feeder_run(list, 1 + bytes[0] % 7U, opts, request);
     check(pieces.status == whole.status && pieces.out == whole.out && pieces.err == whole.err);
     check(whole.status >= 0 && whole.status <= 2);
+    // The lines on the headings change nothing else.
+    const motor460::fuzz::run told = feeder_run(list, 65536, opts, request, false);
+    check(told.status == whole.status && told.out == whole.out && told.err.ends_with(whole.err));
     if (!whole.out.empty()) {
         // A working: sized, or no conductor will do.
         check(whole.err.empty() && whole.status != 2);
