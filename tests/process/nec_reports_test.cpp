@@ -127,6 +127,18 @@ const circuit_texts seven_and_a_half_hp{
 // (capped); fuses 24.5 -> 25; disconnect 16.1.
 const circuit_texts ten_hp{
     "14awg", "Nema 1", "1/2\" rigid conduit", "14", "6.48", "1.41", "14awg", "35", "25", "16.1"};
+// 48 hp is sized as the 50 hp row; at 100 ft 1.7321 x 65 x 0.29511 x 0.1 =
+// 3.322 V, 0.7223 %.
+const circuit_texts fifty_hp_row_at_100_ft{
+    "4awg", "Nema 3", "1\" rigid conduit", "65", "3.32", "0.722", "6awg", "175", "125", "74.75"};
+// Its future steps from that row to 100 hp: 124 A, 155 A needs 2/0 (175 A;
+// 1/0 150 A); Ze = 0.10 x 0.85 + 0.054 x 0.52678 = 0.11345; 1.7321 x 124 x
+// 0.11345 x 0.1 = 2.437 V, 0.5297 %. Breaker 310 -> 350, fuses 217 -> 225,
+// EGC for 350 A (up to 400) 3 AWG; disconnect 142.6. Conduit 3 x 0.2223 +
+// 0.0973 = 0.7642 in2: over 0.610 (1-1/4), within 0.829 (1-1/2).
+const circuit_texts hundred_hp{
+    "2/0awg", "Nema 4", "1-1/2\" rigid conduit", "124", "2.44", "0.53", "3awg", "350",
+    "225",    "142.6"};
 // 450 hp: 515 A, 643.75 A: one 500 kcmil carries 380 A; 2 sets of 350 kcmil
 // 620 A, of 400 kcmil 670 A. Ze = 0.035 x 0.85 + 0.049 x 0.52678 = 0.05556;
 // at 10 ft 1.7321 x 515 x 0.05556 x 0.01 / 2 = 0.2478 V, 0.05387 %. Breaker
@@ -160,6 +172,16 @@ TEST(NecReports, EndToEndThroughAPipe) {
              short_future(ten_hp, "10") + bell + sign_off},
         {"option 1, 7 hp at 100 ft", nec, "1\n7\n100\nq\n",
          prompts + echo("7", "100") + row_used("7", "7-1/2") + long_min(seven_and_a_half_hp) +
+             bell + sign_off},
+        // 48 hp is the 50 hp row: its future is the step above the row.
+        {"option 2, 48 hp at 100 ft", nec, "2\n48\n100\nq\n",
+         prompts + echo("48", "100") + row_used("48", "50") + long_min(fifty_hp_row_at_100_ft) +
+             long_future(hundred_hp, "100") + bell + sign_off},
+        {"option 4, 48 hp at 100 ft", nec, "4\n48\n100\nq\n",
+         prompts + echo("48", "100") + row_used("48", "50") + short_min(fifty_hp_row_at_100_ft) +
+             short_future(hundred_hp, "100") + bell + sign_off},
+        {"option 2, 7.5 hp at 100 ft", nec, "2\n7.5\n100\nq\n",
+         prompts + echo("7.5", "100") + long_min(seven_and_a_half_hp) + long_future(ten_hp, "10") +
              bell + sign_off},
         // The raised rating of 450 hp, 600 hp, is beyond the table.
         {"option 2, 450 hp at 10 ft", nec, "2\n450\n10\nq\n",

@@ -321,7 +321,8 @@ TEST(Nec2023Devices, ExplainAddsTheOverloadStep) {
     const std::string lines = "Overload: the nameplate current, 32.5 A [430.6(A)(2)]\n"
                               "Overload: service factor 1.15 or more: 125 % [430.32(A)(1)]\n"
                               "Overload: 125 % of 32.5 A = 40.625 A [430.32(A)(1)]\n"
-                              "Future: the step above 25 hp is 50 hp [step-up rule]\n";
+                              "Future: the next NEMA step above the 25 hp row: 50 hp "
+                              "[step-up rule]\n";
     EXPECT_TRUE(has(sf.out, lines)) << sf.out;
 
     // No service factor: 115 % of 10.4 A = 11.96 A.

@@ -83,12 +83,22 @@ const std::string with_nameplates_out =
 // 0.05094 V, 0.01107 %; breaker 2.75 A -> 10 A (the smallest of 240.6(A)),
 // fuses 1.925 A -> 3 A, EGC 14 AWG (up to 15 A), disconnect 1.265 A; its
 // future is 2 hp: 3.4 A, 0.1574 V, 0.03422 %, breaker 8.5 -> 10, fuses 5.95
-// -> 6, disconnect 3.91. The figures go back with the list's decimal commas;
-// the user's own 1.15 and the basis' words stay as written.
+// -> 6, disconnect 3.91. 48 hp is sized as the 50 hp row, 65 A: 81.25 A
+// needs 4 AWG (85 A), Ze 0.31 x 0.85 + 0.06 x 0.52678 = 0.29511, 1.7321 x
+// 65 x 0.29511 x 0.01 = 0.3322 V, 0.07223 %; 3 x 0.0824 + 0.0507 = 0.2979
+// in2 needs 1"; breaker 162.5 -> 175 (EGC 6 AWG, up to 200 A), fuses 113.75
+// -> 125, disconnect 74.75. Its future steps from that row, not from 48 hp:
+// 100 hp, 124 A, 155 A needs 2/0 (175 A; 1/0 150 A), Ze 0.10 x 0.85 + 0.054
+// x 0.52678 = 0.11345, 1.7321 x 124 x 0.11345 x 0.01 = 0.2437 V, 0.05297 %;
+// 3 x 0.2223 + 0.0973 = 0.7642 in2 needs 1-1/2" (1-1/4" holds 0.610);
+// breaker 310 -> 350 (EGC 3 AWG, up to 400 A), fuses 217 -> 225,
+// disconnect 142.6. The figures go back with the list's decimal commas; the
+// user's own 1.15 and the basis' words stay as written.
 const std::string semicolons_in = "tag;HP;Feet;service_factor\r\n"
                                   "A;7,5;10;1.15\r\n"
                                   "\r\n"
-                                  "B;0;10;\r\n";
+                                  "B;0;10;\r\n"
+                                  "C;48;10;\r\n";
 const std::string semicolons_out =
     "tag;HP;Feet;service_factor;fla_a;conductor;conduit;starter;vd_v;vd_pct;future_hp;"
     "future_starter;future_conductor;future_conduit;future_fla_a;future_vd_v;future_vd_pct;"
@@ -101,6 +111,10 @@ const std::string semicolons_out =
     "\r\n"
     "B;0;10;;1,1;14awg;\"1/2\"\"\";Nema 00;0,0509;0,0111;2;Nema 00;14awg;\"1/2\"\"\";3,4;0,157;"
     "0,0342;1/2;14awg;10;3;1,265;14awg;10;6;3,91;" +
+    default_basis +
+    ";ok\r\n"
+    "C;48;10;;65;4awg;\"1\"\"\";Nema 3;0,332;0,0722;100;Nema 4;2/0awg;\"1-1/2\"\"\";124;0,244;"
+    "0,053;50;6awg;175;125;74,75;3awg;350;225;142,6;" +
     default_basis + ";ok\r\n";
 
 TEST(NecSchedule, ColumnsAndOutcomesWorkedByHand) {

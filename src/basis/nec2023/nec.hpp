@@ -245,7 +245,7 @@ struct circuit_result {
 struct motor_result {
     outcome result = outcome::ok; // hp_out_of_range / options_out_of_range, else ok
     circuit_result minimum;       // the motor's own rating
-    double future_hp = 0.0;       // next NEMA step strictly above the motor's hp
+    double future_hp = 0.0;       // next NEMA step strictly above the motor's table row
     circuit_result future;        // outcome future_not_in_table above 500 hp
 };
 

@@ -397,7 +397,8 @@ std::string nec_working_text(const nec_sized& sized, const nec2023::motor_workin
         overload_lines(out, overload);
     }
     if (r.minimum.result == nec2023::outcome::ok) {
-        out.add("Future: the step above " + exact(hp) + " hp is " + num(r.future_hp) + " hp",
+        out.add("Future: the next NEMA step above the " + std::string(r.minimum.row.hp_text) +
+                    " hp row: " + num(r.future_hp) + " hp",
                 "step-up rule");
         out.add("Future: " + num(r.future_hp) + " hp" + run, "motor");
         if (r.future.result == nec2023::outcome::future_not_in_table) {

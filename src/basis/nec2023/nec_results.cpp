@@ -78,26 +78,6 @@ void fill_step(row_cells& cells, double future_hp) {
     }
 }
 
-// The future's cells from the minimum's, where both are one circuit.
-void copy_to_future(row_cells& cells) {
-    constexpr std::array<std::array<std::size_t, 2>, 10> pairs{{
-        {fla_a, future_fla_a},
-        {conductor, future_conductor},
-        {conduit, future_conduit},
-        {starter, future_starter},
-        {vd_v, future_vd_v},
-        {vd_pct, future_vd_pct},
-        {egc, future_egc},
-        {breaker_a, future_breaker_a},
-        {fuse_a, future_fuse_a},
-        {disconnect_a, future_disconnect_a},
-    }};
-    const std::span<const std::string_view> written = cells.written();
-    for (const auto& [from, to] : pairs) {
-        cells.set(to, written[from]);
-    }
-}
-
 constexpr std::array<std::string_view, nec_result_columns.size() - 1> without_overload = [] {
     std::array<std::string_view, nec_result_columns.size() - 1> names{};
     std::size_t at = 0;
@@ -221,12 +201,7 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
     fill_step(cells, r.future_hp);
     switch (r.future.result) {
     case nec2023::outcome::ok:
-        // One table row, one feet and one set of options: one circuit.
-        if (r.future.row.hp == r.minimum.row.hp) {
-            copy_to_future(cells);
-        } else {
-            fill(cells, r.future, metal, true);
-        }
+        fill(cells, r.future, metal, true);
         cells.done();
         return;
     case nec2023::outcome::future_not_in_table:
