@@ -234,10 +234,23 @@ TEST(Nec2023Devices, WorkingShowsTypePercentAndRule) {
           "Dual element fuses: 175 % of 34 A = 59.5 A [Table 430.52(C)(1)]\n"
           "Dual element fuses: next higher standard rating [430.52(C)(1)(a)]\n"
           "Dual element fuses: 59.5 A up to the standard 60 A [240.6(A)]\n",
+          "Disconnect: at least the motor's 25 hp [430.109(A)(1)]\n"
+          "Disconnect: 115 % of 34 A = 39.1 A [430.110(A)]\n"
           "EGC: for the breaker's 90 A [250.122(D)(1)]\n"
           "EGC: the 100 A row, copper: 8awg [Table 250.122]\n"
           "EGC: 8awg in each conduit [Table 250.122]\n"},
          {"Motor: ", "[250.122(D)(2)]"}},
+        // 48 hp is sized as the 50 hp row (65 A), its disconnect rated at
+        // least the motor's own 48 hp; the future's at least its 100 hp.
+        {"disconnect between rows",
+         defaults,
+         "48",
+         "100",
+         {"Disconnect: at least the motor's 48 hp [430.109(A)(1)]\n"
+          "Disconnect: 115 % of 65 A = 74.75 A [430.110(A)]\n",
+          "Disconnect: at least the motor's 100 hp [430.109(A)(1)]\n"
+          "Disconnect: 115 % of 124 A = 142.6 A [430.110(A)]\n"},
+         {}},
         // 14 A: 35 A is a standard rating, so no round-up; 24.5 A goes to 25.
         {"on a standard rating",
          defaults,

@@ -252,7 +252,8 @@ TEST(WebMotor, FigureNamesFollowTheConditions) {
 
 // 25 hp takes the 34 A of Table 430.250: an inverse time breaker of 250 %,
 // 85 A, goes up to the standard 90 A; dual element fuses of 175 %, 59.5 A,
-// to 60 A; the disconnect is 115 %, 39.1 A.
+// to 60 A; the disconnect is 115 %, 39.1 A, and at least the motor's 25 hp
+// (its future's, 50 hp).
 TEST(WebMotor, NecBasisAddsProtection) {
     const auto answer = answer_motor("25", "300", *motor460_test::nec_basis());
     const auto figure = [&](std::string_view name) {
@@ -267,9 +268,14 @@ TEST(WebMotor, NecBasisAddsProtection) {
     EXPECT_EQ(figure("breaker_a"), "90");
     EXPECT_EQ(figure("fuse_a"), "60");
     EXPECT_EQ(figure("disconnect_a"), "39.1");
+    EXPECT_EQ(figure("disconnect_hp"), "25");
+    EXPECT_EQ(figure("future_disconnect_hp"), "50");
     EXPECT_EQ(figure("overload_a"), "(none)"); // no nameplate current typed
     EXPECT_NE(std::find(answer.lines.begin(), answer.lines.end(),
                         "You can use an inverse time breaker of up to 90A."),
+              answer.lines.end());
+    EXPECT_NE(std::find(answer.lines.begin(), answer.lines.end(),
+                        "You will need a disconnect rated at least 25 hp and 39.1A."),
               answer.lines.end());
 }
 

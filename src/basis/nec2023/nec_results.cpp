@@ -31,12 +31,14 @@ enum nec_column : std::size_t {
     breaker_a,
     fuse_a,
     disconnect_a,
+    disconnect_hp,
     future_egc,
     future_breaker_a,
     future_fuse_a,
     future_disconnect_a,
+    future_disconnect_hp,
 };
-static_assert(future_disconnect_a + 1 == nec_overload_column);
+static_assert(future_disconnect_hp + 1 == nec_overload_column);
 
 void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor_metal metal,
           bool future) {
@@ -56,6 +58,8 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor
     cells.set(future ? future_breaker_a : breaker_a, c.breaker_text.view());
     cells.set(future ? future_fuse_a : fuse_a, c.fuse_text.view());
     cells.set(future ? future_disconnect_a : disconnect_a, c.disconnect_text.view());
+    cells.set(future ? future_disconnect_hp : disconnect_hp,
+              future_hp_text(c.disconnect_hp, cells.number_room()));
 }
 
 // Every future rating is a starter's step: their texts are made once.
@@ -137,6 +141,8 @@ std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
         {"Grounding conductor, " + std::string(metal), column(egc), column(future_egc)});
     names.push_back(
         {"Disconnect, at least (A)", column(disconnect_a), column(future_disconnect_a)});
+    names.push_back(
+        {"Disconnect, at least (hp)", column(disconnect_hp), column(future_disconnect_hp)});
     name_drop(names);
     names.push_back({"Table 430.250 row (hp)", column(table_hp), {}});
     return names;

@@ -20,23 +20,25 @@ namespace motor460 {
 // with the NEC figures, the Table 430.250 row, protection and grounding of
 // both circuits, the overloads (only when the input has nameplate currents),
 // the basis and the result last.
-inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::string_view, 12>{
+inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::string_view, 14>{
     "table_hp",
     "egc",
     "breaker_a",
     "fuse_a",
     "disconnect_a",
+    "disconnect_hp",
     "future_egc",
     "future_breaker_a",
     "future_fuse_a",
     "future_disconnect_a",
+    "future_disconnect_hp",
     "overload_a",
     basis_column,
     "result",
 });
 
 // The column that is written only beside a nameplate current column.
-inline constexpr std::size_t nec_overload_column = 22;
+inline constexpr std::size_t nec_overload_column = 24;
 static_assert(nec_result_columns[nec_overload_column] == "overload_a");
 
 // The columns a schedule gets, with or without nameplate currents.

@@ -61,6 +61,7 @@ void size_circuit(double hp, std::uint16_t feet, const circuit_plan& plan, const
                   circuit_result& circuit, search_working* working) {
     circuit = plan.before_length;
     circuit.row.raised = hp < circuit.row.hp;
+    circuit.disconnect_hp = hp;
     search_conductor(circuit, feet, opts, plan.start, working);
     if (circuit.result != outcome::ok) {
         return;
