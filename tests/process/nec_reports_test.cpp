@@ -256,11 +256,11 @@ TEST(NecReports, ScheduleOnTheNecBasis) {
     EXPECT_EQ(r.out,
               "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
               "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
-              "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,disconnect_hp,future_egc,"
-              "future_breaker_a,future_fuse_a,future_disconnect_a,future_disconnect_hp,basis,"
-              "result\n"
+              "future_vd_pct,table_hp,egc,breaker_a,breaker_setting_a,fuse_a,disconnect_a,"
+              "disconnect_hp,future_egc,future_breaker_a,future_breaker_setting_a,future_fuse_a,"
+              "future_disconnect_a,future_disconnect_hp,basis,result\n"
               "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
-              "8.23,1.79,25,8awg,90,60,39.1,25,6awg,175,125,74.75,50,"
+              "8.23,1.79,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50,"
               "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, rigid conduit, pf 0.85, "
               "drop under 3%, inverse time breaker, dual element fuses\",ok\n");
     EXPECT_EQ(r.err, "");
@@ -283,7 +283,7 @@ TEST(NecReports, ConditionColumnsNeedTheNecBasis) {
     EXPECT_EQ(nec.status, 0) << nec.err;
     EXPECT_TRUE(
         nec.out.ends_with("\nP-101,25,300,75,34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,"
-                          "4awg,\"1\"\"\",65,9.97,2.17,25,8awg,90,60,39.1,25,6awg,175,125,"
+                          "4awg,\"1\"\"\",65,9.97,2.17,25,8awg,90,,60,39.1,25,6awg,175,,125,"
                           "74.75,50,\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, "
                           "rigid conduit, pf 0.85, drop under 3%, inverse time breaker, dual "
                           "element fuses\",ok\n"))

@@ -189,22 +189,28 @@ TEST(Nec2023Devices, ReportsNameTheDeviceAndASetting) {
     }
 }
 
-TEST(Nec2023Devices, ScheduleColumnsKeepTheirNames) {
-    // The breaker column holds the setting for an instantaneous-trip breaker.
+// An instantaneous-trip breaker's setting is no rating: it has a column of
+// its own, breaker_a left empty; a rated breaker leaves the setting's empty.
+TEST(Nec2023Devices, ScheduleWritesASettingApartFromARating) {
+    // 2 hp, 3.4 A: 1100 % = 37.4 A; fuses 5.95 -> 6 A; (D)(2) 6 A, 14 AWG.
     const std::unique_ptr<motor460::sizing_basis> basis =
         motor460_test::nec_basis(instantaneous_premium);
     const motor460_test::sized_row row = motor460_test::size_row(*basis, "2", "10");
-    EXPECT_EQ(row.column("breaker_a"), "37.4");
+    EXPECT_EQ(row.column("breaker_a"), "");
+    EXPECT_EQ(row.column("breaker_setting_a"), "37.4");
     EXPECT_EQ(row.column("fuse_a"), "6");
     EXPECT_EQ(row.column("egc"), "14awg");
     // Future 5 hp, 7.6 A: 1100 % = 83.6 A; (D)(2) 13.3 -> 15 A.
-    EXPECT_EQ(row.column("future_breaker_a"), "83.6");
+    EXPECT_EQ(row.column("future_breaker_a"), "");
+    EXPECT_EQ(row.column("future_breaker_setting_a"), "83.6");
     EXPECT_EQ(row.column("future_fuse_a"), "15");
     EXPECT_EQ(row.column("result"), "ok");
 
+    // 60 hp, 77 A: 192.5 -> 200 A; nontime fuses 231 -> 250 A, EGC for 250 A.
     const std::unique_ptr<motor460::sizing_basis> fuses = motor460_test::nec_basis(nontime);
     const motor460_test::sized_row nontime_row = motor460_test::size_row(*fuses, "60", "10");
     EXPECT_EQ(nontime_row.column("breaker_a"), "200");
+    EXPECT_EQ(nontime_row.column("breaker_setting_a"), "");
     EXPECT_EQ(nontime_row.column("fuse_a"), "250");
     EXPECT_EQ(nontime_row.column("egc"), "4awg");
 }

@@ -34,9 +34,9 @@ run nec_schedule(std::string_view input, std::size_t block_size = 65536,
 
 const std::string result_header =
     "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
-    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,table_hp,egc,breaker_a,fuse_a,"
-    "disconnect_a,disconnect_hp,future_egc,future_breaker_a,future_fuse_a,future_disconnect_a,"
-    "future_disconnect_hp";
+    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,table_hp,egc,breaker_a,"
+    "breaker_setting_a,fuse_a,disconnect_a,disconnect_hp,future_egc,future_breaker_a,"
+    "future_breaker_setting_a,future_fuse_a,future_disconnect_a,future_disconnect_hp";
 
 // What every record sized on the default options names in its basis column,
 // quoted where the delimiter is a comma.
@@ -63,21 +63,21 @@ const std::string with_nameplates_out =
     "tag,hp,feet,nameplate_a,service_factor," + result_header +
     ",overload_a,basis,result\n"
     "P-101,25,300,32.5,1.15,34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,4awg,\"1\"\"\",65,9.97,"
-    "2.17,25,8awg,90,60,39.1,25,6awg,175,125,74.75,50,40.625," +
+    "2.17,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50,40.625," +
     default_basis_quoted +
     ",ok\n"
     "F-7,7,100,10.4,,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,\"1/2\"\"\",14,6.48,"
-    "1.41,7-1/2,14awg,30,20,12.65,7,14awg,35,25,16.1,10,11.96," +
+    "1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,16.1,10,11.96," +
     default_basis_quoted +
     ",ok\n"
-    "K-9,450,10,500,1.0,515,2x400MCM,\"2x3\"\"\",Nema 7,0.248,0.0539,600,,,,,,,450,4/0awg,1600,"
-    "1000,592.25,450,,,,,,575," +
+    "K-9,450,10,500,1.0,515,2x400MCM,\"2x3\"\"\",Nema 7,0.248,0.0539,600,,,,,,,450,4/0awg,1600,,"
+    "1000,592.25,450,,,,,,,575," +
     default_basis_quoted +
     ",future rating not in Table 430.250\n"
-    "X-1,500,5000,580,1.15,,,,,,,,,,,,,,,,,,,,,,,,,725," +
+    "X-1,500,5000,580,1.15,,,,,,,,,,,,,,,,,,,,,,,,,,,725," +
     default_basis_quoted +
     ",conductor too large\n"
-    "M-4,10,50,0,1.15,,,,,,,,,,,,,,,,,,,,,,,,,,,error: nameplate current not a positive "
+    "M-4,10,50,0,1.15,,,,,,,,,,,,,,,,,,,,,,,,,,,,,error: nameplate current not a positive "
     "number\n";
 
 // Without a nameplate_a column a service_factor column is the user's own and
@@ -108,19 +108,20 @@ const std::string semicolons_in = "tag;HP;Feet;service_factor\r\n"
 const std::string semicolons_out =
     "tag;HP;Feet;service_factor;fla_a;conductor;conduit;starter;vd_v;vd_pct;future_hp;"
     "future_starter;future_conductor;future_conduit;future_fla_a;future_vd_v;future_vd_pct;"
-    "table_hp;egc;breaker_a;fuse_a;disconnect_a;disconnect_hp;future_egc;future_breaker_a;"
-    "future_fuse_a;future_disconnect_a;future_disconnect_hp;basis;result\r\n"
+    "table_hp;egc;breaker_a;breaker_setting_a;fuse_a;disconnect_a;disconnect_hp;future_egc;"
+    "future_breaker_a;future_breaker_setting_a;future_fuse_a;future_disconnect_a;"
+    "future_disconnect_hp;basis;result\r\n"
     "A;7,5;10;1.15;11;14awg;\"1/2\"\"\";Nema 1;0,509;0,111;10;Nema 1;14awg;\"1/2\"\"\";14;0,648;"
-    "0,141;7-1/2;14awg;30;20;12,65;7,5;14awg;35;25;16,1;10;" +
+    "0,141;7-1/2;14awg;30;;20;12,65;7,5;14awg;35;;25;16,1;10;" +
     default_basis +
     ";ok\r\n"
     "\r\n"
     "B;0;10;;1,1;14awg;\"1/2\"\"\";Nema 00;0,0509;0,0111;2;Nema 00;14awg;\"1/2\"\"\";3,4;0,157;"
-    "0,0342;1/2;14awg;10;3;1,265;0;14awg;10;6;3,91;2;" +
+    "0,0342;1/2;14awg;10;;3;1,265;0;14awg;10;;6;3,91;2;" +
     default_basis +
     ";ok\r\n"
     "C;48;10;;65;4awg;\"1\"\"\";Nema 3;0,332;0,0722;100;Nema 4;2/0awg;\"1-1/2\"\"\";124;0,244;"
-    "0,053;50;6awg;175;125;74,75;48;3awg;350;225;142,6;100;" +
+    "0,053;50;6awg;175;;125;74,75;48;3awg;350;;225;142,6;100;" +
     default_basis + ";ok\r\n";
 
 TEST(NecSchedule, ColumnsAndOutcomesWorkedByHand) {
@@ -217,13 +218,13 @@ TEST(NecSchedule, BuiltinOutputIsNoNecRun) {
 //   fill 3 x 0.0973 + 0.0824 = 0.3743 in2 over 1" RMC's 0.3550, within
 //   1-1/4"'s 0.6100.
 const std::string at_defaults = "34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,4awg,\"1\"\"\",65,"
-                                "9.97,2.17,25,8awg,90,60,39.1,25,6awg,175,125,74.75,50";
+                                "9.97,2.17,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50";
 const std::string at_60c = "34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,8.23,"
-                           "1.79,25,8awg,90,60,39.1,25,6awg,175,125,74.75,50";
+                           "1.79,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50";
 const std::string in_pvc_60c = "34,6awg,\"3/4\"\"\",Nema 2,8.66,1.88,50,Nema 3,3awg,\"1-1/4\"\"\","
-                               "65,8.44,1.84,25,8awg,90,60,39.1,25,6awg,175,125,74.75,50";
+                               "65,8.44,1.84,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50";
 const std::string under_2_pct = "34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1-1/4\"\"\","
-                                "65,8.23,1.79,25,6awg,90,60,39.1,25,4awg,175,125,74.75,50";
+                                "65,8.23,1.79,25,6awg,90,,60,39.1,25,4awg,175,,125,74.75,50";
 const std::string basis_60c =
     "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, rigid conduit, pf 0.85, drop under 3%, "
     "inverse time breaker, dual element fuses\"";
@@ -234,10 +235,10 @@ const std::string basis_pvc = "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C termin
 const std::string basis_2_pct =
     "\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, rigid conduit, pf 0.85, drop under 2%, "
     "inverse time breaker, dual element fuses\"";
-// A record refused: the 26 columns without overloads, all empty but the
+// A record refused: the 28 columns without overloads, all empty but the
 // last (quoted: the reasons hold commas).
 std::string refused_with(std::string_view why) {
-    return std::string(25, ',') + std::string(why);
+    return std::string(27, ',') + std::string(why);
 }
 const std::string conditions_header =
     "tag,hp,feet,Raceway,terminals,PF,Max Drop," + result_header + ",basis,result\n";
@@ -327,7 +328,7 @@ TEST(NecSchedule, ManyDistinctConditions) {
 // figures as above.
 TEST(NecSchedule, BlankNameplate) {
     const std::string f7 = "11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,\"1/2\"\"\",14,"
-                           "6.48,1.41,7-1/2,14awg,30,20,12.65,7,14awg,35,25,16.1,10";
+                           "6.48,1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,16.1,10";
     const run r = nec_schedule("tag,hp,feet,nameplate_a,service_factor\n"
                                "F-7,7,100,,1.15\n"
                                "F-8,7,100,  ,\n"
@@ -345,7 +346,7 @@ TEST(NecSchedule, BlankNameplate) {
                          f7 + ",11.96," + default_basis_quoted +
                          ",ok\n"
                          "F-10,7,100,x,," +
-                         std::string(26, ',') + "error: nameplate current not a positive number\n");
+                         std::string(28, ',') + "error: nameplate current not a positive number\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -435,13 +436,14 @@ TEST(NecSchedule, ColumnsOfOneMeaning) {
 // column, is sized again whole.
 TEST(NecSchedule, FileSizedWithoutTheBasisColumn) {
     const run r = nec_schedule("tag,hp,feet," + result_header + ",result\nF-7,7,100," +
-                               std::string(23, ',') + "old\n");
+                               std::string(25, ',') + "old\n");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "tag,hp,feet," + result_header +
-                         ",basis,result\n"
-                         "F-7,7,100,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,"
-                         "\"1/2\"\"\",14,6.48,1.41,7-1/2,14awg,30,20,12.65,7,14awg,35,25,16.1,10," +
-                         default_basis_quoted + ",ok\n");
+    EXPECT_EQ(r.out,
+              "tag,hp,feet," + result_header +
+                  ",basis,result\n"
+                  "F-7,7,100,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,"
+                  "\"1/2\"\"\",14,6.48,1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,16.1,10," +
+                  default_basis_quoted + ",ok\n");
 }
 
 } // namespace
