@@ -432,18 +432,34 @@ TEST(NecSchedule, ColumnsOfOneMeaning) {
     }
 }
 
-// A file the present version sized on the NEC basis, without the basis
-// column, is sized again whole.
-TEST(NecSchedule, FileSizedWithoutTheBasisColumn) {
-    const run r = nec_schedule("tag,hp,feet," + result_header + ",result\nF-7,7,100," +
-                               std::string(25, ',') + "old\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "tag,hp,feet," + result_header +
-                  ",basis,result\n"
-                  "F-7,7,100,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,"
-                  "\"1/2\"\"\",14,6.48,1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,16.1,10," +
-                  default_basis_quoted + ",ok\n");
+// A file sized on the NEC basis before the basis column, or before the
+// breaker's setting and the disconnect's horsepower had columns, is sized
+// again whole. F-7's figures as above.
+TEST(NecSchedule, FileSizedBeforeColumnsWereAdded) {
+    const std::string before_setting_and_hp =
+        "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
+        "future_conduit,future_fla_a,future_vd_v,future_vd_pct,table_hp,egc,breaker_a,fuse_a,"
+        "disconnect_a,future_egc,future_breaker_a,future_fuse_a,future_disconnect_a";
+    const std::string sized = "tag,hp,feet," + result_header +
+                              ",basis,result\n"
+                              "F-7,7,100,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,"
+                              "\"1/2\"\"\",14,6.48,1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,"
+                              "16.1,10," +
+                              default_basis_quoted + ",ok\n";
+    // The earlier figures, empty (26 or 22 columns, and the basis), then an
+    // old result.
+    const std::string earlier[] = {
+        "tag,hp,feet," + result_header + ",result\nF-7,7,100," + std::string(26, ',') + "old\n",
+        "tag,hp,feet," + before_setting_and_hp + ",result\nF-7,7,100," + std::string(22, ',') +
+            "old\n",
+        "tag,hp,feet," + before_setting_and_hp + ",basis,result\nF-7,7,100," +
+            std::string(23, ',') + "old\n",
+    };
+    for (const std::string& in : earlier) {
+        const run r = nec_schedule(in);
+        EXPECT_EQ(r.status, 0) << in << r.err;
+        EXPECT_EQ(r.out, sized) << in;
+    }
 }
 
 } // namespace

@@ -175,6 +175,10 @@ expected<void> nec_basis::read_record(const record_inputs& inputs, row_cells& ce
     return {};
 }
 
+std::span<const std::string_view> nec_basis::columns_added_later() const {
+    return nec_columns_added_later;
+}
+
 std::vector<figure_name> nec_basis::figure_names() const {
     // As every motor of the options is named: the breaker's kind, and fuses
     // of the smallest motors, whose rating no other kind's words take. A

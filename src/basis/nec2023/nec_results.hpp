@@ -39,6 +39,11 @@ inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::s
     "result",
 });
 
+// The result columns added after the rest: a file sized before them lacks
+// them and is sized again all the same.
+inline constexpr std::array<std::string_view, 4> nec_columns_added_later{
+    "breaker_setting_a", "disconnect_hp", "future_breaker_setting_a", "future_disconnect_hp"};
+
 // The column that is written only beside a nameplate current column.
 inline constexpr std::size_t nec_overload_column = 26;
 static_assert(nec_result_columns[nec_overload_column] == "overload_a");
