@@ -107,7 +107,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (motor.result == nec::outcome::ok) {
         check(motor.minimum.row.hp >= hp);
         check_circuit(motor.minimum, working.minimum, opts);
-        check(motor.future_hp > hp);
+        // The future steps from the row, never its circuit again; each
+        // disconnect is rated at least its own motor's horsepower.
+        check(motor.future_hp > motor.minimum.row.hp);
+        check(motor.minimum.disconnect_hp == static_cast<double>(hp));
+        check(motor.future.result == nec::outcome::future_not_in_table ||
+              motor.future.disconnect_hp == motor.future_hp);
         check_circuit(motor.future, working.future, opts);
     }
 

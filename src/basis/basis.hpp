@@ -143,6 +143,11 @@ public:
     [[nodiscard]] virtual std::span<const std::string_view>
     result_columns(std::span<const bool> present) const = 0;
     virtual expected<void> read_record(const record_inputs& inputs, row_cells& cells) = 0;
+    // The result columns a file sized before they were added lacks: it is
+    // a sized file all the same.
+    [[nodiscard]] virtual std::span<const std::string_view> columns_added_later() const {
+        return {};
+    }
     // The figures' names on the basis' own conditions, as a schedule's
     // records read without conditions of their own are sized.
     [[nodiscard]] virtual std::vector<figure_name> figure_names() const = 0;

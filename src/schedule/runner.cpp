@@ -38,7 +38,8 @@ struct replacement {
 };
 
 replacement result_columns_of(const csv_reader& header, std::size_t fields,
-                              std::span<const std::string_view> result_columns) {
+                              std::span<const std::string_view> result_columns,
+                              std::span<const std::string_view> added_later) {
     replacement r{std::vector<bool>(fields, false), std::nullopt};
     std::vector<std::size_t> seen(result_columns.size(), 0);
     for (std::size_t i = 0; i < fields; ++i) {
@@ -50,10 +51,14 @@ replacement result_columns_of(const csv_reader& header, std::size_t fields,
             }
         }
     }
-    // A file sized before the basis column was added is a sized file too.
+    // A file sized before the basis column, or one of the basis' own, was
+    // added is a sized file too.
     bool earlier_run = true;
     for (std::size_t k = 0; k < result_columns.size(); ++k) {
-        const bool lacking = seen[k] == 0 && result_columns[k] == basis_column;
+        const bool later = result_columns[k] == basis_column ||
+                           std::find(added_later.begin(), added_later.end(), result_columns[k]) !=
+                               added_later.end();
+        const bool lacking = seen[k] == 0 && later;
         earlier_run = earlier_run && (seen[k] == 1 || lacking);
     }
     if (earlier_run) {
@@ -134,7 +139,8 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
     const csv_reader& reader = records.reader();
     const std::size_t header_fields = records.header_fields();
     const std::span<const std::string_view> added = basis.result_columns(records.present());
-    const replacement results = result_columns_of(reader, header_fields, added);
+    const replacement results =
+        result_columns_of(reader, header_fields, added, basis.columns_added_later());
     if (results.conflict) {
         return records.ended_at(records.header_line(),
                                 "column '" +

@@ -64,7 +64,7 @@ inline std::string after_line(const std::string& text, const std::string& headin
 
 // Each circuit's part of a working, minimum first, up to the results' line
 // tagged `results_tag`: every line of a part goes to `read(part, line, tag)`;
-// the step-up line's rating goes to `future_hp`.
+// the step-up line's rating, its last before " hp", goes to `future_hp`.
 template <typename Part, typename Read>
 std::vector<Part> read_parts(const std::string& text, std::string_view results_tag,
                              std::string& future_hp, Read read) {
@@ -77,7 +77,7 @@ std::vector<Part> read_parts(const std::string& text, std::string_view results_t
         if (tag == "motor") {
             parts.emplace_back();
         } else if (tag == "step-up rule") {
-            future_hp = text_between(line, " is ", " hp");
+            future_hp = word_before(line, " hp");
         } else if (!parts.empty()) {
             read(parts.back(), line, tag);
         }

@@ -65,27 +65,29 @@ std::string fuse_name(const std::string& rating) {
 }
 
 // From the conduit on, the minimum's "will" and "can" are the future's
-// "would" and "could".
-std::string long_tail(const circuit_texts& c, const std::string& will, const std::string& can) {
+// "would" and "could". The disconnect is rated at least the motor's `hp`
+// (430.109(A)(1)), also where the table's row is above it.
+std::string long_tail(const circuit_texts& c, const std::string& will, const std::string& can,
+                      const std::string& hp) {
     return "You " + will + " need at least " + c.conduit + ".\r\nThe approximate FLA " + will +
            " be:" + c.current + "A.\r\nThe approximate FLVD " + will + " be " + c.volts +
            "V,which is " + c.percent + "%.\r\nYou " + will + " need at least a " + c.egc +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
            " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can + " use " +
            fuse_name(c.fuse) + " fuses of up to " + c.fuse + "A.\r\nYou " + will +
-           " need a disconnect rated at least " + c.disconnect + "A.\r\n";
+           " need a disconnect rated at least " + hp + " hp and " + c.disconnect + "A.\r\n";
 }
 
-std::string long_min(const circuit_texts& c) {
+std::string long_min(const circuit_texts& c, const std::string& hp) {
     return "You will need to use at least " + c.wire +
            " copper conductors for this installation.\r\nYou will need to use a " + c.starter +
-           " combination starter for this motor.\r\n" + long_tail(c, "will", "can");
+           " combination starter for this motor.\r\n" + long_tail(c, "will", "can", hp);
 }
 
 std::string long_future(const circuit_texts& c, const std::string& hp) {
     return "Using a " + c.starter + " starter you could install a motor of upto " + hp +
            " h.p.\r\nThis motor would require " + c.wire +
-           " copper conductors for this application.\r\n" + long_tail(c, "would", "could") +
+           " copper conductors for this application.\r\n" + long_tail(c, "would", "could", hp) +
            "You may want to install this over size equipment,\r\nto allow for future upgrade "
            "capacity!\r\n";
 }
@@ -127,6 +129,18 @@ const circuit_texts seven_and_a_half_hp{
 // (capped); fuses 24.5 -> 25; disconnect 16.1.
 const circuit_texts ten_hp{
     "14awg", "Nema 1", "1/2\" rigid conduit", "14", "6.48", "1.41", "14awg", "35", "25", "16.1"};
+// 48 hp is sized as the 50 hp row; at 100 ft 1.7321 x 65 x 0.29511 x 0.1 =
+// 3.322 V, 0.7223 %.
+const circuit_texts fifty_hp_row_at_100_ft{
+    "4awg", "Nema 3", "1\" rigid conduit", "65", "3.32", "0.722", "6awg", "175", "125", "74.75"};
+// Its future steps from that row to 100 hp: 124 A, 155 A needs 2/0 (175 A;
+// 1/0 150 A); Ze = 0.10 x 0.85 + 0.054 x 0.52678 = 0.11345; 1.7321 x 124 x
+// 0.11345 x 0.1 = 2.437 V, 0.5297 %. Breaker 310 -> 350, fuses 217 -> 225,
+// EGC for 350 A (up to 400) 3 AWG; disconnect 142.6. Conduit 3 x 0.2223 +
+// 0.0973 = 0.7642 in2: over 0.610 (1-1/4), within 0.829 (1-1/2).
+const circuit_texts hundred_hp{
+    "2/0awg", "Nema 4", "1-1/2\" rigid conduit", "124", "2.44", "0.53", "3awg", "350",
+    "225",    "142.6"};
 // 450 hp: 515 A, 643.75 A: one 500 kcmil carries 380 A; 2 sets of 350 kcmil
 // 620 A, of 400 kcmil 670 A. Ze = 0.035 x 0.85 + 0.049 x 0.52678 = 0.05556;
 // at 10 ft 1.7321 x 515 x 0.05556 x 0.01 / 2 = 0.2478 V, 0.05387 %. Breaker
@@ -148,10 +162,10 @@ TEST(NecReports, EndToEndThroughAPipe) {
     const std::vector<std::string> nec{"--code", "nec2023"};
     const std::vector<transcript> cases{
         {"option 1, 25 hp at 300 ft", nec, "1\n25\n300\nq\n",
-         prompts + echo("25", "300") + long_min(twenty_five_hp) + bell + sign_off},
+         prompts + echo("25", "300") + long_min(twenty_five_hp, "25") + bell + sign_off},
         {"option 2, 25 hp at 300 ft", nec, "2\n25\n300\nq\n",
-         prompts + echo("25", "300") + long_min(twenty_five_hp) + long_future(fifty_hp, "50") +
-             bell + sign_off},
+         prompts + echo("25", "300") + long_min(twenty_five_hp, "25") +
+             long_future(fifty_hp, "50") + bell + sign_off},
         {"option 3, 7 hp at 100 ft", nec, "3\n7\n100\nq\n",
          prompts + echo("7", "100") + row_used("7", "7-1/2") + short_min(seven_and_a_half_hp) +
              bell + sign_off},
@@ -159,11 +173,23 @@ TEST(NecReports, EndToEndThroughAPipe) {
          prompts + echo("7", "100") + row_used("7", "7-1/2") + short_min(seven_and_a_half_hp) +
              short_future(ten_hp, "10") + bell + sign_off},
         {"option 1, 7 hp at 100 ft", nec, "1\n7\n100\nq\n",
-         prompts + echo("7", "100") + row_used("7", "7-1/2") + long_min(seven_and_a_half_hp) +
+         prompts + echo("7", "100") + row_used("7", "7-1/2") + long_min(seven_and_a_half_hp, "7") +
              bell + sign_off},
+        // 48 hp is the 50 hp row: its future is the step above the row, its
+        // disconnect at least 48 hp all the same; 7 hp's at least 7 hp.
+        {"option 2, 48 hp at 100 ft", nec, "2\n48\n100\nq\n",
+         prompts + echo("48", "100") + row_used("48", "50") +
+             long_min(fifty_hp_row_at_100_ft, "48") + long_future(hundred_hp, "100") + bell +
+             sign_off},
+        {"option 4, 48 hp at 100 ft", nec, "4\n48\n100\nq\n",
+         prompts + echo("48", "100") + row_used("48", "50") + short_min(fifty_hp_row_at_100_ft) +
+             short_future(hundred_hp, "100") + bell + sign_off},
+        {"option 2, 7.5 hp at 100 ft", nec, "2\n7.5\n100\nq\n",
+         prompts + echo("7.5", "100") + long_min(seven_and_a_half_hp, "7.5") +
+             long_future(ten_hp, "10") + bell + sign_off},
         // The raised rating of 450 hp, 600 hp, is beyond the table.
         {"option 2, 450 hp at 10 ft", nec, "2\n450\n10\nq\n",
-         prompts + echo("450", "10") + long_min(four_fifty_hp) +
+         prompts + echo("450", "10") + long_min(four_fifty_hp, "450") +
              "A 600 h.p. motor is beyond Table 430.250, so the future upgrade is not sized.\r\n" +
              bell + sign_off},
         {"option 4, 450 hp at 10 ft", nec, "4\n450\n10\nq\n",
@@ -196,7 +222,7 @@ TEST(NecReports, OptionsReachTheReports) {
     EXPECT_EQ(r.out, menu_with("Sizing by NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, PVC "
                                "conduit,\r\npf 1, drop under 5%, inverse time breaker, dual "
                                "element fuses.") +
-                         prompts + echo("25", "300") + long_min(pvc) + bell + sign_off);
+                         prompts + echo("25", "300") + long_min(pvc, "25") + bell + sign_off);
     EXPECT_EQ(r.status, 0);
 
     const auto emt = run_binary(
@@ -230,10 +256,11 @@ TEST(NecReports, ScheduleOnTheNecBasis) {
     EXPECT_EQ(r.out,
               "hp,feet,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,"
               "future_starter,future_conductor,future_conduit,future_fla_a,future_vd_v,"
-              "future_vd_pct,table_hp,egc,breaker_a,fuse_a,disconnect_a,future_egc,"
-              "future_breaker_a,future_fuse_a,future_disconnect_a,basis,result\n"
+              "future_vd_pct,table_hp,egc,breaker_a,breaker_setting_a,fuse_a,disconnect_a,"
+              "disconnect_hp,future_egc,future_breaker_a,future_breaker_setting_a,future_fuse_a,"
+              "future_disconnect_a,future_disconnect_hp,basis,result\n"
               "25,300,34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,"
-              "8.23,1.79,25,8awg,90,60,39.1,6awg,175,125,74.75,"
+              "8.23,1.79,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50,"
               "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, rigid conduit, pf 0.85, "
               "drop under 3%, inverse time breaker, dual element fuses\",ok\n");
     EXPECT_EQ(r.err, "");
@@ -256,8 +283,8 @@ TEST(NecReports, ConditionColumnsNeedTheNecBasis) {
     EXPECT_EQ(nec.status, 0) << nec.err;
     EXPECT_TRUE(
         nec.out.ends_with("\nP-101,25,300,75,34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,"
-                          "4awg,\"1\"\"\",65,9.97,2.17,25,8awg,90,60,39.1,6awg,175,125,"
-                          "74.75,\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, "
+                          "4awg,\"1\"\"\",65,9.97,2.17,25,8awg,90,,60,39.1,25,6awg,175,,125,"
+                          "74.75,50,\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, "
                           "rigid conduit, pf 0.85, drop under 3%, inverse time breaker, dual "
                           "element fuses\",ok\n"))
         << nec.out;

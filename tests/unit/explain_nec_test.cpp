@@ -251,6 +251,33 @@ TEST(ExplainNec, RunNoCandidateCanCarryTriesThemAll) {
     EXPECT_EQ(p.results, "Error! Required conductor size too large!\n");
 }
 
+// The future is the next NEMA step (2, 5, 10, 25, 50, 100, ...) above the
+// row the motor is sized as, not above its own rating.
+TEST(ExplainNec, FutureStepsFromTheRowUsed) {
+    struct stepped {
+        std::string_view hp;
+        std::string_view lines;
+    };
+    const stepped cases[] = {
+        // 48 hp: the 50 hp row, a step's top, so 100 hp (124 A), not 50 again.
+        {"48", "Future: the next NEMA step above the 50 hp row: 100 hp [step-up rule]\n"
+               "Future: 100 hp at 100 ft [motor]\n"
+               "100 hp: the 100 hp row, 124 A [Table 430.250]\n"},
+        {"7.5", "Future: the next NEMA step above the 7-1/2 hp row: 10 hp [step-up rule]\n"
+                "Future: 10 hp at 100 ft [motor]\n"
+                "10 hp: the 10 hp row, 14 A [Table 430.250]\n"},
+        // 1.75 hp: the 2 hp row, so 5 hp (7.6 A); 3 hp is a row but no step.
+        {"1.75", "Future: the next NEMA step above the 2 hp row: 5 hp [step-up rule]\n"
+                 "Future: 5 hp at 100 ft [motor]\n"
+                 "5 hp: the 5 hp row, 7.6 A [Table 430.250]\n"},
+    };
+    for (const stepped& c : cases) {
+        const auto r = motor460_test::explain(c.hp, "100", *motor460_test::nec_basis(defaults));
+        EXPECT_EQ(r.status, 0) << c.hp;
+        EXPECT_NE(r.out.find(c.lines), std::string::npos) << c.hp << ":\n" << r.out;
+    }
+}
+
 TEST(ExplainNec, UnusableMotorIsRefusedAsOnTheBuiltInBasis) {
     const auto r = motor460_test::explain("3/0", "300", *motor460_test::nec_basis(defaults));
     EXPECT_EQ(r.status, 1);

@@ -189,22 +189,28 @@ TEST(Nec2023Devices, ReportsNameTheDeviceAndASetting) {
     }
 }
 
-TEST(Nec2023Devices, ScheduleColumnsKeepTheirNames) {
-    // The breaker column holds the setting for an instantaneous-trip breaker.
+// An instantaneous-trip breaker's setting is no rating: it has a column of
+// its own, breaker_a left empty; a rated breaker leaves the setting's empty.
+TEST(Nec2023Devices, ScheduleWritesASettingApartFromARating) {
+    // 2 hp, 3.4 A: 1100 % = 37.4 A; fuses 5.95 -> 6 A; (D)(2) 6 A, 14 AWG.
     const std::unique_ptr<motor460::sizing_basis> basis =
         motor460_test::nec_basis(instantaneous_premium);
     const motor460_test::sized_row row = motor460_test::size_row(*basis, "2", "10");
-    EXPECT_EQ(row.column("breaker_a"), "37.4");
+    EXPECT_EQ(row.column("breaker_a"), "");
+    EXPECT_EQ(row.column("breaker_setting_a"), "37.4");
     EXPECT_EQ(row.column("fuse_a"), "6");
     EXPECT_EQ(row.column("egc"), "14awg");
     // Future 5 hp, 7.6 A: 1100 % = 83.6 A; (D)(2) 13.3 -> 15 A.
-    EXPECT_EQ(row.column("future_breaker_a"), "83.6");
+    EXPECT_EQ(row.column("future_breaker_a"), "");
+    EXPECT_EQ(row.column("future_breaker_setting_a"), "83.6");
     EXPECT_EQ(row.column("future_fuse_a"), "15");
     EXPECT_EQ(row.column("result"), "ok");
 
+    // 60 hp, 77 A: 192.5 -> 200 A; nontime fuses 231 -> 250 A, EGC for 250 A.
     const std::unique_ptr<motor460::sizing_basis> fuses = motor460_test::nec_basis(nontime);
     const motor460_test::sized_row nontime_row = motor460_test::size_row(*fuses, "60", "10");
     EXPECT_EQ(nontime_row.column("breaker_a"), "200");
+    EXPECT_EQ(nontime_row.column("breaker_setting_a"), "");
     EXPECT_EQ(nontime_row.column("fuse_a"), "250");
     EXPECT_EQ(nontime_row.column("egc"), "4awg");
 }
@@ -234,10 +240,23 @@ TEST(Nec2023Devices, WorkingShowsTypePercentAndRule) {
           "Dual element fuses: 175 % of 34 A = 59.5 A [Table 430.52(C)(1)]\n"
           "Dual element fuses: next higher standard rating [430.52(C)(1)(a)]\n"
           "Dual element fuses: 59.5 A up to the standard 60 A [240.6(A)]\n",
+          "Disconnect: at least the motor's 25 hp [430.109(A)(1)]\n"
+          "Disconnect: 115 % of 34 A = 39.1 A [430.110(A)]\n"
           "EGC: for the breaker's 90 A [250.122(D)(1)]\n"
           "EGC: the 100 A row, copper: 8awg [Table 250.122]\n"
           "EGC: 8awg in each conduit [Table 250.122]\n"},
          {"Motor: ", "[250.122(D)(2)]"}},
+        // 48 hp is sized as the 50 hp row (65 A), its disconnect rated at
+        // least the motor's own 48 hp; the future's at least its 100 hp.
+        {"disconnect between rows",
+         defaults,
+         "48",
+         "100",
+         {"Disconnect: at least the motor's 48 hp [430.109(A)(1)]\n"
+          "Disconnect: 115 % of 65 A = 74.75 A [430.110(A)]\n",
+          "Disconnect: at least the motor's 100 hp [430.109(A)(1)]\n"
+          "Disconnect: 115 % of 124 A = 142.6 A [430.110(A)]\n"},
+         {}},
         // 14 A: 35 A is a standard rating, so no round-up; 24.5 A goes to 25.
         {"on a standard rating",
          defaults,
@@ -321,7 +340,8 @@ TEST(Nec2023Devices, ExplainAddsTheOverloadStep) {
     const std::string lines = "Overload: the nameplate current, 32.5 A [430.6(A)(2)]\n"
                               "Overload: service factor 1.15 or more: 125 % [430.32(A)(1)]\n"
                               "Overload: 125 % of 32.5 A = 40.625 A [430.32(A)(1)]\n"
-                              "Future: the step above 25 hp is 50 hp [step-up rule]\n";
+                              "Future: the next NEMA step above the 25 hp row: 50 hp "
+                              "[step-up rule]\n";
     EXPECT_TRUE(has(sf.out, lines)) << sf.out;
 
     // No service factor: 115 % of 10.4 A = 11.96 A.

@@ -295,17 +295,17 @@ TEST(Nec2023Property, EveryWholeRatingAndLength) {
                 check_circuit(motor.minimum, nullptr, feet, opts);
                 check_circuit(again.minimum, &working.minimum, feet, opts);
                 check_circuit(planned.minimum, nullptr, feet, opts);
-                EXPECT_GT(motor.future_hp, hp);
+                // Stepped from the row: never the motor's own circuit again.
+                EXPECT_GT(motor.future_hp, motor.minimum.row.hp);
                 if (motor.future_hp > 500.0) {
                     EXPECT_EQ(motor.future.result, nec::outcome::future_not_in_table);
                     EXPECT_EQ(working.future.tried_count, 0);
                 } else {
-                    // A rating between rows may step to its own row (4 hp: 5 hp).
-                    EXPECT_GE(motor.future.row.tenths_a, motor.minimum.row.tenths_a);
+                    EXPECT_GT(motor.future.row.tenths_a, motor.minimum.row.tenths_a);
                     check_circuit(motor.future, nullptr, feet, opts);
                     check_circuit(again.future, &working.future, feet, opts);
                     check_circuit(planned.future, nullptr, feet, opts);
-                    EXPECT_EQ(planned.future.row.raised, planned.future.row.hp > motor.future_hp);
+                    EXPECT_FALSE(planned.future.row.raised);
                 }
                 if (testing::Test::HasFailure()) {
                     return;

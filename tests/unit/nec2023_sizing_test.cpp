@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Nec2023, circuit_table, testing::ValuesIn(circuit_cases
                              return name;
                          });
 
-// The future circuit: the next NEMA step strictly above the motor's rating.
+// The future circuit: the next NEMA step strictly above the motor's row of
+// Table 430.250.
 struct future_case {
     float hp;
     double future_hp;
@@ -238,10 +239,14 @@ const future_case future_cases[] = {
     {2.0F, 5.0, "5", "14awg", 20, "14awg"},
     // 10 -> 25 hp: 34 A, 8 AWG; breaker 85 -> 90, EGC 8 AWG.
     {10.0F, 25.0, "25", "8awg", 90, "8awg"},
-    // 7.3 -> 10 hp: 14 A, 14 AWG; 35 A breaker.
+    // 7.3 hp, the 7-1/2 row -> 10 hp: 14 A, 14 AWG; 35 A breaker.
     {7.3F, 10.0, "10", "14awg", 35, "14awg"},
-    // 399 -> 400 hp: 477 A, 2 x 350 kcmil, 1200 A, 3/0.
-    {399.0F, 400.0, "400", "2x350MCM", 1200, "3/0awg"},
+    // 1.75 hp, the 2 hp row: its step's top, so 5 hp as for 2 hp.
+    {1.75F, 5.0, "5", "14awg", 20, "14awg"},
+    // 48 hp, the 50 hp row -> 100 hp, not 50 again: 124 A, 155 A needs 2/0
+    // (175 A; 1/0 150 A); breaker 310 -> 350, fuses 217 -> 225, EGC for 350 A
+    // in the 400 A row: 3 AWG.
+    {48.0F, 100.0, "100", "2/0awg", 350, "3awg"},
 };
 
 TEST(Nec2023Future, SizesTheNextNemaStep) {
@@ -259,8 +264,9 @@ TEST(Nec2023Future, SizesTheNextNemaStep) {
 }
 
 TEST(Nec2023Future, AboveTheTableIsNotSizedButTheMotorIs) {
-    // 400 hp and up step to 600 hp, beyond the last row (500 hp).
-    for (const float hp : {400.0F, 450.0F, 500.0F}) {
+    // The 400 hp row and up step to 600 hp, beyond the last row (500 hp);
+    // 399 hp is sized as the 400 hp row.
+    for (const float hp : {399.0F, 400.0F, 450.0F, 500.0F}) {
         SCOPED_TRACE(hp);
         const nec::motor_result motor = nec::size_motor(hp, 10, rmc);
         EXPECT_EQ(motor.result, nec::outcome::ok);

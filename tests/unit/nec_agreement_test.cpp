@@ -36,7 +36,8 @@ std::string tail(const sized_row& row, const std::string& prefix, const std::str
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
            " use an inverse time breaker of up to " + col("breaker_a") + "A.\r\nYou " + can +
            " use " + fuse_name(col("fuse_a")) + " fuses of up to " + col("fuse_a") + "A.\r\nYou " +
-           will + " need a disconnect rated at least " + col("disconnect_a") + "A.\r\n";
+           will + " need a disconnect rated at least " + col("disconnect_hp") + " hp and " +
+           col("disconnect_a") + "A.\r\n";
 }
 
 std::string report_from(const sized_row& row, int hp, const std::string& raceway) {

@@ -34,8 +34,9 @@ run nec_schedule(std::string_view input, std::size_t block_size = 65536,
 
 const std::string result_header =
     "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
-    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,table_hp,egc,breaker_a,fuse_a,"
-    "disconnect_a,future_egc,future_breaker_a,future_fuse_a,future_disconnect_a";
+    "future_conduit,future_fla_a,future_vd_v,future_vd_pct,table_hp,egc,breaker_a,"
+    "breaker_setting_a,fuse_a,disconnect_a,disconnect_hp,future_egc,future_breaker_a,"
+    "future_breaker_setting_a,future_fuse_a,future_disconnect_a,future_disconnect_hp";
 
 // What every record sized on the default options names in its basis column,
 // quoted where the delimiter is a comma.
@@ -46,7 +47,9 @@ const std::string default_basis_quoted = "\"" + default_basis + "\"";
 
 // The figures of each record are worked in tests/process/nec_reports_test.cpp
 // for the same motors: 25 hp at 300 ft (future 50 hp), 7 hp as 7-1/2 at
-// 100 ft (future 10 hp) and 450 hp at 10 ft. Overloads: 32.5 A x 1.25 =
+// 100 ft (future 10 hp) and 450 hp at 10 ft. Each disconnect is rated at
+// least the motor's own horsepower, 7 hp though sized as 7-1/2, and the
+// future's at least the future's (430.109(A)(1)). Overloads: 32.5 A x 1.25 =
 // 40.625 A (service factor 1.15); 10.4 A x 1.15 = 11.96 A (none); 500 A x 1.15
 // = 575 A (1.0 is below 1.15); 580 A x 1.25 = 725 A. X-1's 590 A would need
 // more than eight sets of 500 kcmil over 5000 ft (31.9 V on eight).
@@ -60,21 +63,22 @@ const std::string with_nameplates_out =
     "tag,hp,feet,nameplate_a,service_factor," + result_header +
     ",overload_a,basis,result\n"
     "P-101,25,300,32.5,1.15,34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,4awg,\"1\"\"\",65,9.97,"
-    "2.17,25,8awg,90,60,39.1,6awg,175,125,74.75,40.625," +
+    "2.17,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50,40.625," +
     default_basis_quoted +
     ",ok\n"
     "F-7,7,100,10.4,,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,\"1/2\"\"\",14,6.48,"
-    "1.41,7-1/2,14awg,30,20,12.65,14awg,35,25,16.1,11.96," +
+    "1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,16.1,10,11.96," +
     default_basis_quoted +
     ",ok\n"
-    "K-9,450,10,500,1.0,515,2x400MCM,\"2x3\"\"\",Nema 7,0.248,0.0539,600,,,,,,,450,4/0awg,1600,"
-    "1000,592.25,,,,,575," +
+    "K-9,450,10,500,1.0,515,2x400MCM,\"2x3\"\"\",Nema 7,0.248,0.0539,600,,,,,,,450,4/0awg,1600,,"
+    "1000,592.25,450,,,,,,,575," +
     default_basis_quoted +
     ",future rating not in Table 430.250\n"
-    "X-1,500,5000,580,1.15,,,,,,,,,,,,,,,,,,,,,,,725," +
+    "X-1,500,5000,580,1.15,,,,,,,,,,,,,,,,,,,,,,,,,,,725," +
     default_basis_quoted +
     ",conductor too large\n"
-    "M-4,10,50,0,1.15,,,,,,,,,,,,,,,,,,,,,,,,,error: nameplate current not a positive number\n";
+    "M-4,10,50,0,1.15,,,,,,,,,,,,,,,,,,,,,,,,,,,,,error: nameplate current not a positive "
+    "number\n";
 
 // Without a nameplate_a column a service_factor column is the user's own and
 // no overload is written. Semicolons, so 7,5 is 7.5 hp, the 7-1/2 row itself
@@ -83,24 +87,41 @@ const std::string with_nameplates_out =
 // 0.05094 V, 0.01107 %; breaker 2.75 A -> 10 A (the smallest of 240.6(A)),
 // fuses 1.925 A -> 3 A, EGC 14 AWG (up to 15 A), disconnect 1.265 A; its
 // future is 2 hp: 3.4 A, 0.1574 V, 0.03422 %, breaker 8.5 -> 10, fuses 5.95
-// -> 6, disconnect 3.91. The figures go back with the list's decimal commas;
-// the user's own 1.15 and the basis' words stay as written.
+// -> 6, disconnect 3.91. 48 hp is sized as the 50 hp row, 65 A: 81.25 A
+// needs 4 AWG (85 A), Ze 0.31 x 0.85 + 0.06 x 0.52678 = 0.29511, 1.7321 x
+// 65 x 0.29511 x 0.01 = 0.3322 V, 0.07223 %; 3 x 0.0824 + 0.0507 = 0.2979
+// in2 needs 1"; breaker 162.5 -> 175 (EGC 6 AWG, up to 200 A), fuses 113.75
+// -> 125, disconnect 74.75. Its future steps from that row, not from 48 hp:
+// 100 hp, 124 A, 155 A needs 2/0 (175 A; 1/0 150 A), Ze 0.10 x 0.85 + 0.054
+// x 0.52678 = 0.11345, 1.7321 x 124 x 0.11345 x 0.01 = 0.2437 V, 0.05297 %;
+// 3 x 0.2223 + 0.0973 = 0.7642 in2 needs 1-1/2" (1-1/4" holds 0.610);
+// breaker 310 -> 350 (EGC 3 AWG, up to 400 A), fuses 217 -> 225,
+// disconnect 142.6. The disconnects are rated at least the motors' own 7.5,
+// 0 and 48 hp and the futures' 10, 2 and 100 hp. The figures go back with
+// the list's decimal commas; the user's own 1.15 and the basis' words stay
+// as written.
 const std::string semicolons_in = "tag;HP;Feet;service_factor\r\n"
                                   "A;7,5;10;1.15\r\n"
                                   "\r\n"
-                                  "B;0;10;\r\n";
+                                  "B;0;10;\r\n"
+                                  "C;48;10;\r\n";
 const std::string semicolons_out =
     "tag;HP;Feet;service_factor;fla_a;conductor;conduit;starter;vd_v;vd_pct;future_hp;"
     "future_starter;future_conductor;future_conduit;future_fla_a;future_vd_v;future_vd_pct;"
-    "table_hp;egc;breaker_a;fuse_a;disconnect_a;future_egc;future_breaker_a;future_fuse_a;"
-    "future_disconnect_a;basis;result\r\n"
+    "table_hp;egc;breaker_a;breaker_setting_a;fuse_a;disconnect_a;disconnect_hp;future_egc;"
+    "future_breaker_a;future_breaker_setting_a;future_fuse_a;future_disconnect_a;"
+    "future_disconnect_hp;basis;result\r\n"
     "A;7,5;10;1.15;11;14awg;\"1/2\"\"\";Nema 1;0,509;0,111;10;Nema 1;14awg;\"1/2\"\"\";14;0,648;"
-    "0,141;7-1/2;14awg;30;20;12,65;14awg;35;25;16,1;" +
+    "0,141;7-1/2;14awg;30;;20;12,65;7,5;14awg;35;;25;16,1;10;" +
     default_basis +
     ";ok\r\n"
     "\r\n"
     "B;0;10;;1,1;14awg;\"1/2\"\"\";Nema 00;0,0509;0,0111;2;Nema 00;14awg;\"1/2\"\"\";3,4;0,157;"
-    "0,0342;1/2;14awg;10;3;1,265;14awg;10;6;3,91;" +
+    "0,0342;1/2;14awg;10;;3;1,265;0;14awg;10;;6;3,91;2;" +
+    default_basis +
+    ";ok\r\n"
+    "C;48;10;;65;4awg;\"1\"\"\";Nema 3;0,332;0,0722;100;Nema 4;2/0awg;\"1-1/2\"\"\";124;0,244;"
+    "0,053;50;6awg;175;;125;74,75;48;3awg;350;;225;142,6;100;" +
     default_basis + ";ok\r\n";
 
 TEST(NecSchedule, ColumnsAndOutcomesWorkedByHand) {
@@ -197,13 +218,13 @@ TEST(NecSchedule, BuiltinOutputIsNoNecRun) {
 //   fill 3 x 0.0973 + 0.0824 = 0.3743 in2 over 1" RMC's 0.3550, within
 //   1-1/4"'s 0.6100.
 const std::string at_defaults = "34,8awg,\"3/4\"\"\",Nema 2,12.3,2.68,50,Nema 3,4awg,\"1\"\"\",65,"
-                                "9.97,2.17,25,8awg,90,60,39.1,6awg,175,125,74.75";
+                                "9.97,2.17,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50";
 const std::string at_60c = "34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1\"\"\",65,8.23,"
-                           "1.79,25,8awg,90,60,39.1,6awg,175,125,74.75";
+                           "1.79,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50";
 const std::string in_pvc_60c = "34,6awg,\"3/4\"\"\",Nema 2,8.66,1.88,50,Nema 3,3awg,\"1-1/4\"\"\","
-                               "65,8.44,1.84,25,8awg,90,60,39.1,6awg,175,125,74.75";
+                               "65,8.44,1.84,25,8awg,90,,60,39.1,25,6awg,175,,125,74.75,50";
 const std::string under_2_pct = "34,6awg,\"3/4\"\"\",Nema 2,7.95,1.73,50,Nema 3,3awg,\"1-1/4\"\"\","
-                                "65,8.23,1.79,25,6awg,90,60,39.1,4awg,175,125,74.75";
+                                "65,8.23,1.79,25,6awg,90,,60,39.1,25,4awg,175,,125,74.75,50";
 const std::string basis_60c =
     "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C terminals, rigid conduit, pf 0.85, drop under 3%, "
     "inverse time breaker, dual element fuses\"";
@@ -214,10 +235,10 @@ const std::string basis_pvc = "\"NEC 2023: copper THHN/THWN-2 at 30C, 60C termin
 const std::string basis_2_pct =
     "\"NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, rigid conduit, pf 0.85, drop under 2%, "
     "inverse time breaker, dual element fuses\"";
-// A record refused: the 24 columns without overloads, all empty but the
+// A record refused: the 28 columns without overloads, all empty but the
 // last (quoted: the reasons hold commas).
 std::string refused_with(std::string_view why) {
-    return std::string(23, ',') + std::string(why);
+    return std::string(27, ',') + std::string(why);
 }
 const std::string conditions_header =
     "tag,hp,feet,Raceway,terminals,PF,Max Drop," + result_header + ",basis,result\n";
@@ -307,7 +328,7 @@ TEST(NecSchedule, ManyDistinctConditions) {
 // figures as above.
 TEST(NecSchedule, BlankNameplate) {
     const std::string f7 = "11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,\"1/2\"\"\",14,"
-                           "6.48,1.41,7-1/2,14awg,30,20,12.65,14awg,35,25,16.1";
+                           "6.48,1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,16.1,10";
     const run r = nec_schedule("tag,hp,feet,nameplate_a,service_factor\n"
                                "F-7,7,100,,1.15\n"
                                "F-8,7,100,  ,\n"
@@ -325,7 +346,7 @@ TEST(NecSchedule, BlankNameplate) {
                          f7 + ",11.96," + default_basis_quoted +
                          ",ok\n"
                          "F-10,7,100,x,," +
-                         std::string(24, ',') + "error: nameplate current not a positive number\n");
+                         std::string(28, ',') + "error: nameplate current not a positive number\n");
     EXPECT_EQ(r.status, 1);
 }
 
@@ -411,17 +432,34 @@ TEST(NecSchedule, ColumnsOfOneMeaning) {
     }
 }
 
-// A file the present version sized on the NEC basis, without the basis
-// column, is sized again whole.
-TEST(NecSchedule, FileSizedWithoutTheBasisColumn) {
-    const run r = nec_schedule("tag,hp,feet," + result_header + ",result\nF-7,7,100," +
-                               std::string(21, ',') + "old\n");
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "tag,hp,feet," + result_header +
-                         ",basis,result\n"
-                         "F-7,7,100,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,"
-                         "\"1/2\"\"\",14,6.48,1.41,7-1/2,14awg,30,20,12.65,14awg,35,25,16.1," +
-                         default_basis_quoted + ",ok\n");
+// A file sized on the NEC basis before the basis column, or before the
+// breaker's setting and the disconnect's horsepower had columns, is sized
+// again whole. F-7's figures as above.
+TEST(NecSchedule, FileSizedBeforeColumnsWereAdded) {
+    const std::string before_setting_and_hp =
+        "fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,future_conductor,"
+        "future_conduit,future_fla_a,future_vd_v,future_vd_pct,table_hp,egc,breaker_a,fuse_a,"
+        "disconnect_a,future_egc,future_breaker_a,future_fuse_a,future_disconnect_a";
+    const std::string sized = "tag,hp,feet," + result_header +
+                              ",basis,result\n"
+                              "F-7,7,100,11,14awg,\"1/2\"\"\",Nema 1,5.09,1.11,10,Nema 1,14awg,"
+                              "\"1/2\"\"\",14,6.48,1.41,7-1/2,14awg,30,,20,12.65,7,14awg,35,,25,"
+                              "16.1,10," +
+                              default_basis_quoted + ",ok\n";
+    // The earlier figures, empty (26 or 22 columns, and the basis), then an
+    // old result.
+    const std::string earlier[] = {
+        "tag,hp,feet," + result_header + ",result\nF-7,7,100," + std::string(26, ',') + "old\n",
+        "tag,hp,feet," + before_setting_and_hp + ",result\nF-7,7,100," + std::string(22, ',') +
+            "old\n",
+        "tag,hp,feet," + before_setting_and_hp + ",basis,result\nF-7,7,100," +
+            std::string(23, ',') + "old\n",
+    };
+    for (const std::string& in : earlier) {
+        const run r = nec_schedule(in);
+        EXPECT_EQ(r.status, 0) << in << r.err;
+        EXPECT_EQ(r.out, sized) << in;
+    }
 }
 
 } // namespace

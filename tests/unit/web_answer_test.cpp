@@ -252,7 +252,8 @@ TEST(WebMotor, FigureNamesFollowTheConditions) {
 
 // 25 hp takes the 34 A of Table 430.250: an inverse time breaker of 250 %,
 // 85 A, goes up to the standard 90 A; dual element fuses of 175 %, 59.5 A,
-// to 60 A; the disconnect is 115 %, 39.1 A.
+// to 60 A; the disconnect is 115 %, 39.1 A, and at least the motor's 25 hp
+// (its future's, 50 hp).
 TEST(WebMotor, NecBasisAddsProtection) {
     const auto answer = answer_motor("25", "300", *motor460_test::nec_basis());
     const auto figure = [&](std::string_view name) {
@@ -267,9 +268,14 @@ TEST(WebMotor, NecBasisAddsProtection) {
     EXPECT_EQ(figure("breaker_a"), "90");
     EXPECT_EQ(figure("fuse_a"), "60");
     EXPECT_EQ(figure("disconnect_a"), "39.1");
+    EXPECT_EQ(figure("disconnect_hp"), "25");
+    EXPECT_EQ(figure("future_disconnect_hp"), "50");
     EXPECT_EQ(figure("overload_a"), "(none)"); // no nameplate current typed
     EXPECT_NE(std::find(answer.lines.begin(), answer.lines.end(),
                         "You can use an inverse time breaker of up to 90A."),
+              answer.lines.end());
+    EXPECT_NE(std::find(answer.lines.begin(), answer.lines.end(),
+                        "You will need a disconnect rated at least 25 hp and 39.1A."),
               answer.lines.end());
 }
 
@@ -315,6 +321,41 @@ TEST(WebSchedule, PreviewRecordsCarryTheirVerdicts) {
     EXPECT_EQ(answer_motor("450", "900", *motor460_test::builtin_basis()).verdict,
               "future conductor too large");
     EXPECT_EQ(answer_motor("25", "300", *motor460_test::nec_basis()).verdict, "");
+}
+
+// A record may name its own breaker: the names have the options' kind
+// first, then the other, each with its own columns, so that each record's
+// card has the breaker it was sized with. 25 hp, 34 A: an inverse time
+// breaker of 250 %, 85 -> 90 A; an instantaneous-trip one set at 800 %,
+// 272 A, its future's (50 hp, 65 A) at 520 A.
+TEST(WebSchedule, RecordsBreakerIsNamedInItsOwnColumns) {
+    const auto answer = answer_schedule("hp,feet,breaker_type\n25,300,\n25,300,mcp\n", "m.csv", 10,
+                                        *motor460_test::nec_basis());
+    ASSERT_EQ(answer.status, 0) << answer.messages;
+    std::vector<std::string> breakers;
+    for (const motor460::figure_name& name : answer.names) {
+        if (name.label.starts_with("Breaker")) {
+            breakers.push_back(name.label + ": " + std::string(name.column) + ", " +
+                               std::string(name.future_column));
+        }
+    }
+    EXPECT_EQ(breakers, (std::vector<std::string>{
+                            "Breaker, inverse time, at most (A): breaker_a, future_breaker_a",
+                            "Breaker, instantaneous trip, setting at most (A): breaker_setting_a, "
+                            "future_breaker_setting_a"}));
+    ASSERT_EQ(answer.preview.size(), 3U);
+    const std::vector<std::string>& header = answer.preview[0].fields;
+    const auto field = [&](std::size_t record, std::string_view column) {
+        const auto at = std::find(header.begin(), header.end(), column);
+        return at == header.end() ? std::string("(none)")
+                                  : answer.preview[record].fields.at(at - header.begin());
+    };
+    EXPECT_EQ(field(1, "breaker_a"), "90");
+    EXPECT_EQ(field(1, "breaker_setting_a"), "");
+    EXPECT_EQ(field(2, "breaker_a"), "");
+    EXPECT_EQ(field(2, "breaker_setting_a"), "272");
+    EXPECT_EQ(field(2, "future_breaker_a"), "");
+    EXPECT_EQ(field(2, "future_breaker_setting_a"), "520");
 }
 
 // A quoted field over two lines moves the records after it down a line.

@@ -232,6 +232,9 @@ class Page(unittest.TestCase):
                                          [columns["breaker_a"], columns["future_breaker_a"]])
                         self.assertEqual(rows["Grounding conductor, copper"],
                                          [columns["egc"], columns["future_egc"]])
+                        self.assertEqual(rows["Disconnect, at least (hp)"],
+                                         [columns["disconnect_hp"],
+                                          columns["future_disconnect_hp"]])
                         self.assertEqual(self.verdict(),
                                          "" if columns["result"] == "ok" else columns["result"])
         finally:

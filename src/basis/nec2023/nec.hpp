@@ -212,7 +212,8 @@ struct egc_devices {
 
 // One circuit: the motor's rating, or the future one.
 // Always filled (outcome ok or conductor_too_large): row, required_ampacity,
-// minimum, limit_volts, starter, breaker, fuse, egc_for, disconnect.
+// minimum, limit_volts, starter, breaker, fuse, egc_for, disconnect and
+// disconnect_hp.
 // Filled only with outcome ok: chosen, drop_volts, drop_percent, conduit, egc.
 struct circuit_result {
     outcome result = outcome::ok;
@@ -235,6 +236,9 @@ struct circuit_result {
     rating_choice fuse; // dual element 175 %, or nontime delay 300 %
     egc_devices egc_for;
     decimal disconnect; // 115 %, exact
+    // 430.109(A)(1): the motor's own rating, also where the table's row is
+    // above it; the future's is the future rating.
+    double disconnect_hp = 0.0;
     // The breaker's, the fuses' and the disconnect's amperes as written,
     // made with them: a schedule writes them on every row.
     short_text breaker_text;
@@ -245,7 +249,7 @@ struct circuit_result {
 struct motor_result {
     outcome result = outcome::ok; // hp_out_of_range / options_out_of_range, else ok
     circuit_result minimum;       // the motor's own rating
-    double future_hp = 0.0;       // next NEMA step strictly above the motor's hp
+    double future_hp = 0.0;       // next NEMA step strictly above the motor's table row
     circuit_result future;        // outcome future_not_in_table above 500 hp
 };
 

@@ -3,8 +3,6 @@
 
 #include "basis/nec2023/nec_basis.hpp"
 
-#include "basis/nec2023/devices.hpp"
-
 #include "basis/nec2023/nec_print.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/nec_results.hpp"
@@ -137,7 +135,7 @@ expected<sized_working> nec_sized::working(const record_inputs& inputs) const {
 }
 
 std::vector<figure_name> nec_sized::figure_names() const {
-    return nec_figure_names(opts, result.minimum);
+    return nec_figure_names(opts, result.minimum, false);
 }
 
 // Options out of range size nothing (the command line lets none through),
@@ -177,15 +175,19 @@ expected<void> nec_basis::read_record(const record_inputs& inputs, row_cells& ce
     return {};
 }
 
+std::span<const std::string_view> nec_basis::columns_added_later() const {
+    return nec_columns_added_later;
+}
+
 std::vector<figure_name> nec_basis::figure_names() const {
     // As every motor of the options is named: the breaker's kind, and fuses
-    // of the smallest motors, whose rating no other kind's words take.
+    // of the smallest motors, whose rating no other kind's words take. A
+    // record may name another breaker, whose figure has its own columns.
     const nec2023::options& opts = options();
     nec2023::circuit_result c;
     c.breaker_kind = opts.breaker;
-    c.breaker.setting = !nec2023::breaker_of(opts.breaker).standard_rating;
     c.fuse_kind = opts.fuse;
-    return nec_figure_names(opts, c);
+    return nec_figure_names(opts, c, true);
 }
 
 expected<std::optional<nec2023::decimal>> nec_basis::take_record(const record_inputs& inputs) {

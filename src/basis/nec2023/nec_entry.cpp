@@ -13,11 +13,13 @@ namespace motor460 {
 namespace {
 
 constexpr std::string_view schedule_help =
-    "On the NEC basis a schedule also gets table_hp, egc, breaker_a, fuse_a,\n"
-    "disconnect_a and the same four for the future, then overload_a when the\n"
-    "file has a nameplate current column (nameplate_a, nameplate, nameplate fla,\n"
-    "nameplate current or fla; a blank one is not known), with the service\n"
-    "factor from service_factor or sf where there is one, before basis and result.\n";
+    "On the NEC basis a schedule also gets table_hp, egc, breaker_a (an\n"
+    "instantaneous-trip breaker's setting in breaker_setting_a instead), fuse_a,\n"
+    "disconnect_a, disconnect_hp and the same six for the future, then\n"
+    "overload_a when the file has a nameplate current column (nameplate_a,\n"
+    "nameplate, nameplate fla, nameplate current or fla; a blank one is not\n"
+    "known), with the service factor from service_factor or sf where there is\n"
+    "one, before basis and result.\n";
 
 constexpr std::string_view feeder_help =
     "--feeder sizes the feeder of every motor of the schedule FILE (read as\n"

@@ -218,7 +218,8 @@ void rating_lines(lines& out, const nec2023::rating_choice& choice, const std::s
             "240.6(A)");
 }
 
-void protection_lines(lines& out, const circuit_result& c, const options& opts) {
+void protection_lines(lines& out, const std::string& rating, const circuit_result& c,
+                      const options& opts) {
     const nec2023::breaker_row& breaker = nec2023::breaker_of(c.breaker_kind);
     // The motor's row of the table, where it decides the breaker's percent.
     if (breaker.percent.front() != breaker.percent.back()) {
@@ -227,6 +228,7 @@ void protection_lines(lines& out, const circuit_result& c, const options& opts) 
     }
     rating_lines(out, c.breaker, std::string(breaker.title), c);
     rating_lines(out, c.fuse, title(nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a)), c);
+    out.add("Disconnect: at least the motor's " + rating, "430.109(A)(1)");
     out.add("Disconnect: " + percent(c.disconnect, c) + " of " + amps(c) + " = " +
                 dec(c.disconnect) + " A",
             "430.110(A)");
@@ -346,7 +348,7 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
     out.add(num(c.drop_volts) + " V / " + num(c.limit_volts * 100.0 / opts.max_drop_pct) +
                 " V = " + num(c.drop_percent) + " %",
             "drop rule");
-    protection_lines(out, c, opts);
+    protection_lines(out, rating, c, opts);
     egc_lines(out,
               {c.egc_for, c.egc, c.fuse_kind, c.minimum.wire, c.uncorrected_minimum, c.chosen.wire},
               opts);
@@ -403,7 +405,8 @@ std::string nec_working_text(const nec_sized& sized, const nec2023::motor_workin
         overload_lines(out, overload);
     }
     if (r.minimum.result == nec2023::outcome::ok) {
-        out.add("Future: the step above " + exact(hp) + " hp is " + num(r.future_hp) + " hp",
+        out.add("Future: the next NEMA step above the " + std::string(r.minimum.row.hp_text) +
+                    " hp row: " + num(r.future_hp) + " hp",
                 "step-up rule");
         out.add("Future: " + num(r.future_hp) + " hp" + run, "motor");
         if (r.future.result == nec2023::outcome::future_not_in_table) {

@@ -57,8 +57,8 @@ void say_circuit(line_writer& out, const nec2023::circuit_result& c, const circu
     say_breaker(out, c, future);
     out.say("You %s use %s of up to %uA.\n", can(future),
             nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a), c.fuse.rating_a);
-    out.say("You %s need a disconnect rated at least %sA.\n", will(future),
-            nec2023::decimal_text(c.disconnect).view());
+    out.say("You %s need a disconnect rated at least %.g hp and %sA.\n", will(future),
+            c.disconnect_hp, nec2023::decimal_text(c.disconnect).view());
 }
 
 void minimum_report(line_writer& out, const nec_sized& sized, report_form form) {

@@ -29,14 +29,18 @@ enum nec_column : std::size_t {
     table_hp = future_vd_pct + 1,
     egc,
     breaker_a,
+    breaker_setting_a,
     fuse_a,
     disconnect_a,
+    disconnect_hp,
     future_egc,
     future_breaker_a,
+    future_breaker_setting_a,
     future_fuse_a,
     future_disconnect_a,
+    future_disconnect_hp,
 };
-static_assert(future_disconnect_a + 1 == nec_overload_column);
+static_assert(future_disconnect_hp + 1 == nec_overload_column);
 
 void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor_metal metal,
           bool future) {
@@ -51,11 +55,18 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor
     texts.drop_percent = nec2023::drop_text(c.drop_percent, cells.number_room());
     fill_shared(cells, texts, future);
     cells.set(future ? future_egc : egc, nec2023::conductor_cell({c.egc.size, 1}, metal));
-    // The breaker's rating, or an instantaneous-trip breaker's setting: the
-    // most the breaker may be set at, exact.
-    cells.set(future ? future_breaker_a : breaker_a, c.breaker_text.view());
+    // An instantaneous-trip breaker's setting, the most it may be set at,
+    // exact, is no rating: it has a column of its own, and breaker_a stays
+    // empty.
+    if (c.breaker.setting) {
+        cells.set(future ? future_breaker_setting_a : breaker_setting_a, c.breaker_text.view());
+    } else {
+        cells.set(future ? future_breaker_a : breaker_a, c.breaker_text.view());
+    }
     cells.set(future ? future_fuse_a : fuse_a, c.fuse_text.view());
     cells.set(future ? future_disconnect_a : disconnect_a, c.disconnect_text.view());
+    cells.set(future ? future_disconnect_hp : disconnect_hp,
+              future_hp_text(c.disconnect_hp, cells.number_room()));
 }
 
 // Every future rating is a starter's step: their texts are made once.
@@ -75,26 +86,6 @@ void fill_step(row_cells& cells, double future_hp) {
         cells.set(shared_column::future_hp, texts.at(step));
     } else {
         fill_future_hp(cells, future_hp);
-    }
-}
-
-// The future's cells from the minimum's, where both are one circuit.
-void copy_to_future(row_cells& cells) {
-    constexpr std::array<std::array<std::size_t, 2>, 10> pairs{{
-        {fla_a, future_fla_a},
-        {conductor, future_conductor},
-        {conduit, future_conduit},
-        {starter, future_starter},
-        {vd_v, future_vd_v},
-        {vd_pct, future_vd_pct},
-        {egc, future_egc},
-        {breaker_a, future_breaker_a},
-        {fuse_a, future_fuse_a},
-        {disconnect_a, future_disconnect_a},
-    }};
-    const std::span<const std::string_view> written = cells.written();
-    for (const auto& [from, to] : pairs) {
-        cells.set(to, written[from]);
     }
 }
 
@@ -134,10 +125,23 @@ input_column condition_column(const setting_row& setting) {
     return column;
 }
 
+// A kind of breaker's figure, in the columns of a rating or of a setting.
+figure_name breaker_name(nec2023::breaker_type kind) {
+    const nec2023::breaker_row& row = nec2023::breaker_of(kind);
+    std::string label = "Breaker, ";
+    label += row.kind;
+    if (row.standard_rating) {
+        return {label + ", at most (A)", nec_result_columns.at(breaker_a),
+                nec_result_columns.at(future_breaker_a)};
+    }
+    return {label + ", setting at most (A)", nec_result_columns.at(breaker_setting_a),
+            nec_result_columns.at(future_breaker_setting_a)};
+}
+
 } // namespace
 
 std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
-                                          const nec2023::circuit_result& c) {
+                                          const nec2023::circuit_result& c, bool every_breaker) {
     circuit_texts texts;
     texts.conduit_kind = nec2023::conduit_name(opts.conduit);
     texts.metal = nec2023::metal_name(opts.metal);
@@ -145,10 +149,12 @@ std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
     const auto column = [](std::size_t i) { return nec_result_columns.at(i); };
     std::vector<figure_name> names;
     name_circuit(names, texts);
-    std::string breaker = "Breaker, ";
-    breaker += nec2023::breaker_of(c.breaker_kind).kind;
-    breaker += c.breaker.setting ? ", setting at most (A)" : ", at most (A)";
-    names.push_back({breaker, column(breaker_a), column(future_breaker_a)});
+    names.push_back(breaker_name(c.breaker_kind));
+    for (const nec2023::breaker_row& row : nec2023::breaker_types) {
+        if (every_breaker && row.type != c.breaker_kind) {
+            names.push_back(breaker_name(row.type));
+        }
+    }
     std::string fuses = "Fuses, ";
     fuses += nec2023::fuse_kind_text(c.fuse_kind, c.fuse.rating_a);
     fuses += ", at most (A)";
@@ -157,6 +163,8 @@ std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
         {"Grounding conductor, " + std::string(metal), column(egc), column(future_egc)});
     names.push_back(
         {"Disconnect, at least (A)", column(disconnect_a), column(future_disconnect_a)});
+    names.push_back(
+        {"Disconnect, at least (hp)", column(disconnect_hp), column(future_disconnect_hp)});
     name_drop(names);
     names.push_back({"Table 430.250 row (hp)", column(table_hp), {}});
     return names;
@@ -221,12 +229,7 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
     fill_step(cells, r.future_hp);
     switch (r.future.result) {
     case nec2023::outcome::ok:
-        // One table row, one feet and one set of options: one circuit.
-        if (r.future.row.hp == r.minimum.row.hp) {
-            copy_to_future(cells);
-        } else {
-            fill(cells, r.future, metal, true);
-        }
+        fill(cells, r.future, metal, true);
         cells.done();
         return;
     case nec2023::outcome::future_not_in_table:

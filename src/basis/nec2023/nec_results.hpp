@@ -20,23 +20,32 @@ namespace motor460 {
 // with the NEC figures, the Table 430.250 row, protection and grounding of
 // both circuits, the overloads (only when the input has nameplate currents),
 // the basis and the result last.
-inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::string_view, 12>{
+inline constexpr auto nec_result_columns = with_shared_columns(std::array<std::string_view, 16>{
     "table_hp",
     "egc",
     "breaker_a",
+    "breaker_setting_a",
     "fuse_a",
     "disconnect_a",
+    "disconnect_hp",
     "future_egc",
     "future_breaker_a",
+    "future_breaker_setting_a",
     "future_fuse_a",
     "future_disconnect_a",
+    "future_disconnect_hp",
     "overload_a",
     basis_column,
     "result",
 });
 
+// The result columns added after the rest: a file sized before them lacks
+// them and is sized again all the same.
+inline constexpr std::array<std::string_view, 4> nec_columns_added_later{
+    "breaker_setting_a", "disconnect_hp", "future_breaker_setting_a", "future_disconnect_hp"};
+
 // The column that is written only beside a nameplate current column.
-inline constexpr std::size_t nec_overload_column = 22;
+inline constexpr std::size_t nec_overload_column = 26;
 static_assert(nec_result_columns[nec_overload_column] == "overload_a");
 
 // The columns a schedule gets, with or without nameplate currents.
@@ -58,8 +67,9 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
                   nec2023::conductor_metal metal, row_cells& cells);
 
 // The figures' names in the words of the options, the breaker's and the
-// fuses' as the circuit has them.
+// fuses' as the circuit has them; with `every_breaker` every kind of
+// breaker's too, after the circuit's, for records that name their own.
 std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
-                                          const nec2023::circuit_result& c);
+                                          const nec2023::circuit_result& c, bool every_breaker);
 
 } // namespace motor460

@@ -61,6 +61,7 @@ void size_circuit(double hp, std::uint16_t feet, const circuit_plan& plan, const
                   circuit_result& circuit, search_working* working) {
     circuit = plan.before_length;
     circuit.row.raised = hp < circuit.row.hp;
+    circuit.disconnect_hp = hp;
     search_conductor(circuit, feet, opts, plan.start, working);
     if (circuit.result != outcome::ok) {
         return;
@@ -95,21 +96,13 @@ void size_with(float hp, std::uint16_t feet, const options& opts, bool valid, co
     const std::size_t row = row_at(rating);
     size_circuit(rating, feet, plan_of(row), opts, motor.minimum,
                  working != nullptr ? &working->minimum : nullptr);
-    motor.future_hp = step_above(rating);
+    // From the row the motor is sized as, not its rating: between rows that
+    // row is often the next step's own, and the future its circuit again.
+    motor.future_hp = step_above(motor_current_table.at(row).hp);
     const std::size_t future_row = row_at(motor.future_hp);
     if (future_row == no_row) {
         motor.future = {};
         motor.future.result = outcome::future_not_in_table;
-        return;
-    }
-    // A rating between the table's rows is sized as the row above it, which
-    // is often the next step's own row: that circuit is the same one.
-    if (future_row == row) {
-        motor.future = motor.minimum;
-        motor.future.row.raised = motor.future_hp < motor.future.row.hp;
-        if (working != nullptr) {
-            working->future = working->minimum;
-        }
         return;
     }
     size_circuit(motor.future_hp, feet, plan_of(future_row), opts, motor.future,
