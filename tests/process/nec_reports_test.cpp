@@ -207,6 +207,60 @@ TEST(NecReports, OptionsReachTheReports) {
                            sign_off);
 }
 
+// Each piece found in `text`, or the text shown beside the one missing.
+void expect_pieces(const std::string& text, const std::vector<std::string_view>& pieces,
+                   std::string_view what) {
+    for (const std::string_view piece : pieces) {
+        EXPECT_NE(text.find(piece), std::string::npos) << what << ": " << piece << "\n" << text;
+    }
+}
+
+// A drop just under its limit is written in the figures that show it under.
+TEST(NecReports, DropJustUnderItsLimitIsWrittenUnder) {
+    // 153 hp at 1116 ft, 105 F: the 200 hp row, 240 A, on 2x350MCM (R 0.039,
+    // X 0.05), sine sqrt(1 - 0.85^2) = 0.526782688. Ze = 0.03315 + 0.05 x
+    // 0.526782688 = 0.0594891344; 1.7320508076 x 240 = 415.692194, x Ze =
+    // 24.729169, x 1.116 = 27.597752, / 2 = 13.798876 V; / 4.6 = 2.9997557 %.
+    // In three and four figures both are the limit's own, 13.8 V and 3 %; in
+    // five, 13.799 and 2.9998, under. The working's six figures already
+    // part. The future, 200 hp, is the same row and circuit.
+    const std::vector<std::string> hot{"--code", "nec2023", "--ambient", "105F"};
+    expect_pieces(run_binary("2\n153\n1116\nq\n", hot).out,
+                  {"The approximate FLVD will be 13.799V,which is 2.9998%.\r\n",
+                   "The approximate FLVD would be 13.799V,which is 2.9998%.\r\n"},
+                  "report");
+    std::vector<std::string> schedule = hot;
+    schedule.insert(schedule.end(), {"--schedule", "-"});
+    expect_pieces(run_binary("hp,feet\n153,1116\n", schedule).out,
+                  {"\n153,1116,240,2x350MCM,\"2x2-1/2\"\"\",Nema 5,13.799,2.9998,200,Nema 5,"
+                   "2x350MCM,\"2x2-1/2\"\"\",240,13.799,2.9998,"},
+                  "schedule");
+    std::vector<std::string> explain = hot;
+    explain.insert(explain.end(), {"--explain", "153", "1116"});
+    expect_pieces(run_binary("", explain).out,
+                  {"2x350MCM: 1.73205 x 240 x 0.0594891 x 1.116 / 2 = 13.7989 V < 13.8 "
+                   "[drop rule]\n",
+                   "13.7989 V / 460 V = 2.99976 % [drop rule]\n"},
+                  "working");
+
+    // 25 hp at 300 ft under 2.6778473 %: the limit is 4.6 x 2.6778473 =
+    // 12.31809758 V. 8awg: Ze = 0.78 x 0.85 + 0.065 x 0.526782688 =
+    // 0.6972408747; 1.7320508076 x 34 = 58.88972746, x Ze = 41.06032509, x
+    // 0.3 = 12.31809753 V; / 4.6 = 2.677847288 %. Up to eight figures drop
+    // and limit agree (12.318098, 2.6778473); in nine they part: 12.3180975
+    // under 12.3180976, 2.67784729 under 2.6778473, in the working's
+    // comparison, its percent and the report alike.
+    const std::vector<std::string> tight{"--code", "nec2023", "--max-drop", "2.6778473"};
+    expect_pieces(run_binary("1\n25\n300\nq\n", tight).out,
+                  {"The approximate FLVD will be 12.3180975V,which is 2.67784729%.\r\n"}, "report");
+    std::vector<std::string> working = tight;
+    working.insert(working.end(), {"--explain", "25", "300"});
+    expect_pieces(run_binary("", working).out,
+                  {"8awg: 1.73205 x 34 x 0.697241 x 0.3 = 12.3180975 V < 12.3180976 [drop rule]\n",
+                   "12.3180975 V / 460 V = 2.67784729 % [drop rule]\n"},
+                  "working");
+}
+
 TEST(NecReports, UsageErrorsOfTheBasis) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--code", "nec2020"}, std::vector<std::string>{"--pf", "0.9"}}) {

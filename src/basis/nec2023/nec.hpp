@@ -294,7 +294,10 @@ short_text conduit_text(const conduit_fill& fill);  // "3/4\"", "2x3\""
 short_text decimal_text(const decimal& value);      // "39.1", "1.265", "14" (no trailing zeros)
 short_text rating_text(const rating_choice& value); // the standard rating, or a setting exact
 short_text drop_text(double value);                 // C's %.3g
-std::string_view drop_text(double value, render_buffer& room); // the same, in `room`
+// A drop below `limit`, in as many more digits as it takes to show it so
+// where three would round it to the limit's figures.
+short_text drop_text(double value, double limit);
+std::string_view drop_text(double value, double limit, render_buffer& room); // the same, in `room`
 // A schedule's conductor cell: the conductor's text, with the metal's mark
 // (" Al") after it where the metal has one. It lives as long as the program.
 std::string_view conductor_cell(const conductor& wire, conductor_metal metal);

@@ -28,6 +28,8 @@ namespace {
 using explain::exact;
 using explain::lines;
 using explain::num;
+using explain::num_apart;
+using explain::num_below;
 
 using nec2023::circuit_result;
 using nec2023::conductor;
@@ -184,8 +186,8 @@ void conductor_lines(lines& out, const conductor_search_view& s, const options& 
         if (t.wire.sets > 1) {
             line += " / " + std::to_string(t.wire.sets);
         }
-        line +=
-            " = " + num(t.drop_volts) + " V " + (t.below_limit ? "< " : ">= ") + num(s.limit_volts);
+        line += " = " + (t.below_limit ? num_apart(t.drop_volts, " V < ", s.limit_volts)
+                                       : num(t.drop_volts) + " V >= " + num(s.limit_volts));
         out.add(line, "drop rule");
     }
 }
@@ -337,8 +339,9 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
         out.add("No larger candidate", "Table 310.16");
         return;
     }
-    out.add(num(c.drop_volts) + " V / " + num(c.limit_volts * 100.0 / opts.max_drop_pct) +
-                " V = " + num(c.drop_percent) + " %",
+    out.add(num_below(c.drop_volts, c.limit_volts) + " V / " +
+                num(c.limit_volts * 100.0 / opts.max_drop_pct) +
+                " V = " + num_below(c.drop_percent, opts.max_drop_pct) + " %",
             "drop rule");
     protection_lines(out, c, opts);
     egc_lines(out,

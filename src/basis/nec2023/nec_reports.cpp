@@ -63,7 +63,7 @@ void say_circuit(line_writer& out, const nec2023::circuit_result& c, const circu
 
 void minimum_report(line_writer& out, const nec_sized& sized, report_form form) {
     const nec2023::circuit_result& c = sized.result.minimum;
-    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit), sized.opts.metal);
+    const nec_texts texts(c, sized.opts);
     const circuit_texts& t = texts.view();
     say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
@@ -85,7 +85,7 @@ void future_report(line_writer& out, const nec_sized& sized, report_form form) {
         return;
     }
     const nec2023::circuit_result& c = r.future;
-    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit), sized.opts.metal);
+    const nec_texts texts(c, sized.opts);
     const circuit_texts& t = texts.view();
     say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
@@ -103,19 +103,19 @@ void future_report(line_writer& out, const nec_sized& sized, report_form form) {
 
 } // namespace
 
-nec_texts::nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind,
-                     nec2023::conductor_metal metal)
+nec_texts::nec_texts(const nec2023::circuit_result& c, const nec2023::options& opts)
     : conductor_(nec2023::conductor_text(c.chosen.wire)),
-      conduit_(nec2023::conduit_text(c.conduit)), volts_(nec2023::drop_text(c.drop_volts)),
-      percent_(nec2023::drop_text(c.drop_percent)) {
+      conduit_(nec2023::conduit_text(c.conduit)),
+      volts_(nec2023::drop_text(c.drop_volts, c.limit_volts)),
+      percent_(nec2023::drop_text(c.drop_percent, opts.max_drop_pct)) {
     texts_.conductor = conductor_.view();
     texts_.starter = c.starter;
     texts_.conduit = conduit_.view();
-    texts_.conduit_kind = conduit_kind;
+    texts_.conduit_kind = nec2023::conduit_name(opts.conduit);
     texts_.fla = c.row.current_text;
     texts_.drop_volts = volts_.view();
     texts_.drop_percent = percent_.view();
-    texts_.metal = nec2023::metal_name(metal);
+    texts_.metal = nec2023::metal_name(opts.metal);
 }
 
 void write_nec_report(line_writer& out, const nec_sized& sized, report_form form, bool future) {

@@ -38,8 +38,9 @@ enum nec_column : std::size_t {
 };
 static_assert(future_disconnect_a + 1 == nec_overload_column);
 
-void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor_metal metal,
+void fill(row_cells& cells, const nec2023::circuit_result& c, const nec2023::options& opts,
           bool future) {
+    const nec2023::conductor_metal metal = opts.metal;
     // The tables' texts and the result's own are set as they stand; the
     // row holds those made here.
     circuit_texts texts;
@@ -47,8 +48,8 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor
     texts.starter = c.starter;
     texts.conductor = nec2023::conductor_cell(c.chosen.wire, metal);
     texts.conduit = nec2023::conduit_cell(c.conduit);
-    texts.drop_volts = nec2023::drop_text(c.drop_volts, cells.number_room());
-    texts.drop_percent = nec2023::drop_text(c.drop_percent, cells.number_room());
+    texts.drop_volts = nec2023::drop_text(c.drop_volts, c.limit_volts, cells.number_room());
+    texts.drop_percent = nec2023::drop_text(c.drop_percent, opts.max_drop_pct, cells.number_room());
     fill_shared(cells, texts, future);
     cells.set(future ? future_egc : egc, nec2023::conductor_cell({c.egc.size, 1}, metal));
     // The breaker's rating, or an instantaneous-trip breaker's setting: the
@@ -204,7 +205,7 @@ std::span<const std::string_view> nec_columns(bool with_overload) {
 }
 
 void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
-                  nec2023::conductor_metal metal, row_cells& cells) {
+                  const nec2023::options& opts, row_cells& cells) {
     if (r.result != nec2023::outcome::ok) {
         // The field readers let no such motor through, the command line no
         // such options.
@@ -216,7 +217,7 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
         cells.result("conductor too large");
         return;
     }
-    fill(cells, r.minimum, metal, false);
+    fill(cells, r.minimum, opts, false);
     cells.set(table_hp, r.minimum.row.hp_text);
     fill_step(cells, r.future_hp);
     switch (r.future.result) {
@@ -225,7 +226,7 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
         if (r.future.row.hp == r.minimum.row.hp) {
             copy_to_future(cells);
         } else {
-            fill(cells, r.future, metal, true);
+            fill(cells, r.future, opts, true);
         }
         cells.done();
         return;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace motor460::nec2023 {
@@ -126,19 +127,23 @@ short_text rating_text(const rating_choice& value) {
     return value.setting ? decimal_text(value.exact) : decimal_text({value.rating_a, 0});
 }
 
-std::string_view drop_text(double value, render_buffer& room) {
+std::string_view drop_text(double value, double limit, render_buffer& room) {
     constexpr int drop_digits = 3;
-    return render_c_g(value, drop_digits, room);
+    return render_c_g_below(value, limit, drop_digits, room);
 }
 
-// "%.3g": a sign, three digits, a point and "e-308" fit the room.
-static_assert(1 + 3 + 1 + 5 < short_text{}.chars.size());
+// Seventeen digits at most: a sign, them, a point and "e-308" fit the room.
+static_assert(1 + 17 + 1 + 5 < short_text{}.chars.size());
 
-short_text drop_text(double value) {
+short_text drop_text(double value, double limit) {
     render_buffer number;
     short_text text;
-    append(text, drop_text(value, number));
+    append(text, drop_text(value, limit, number));
     return text;
+}
+
+short_text drop_text(double value) {
+    return drop_text(value, std::numeric_limits<double>::infinity());
 }
 
 std::string_view conduit_name(conduit_kind kind) {
