@@ -67,9 +67,10 @@ std::string fuse_name(const std::string& rating) {
 // From the conduit on, the minimum's "will" and "can" are the future's
 // "would" and "could".
 std::string long_tail(const circuit_texts& c, const std::string& will, const std::string& can) {
-    return "You " + will + " need at least " + c.conduit + ".\r\nThe approximate FLA " + will +
-           " be:" + c.current + "A.\r\nThe approximate FLVD " + will + " be " + c.volts +
-           "V,which is " + c.percent + "%.\r\nYou " + will + " need at least a " + c.egc +
+    return "You " + will + " need at least " + c.conduit +
+           ".\r\nThe full-load current (Table 430.250) " + will + " be: " + c.current +
+           "A.\r\nThe approximate FLVD " + will + " be " + c.volts + "V,which is " + c.percent +
+           "%.\r\nYou " + will + " need at least a " + c.egc +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
            " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can + " use " +
            fuse_name(c.fuse) + " fuses of up to " + c.fuse + "A.\r\nYou " + will +

@@ -30,7 +30,7 @@ std::string tail(const sized_row& row, const std::string& prefix, const std::str
     const std::string can = future ? "could" : "can";
     const auto col = [&](const char* name) { return row.column(prefix + name); };
     return "You " + will + " need at least " + col("conduit") + " " + raceway +
-           ".\r\nThe approximate FLA " + will + " be:" + col("fla_a") +
+           ".\r\nThe full-load current (Table 430.250) " + will + " be: " + col("fla_a") +
            "A.\r\nThe approximate FLVD " + will + " be " + col("vd_v") + "V,which is " +
            col("vd_pct") + "%.\r\nYou " + will + " need at least a " + col("egc") +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +

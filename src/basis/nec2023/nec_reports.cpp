@@ -51,7 +51,10 @@ nec2023::short_text breaker_words(const nec2023::rating_choice& breaker) {
 // The long reports' sentences from the conduit on.
 void say_circuit(line_writer& out, const nec2023::circuit_result& c, const circuit_texts& t,
                  bool future) {
-    say_figures(out, t, future);
+    say_conduit(out, t, future);
+    // 430.6(A)(1): the table's current, apart from a nameplate's.
+    out.say("The full-load current (Table 430.250) %s be: %sA.\n", will(future), t.fla);
+    say_drop(out, t, future);
     out.say("You %s need at least a %s %s equipment grounding conductor in each conduit.\n",
             will(future), nec2023::size_text(c.egc.size), t.metal);
     say_breaker(out, c, future);
