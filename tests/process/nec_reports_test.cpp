@@ -64,13 +64,19 @@ std::string fuse_name(const std::string& rating) {
     return std::stoi(rating) > 600 ? "time-delay" : "dual element";
 }
 
+// The grounding conductor with its article: of these sizes only 8awg is
+// read with a vowel, "an eight".
+std::string an_egc(const circuit_texts& c) {
+    return (c.egc.starts_with('8') ? "an " : "a ") + c.egc;
+}
+
 // From the conduit on, the minimum's "will" and "can" are the future's
 // "would" and "could".
 std::string long_tail(const circuit_texts& c, const std::string& will, const std::string& can) {
     return "You " + will + " need at least " + c.conduit +
            ".\r\nThe full-load current (Table 430.250) " + will + " be: " + c.current +
            "A.\r\nThe approximate FLVD " + will + " be " + c.volts + "V,which is " + c.percent +
-           "%.\r\nYou " + will + " need at least a " + c.egc +
+           "%.\r\nYou " + will + " need at least " + an_egc(c) +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
            " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can + " use " +
            fuse_name(c.fuse) + " fuses of up to " + c.fuse + "A.\r\nYou " + will +
@@ -92,12 +98,12 @@ std::string long_future(const circuit_texts& c, const std::string& hp) {
 }
 
 std::string short_min(const circuit_texts& c) {
-    return "Use " + c.wire + " conductors, a " + c.egc + " ground, " + c.conduit + "(s), a " +
+    return "Use " + c.wire + " conductors, " + an_egc(c) + " ground, " + c.conduit + "(s), a " +
            c.breaker + "A breaker, and a " + c.starter + " starter.\r\n";
 }
 
 std::string short_future(const circuit_texts& c, const std::string& hp) {
-    return "Installing a " + c.starter + " starter, " + c.wire + " conductors, a " + c.egc +
+    return "Installing a " + c.starter + " starter, " + c.wire + " conductors, " + an_egc(c) +
            " ground, a " + c.breaker + "A breaker,\r\nand " + c.conduit +
            "(s) would provide capacity for upto " + hp + " h.p.\r\n";
 }

@@ -375,8 +375,8 @@ TEST(Nec2023Aluminum, TwentyFiveHp) {
         << long_form;
     EXPECT_EQ(long_form.find("copper"), std::string::npos) << long_form;
     EXPECT_EQ(report(aluminum(), 25.0F, 300, motor460::report_form::short_form),
-              "Use 6awg aluminum conductors, a 6awg ground, 3/4\" rigid conduit(s), a 90A "
-              "breaker, and a Nema 2 starter.\r\n");
+              "Use 6awg aluminum conductors, a 6awg aluminum ground, 3/4\" rigid conduit(s), "
+              "a 90A breaker, and a Nema 2 starter.\r\n");
 
     // The schedule marks aluminum. Future 50 hp, 65 A, 81.25 A: aluminum 3
     // AWG 75 A, 2 AWG 90 A; Ze 0.32 x 0.85 + 0.057 x 0.526783 = 0.302027,

@@ -104,6 +104,22 @@ TEST(Nec2023Texts, DropUnderItsLimitIsShownUnder) {
     }
 }
 
+// "an" where the size is read with a vowel: eight, eleven, eighteen.
+TEST(Nec2023Texts, ArticleBeforeASize) {
+    struct row {
+        std::string_view size;
+        std::string_view article;
+    };
+    const row rows[] = {
+        {"8awg", "an"}, {"8x500MCM", "an"}, {"18awg", "an"}, {"11", "an"},      {"11000", "an"},
+        {"80", "an"},   {"800", "an"},      {"6awg", "a"},   {"4awg", "a"},     {"1/0awg", "a"},
+        {"14awg", "a"}, {"110", "a"},       {"250MCM", "a"}, {"2x350MCM", "a"}, {"1awg", "a"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(nec::article(r.size), r.article) << r.size;
+    }
+}
+
 // Every drop the engine gives, in volts and in percent, on every raceway and
 // termination column and a spread of power factors and limits, written as
 // C's %.3g writes it; beside its limit, as C's %.*g in the fewest digits

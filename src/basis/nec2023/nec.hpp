@@ -288,7 +288,9 @@ expected<overload_result> overload(std::string_view nameplate_a, std::string_vie
 
 // ---- Texts ---------------------------------------------------------------
 
-std::string_view size_text(wire_size size);         // "14awg", "1/0awg", "250MCM"
+std::string_view size_text(wire_size size); // "14awg", "1/0awg", "250MCM"
+// The article a size is read with: "an" 8awg, 8x500MCM, 18..., else "a".
+std::string_view article(std::string_view size);
 short_text conductor_text(const conductor& wire);   // "14awg", "2x350MCM"
 short_text conduit_text(const conduit_fill& fill);  // "3/4\"", "2x3\""
 short_text decimal_text(const decimal& value);      // "39.1", "1.265", "14" (no trailing zeros)

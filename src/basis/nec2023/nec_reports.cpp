@@ -55,8 +55,9 @@ void say_circuit(line_writer& out, const nec2023::circuit_result& c, const circu
     // 430.6(A)(1): the table's current, apart from a nameplate's.
     out.say("The full-load current (Table 430.250) %s be: %sA.\n", will(future), t.fla);
     say_drop(out, t, future);
-    out.say("You %s need at least a %s %s equipment grounding conductor in each conduit.\n",
-            will(future), nec2023::size_text(c.egc.size), t.metal);
+    const std::string_view egc = nec2023::size_text(c.egc.size);
+    out.say("You %s need at least %s %s %s equipment grounding conductor in each conduit.\n",
+            will(future), nec2023::article(egc), egc, t.metal);
     say_breaker(out, c, future);
     out.say("You %s use %s of up to %uA.\n", can(future),
             nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a), c.fuse.rating_a);
@@ -70,9 +71,11 @@ void minimum_report(line_writer& out, const nec_sized& sized, report_form form) 
     const circuit_texts& t = texts.view();
     say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
-        out.say("Use %s%s conductors, a %s ground, %s %s(s), %s, and a %s starter.\n", t.conductor,
-                nec2023::metal_of(sized.opts.metal).short_word, nec2023::size_text(c.egc.size),
-                t.conduit, t.conduit_kind, breaker_words(c.breaker).view(), t.starter);
+        const std::string_view metal = nec2023::metal_of(sized.opts.metal).short_word;
+        const std::string_view egc = nec2023::size_text(c.egc.size);
+        out.say("Use %s%s conductors, %s %s%s ground, %s %s(s), %s, and a %s starter.\n",
+                t.conductor, metal, nec2023::article(egc), egc, metal, t.conduit, t.conduit_kind,
+                breaker_words(c.breaker).view(), t.starter);
         return;
     }
     say_minimum_opening(out, t);
@@ -92,11 +95,12 @@ void future_report(line_writer& out, const nec_sized& sized, report_form form) {
     const circuit_texts& t = texts.view();
     say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
-        out.say("Installing a %s starter, %s%s conductors, a %s ground, %s,\nand %s %s(s) "
+        const std::string_view metal = nec2023::metal_of(sized.opts.metal).short_word;
+        const std::string_view egc = nec2023::size_text(c.egc.size);
+        out.say("Installing a %s starter, %s%s conductors, %s %s%s ground, %s,\nand %s %s(s) "
                 "would provide capacity for upto %.2g h.p.\n",
-                t.starter, t.conductor, nec2023::metal_of(sized.opts.metal).short_word,
-                nec2023::size_text(c.egc.size), breaker_words(c.breaker).view(), t.conduit,
-                t.conduit_kind, r.future_hp);
+                t.starter, t.conductor, metal, nec2023::article(egc), egc, metal,
+                breaker_words(c.breaker).view(), t.conduit, t.conduit_kind, r.future_hp);
         return;
     }
     say_future_opening(out, t, r.future_hp);

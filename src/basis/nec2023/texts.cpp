@@ -115,6 +115,15 @@ std::string_view size_text(wire_size size) {
     return index_of(size) < wire_size_count ? wire_size_texts[index_of(size)] : std::string_view{};
 }
 
+std::string_view article(std::string_view size) {
+    const std::string_view number = size.substr(0, size.find_first_not_of("0123456789"));
+    // Read aloud from its first digits: eight, or eleven and eighteen where
+    // they lead a group of thousands (11, 18000).
+    const bool eleven_or_eighteen =
+        (number.starts_with("11") || number.starts_with("18")) && number.size() % 3 == 2;
+    return number.starts_with('8') || eleven_or_eighteen ? "an" : "a";
+}
+
 short_text conductor_text(const conductor& wire) {
     return with_sets(wire.sets, size_text(wire.size), {});
 }
