@@ -491,7 +491,7 @@ TEST(Nec2023Working, ConditionsStepByStep) {
     warm.wire = insulation::xhhw;
     const std::string al = working(warm, 1.0F, 10);
     for (const std::string_view line : {
-             "aluminum XHHW, rated 90 C, ambient 104 F [options]\n",
+             "aluminum XHHW-2, rated 90 C, ambient 104 F [options]\n",
              "Ambient 104 F: the 96-104 F row, 90 C column: 0.91 [Table 310.15(B)(1)(1)]\n",
              "R: aluminum in PVC conduit; X: PVC conduit [Table 9]\n",
              "EGC: the 15 A row, aluminum: 12awg [Table 250.122]\n",

@@ -112,7 +112,7 @@ void ambient_line(lines& out, const options& opts) {
 
 void conductor_condition_lines(lines& out, const options& opts) {
     out.add(std::string(nec2023::metal_name(opts.metal)) + " " +
-                std::string(nec2023::insulation_of(opts.wire).report_name) +
+                std::string(nec2023::insulation_of(opts.wire).rated_name) +
                 ", rated 90 C, ambient " + std::to_string(opts.ambient.degrees) + unit_of(opts),
             "options");
     ambient_line(out, opts);
