@@ -123,7 +123,6 @@ void conductor_condition_lines(lines& out, const options& opts) {
 void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts,
                     const decimal& required) {
     const std::string size(nec2023::size_text(t.wire.size));
-    const std::string at_90 = "90 C x " + factor_of(opts);
     // A factor of 1 or more leaves the 90 °C ampacity above both terminal
     // columns: they limit, and the line would add nothing.
     constexpr std::uint8_t unity = 100;
@@ -134,12 +133,24 @@ void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts
                     " limits",
                 t.terminals_limit ? "110.14(C)" : "310.15(B)");
     }
-    std::string line = wire(t.wire) + ": " + dec(t.allowable) + " A";
-    if (t.wire.sets > 1) {
-        line += " x " + std::to_string(t.wire.sets) + " = " + dec(t.allowable_total) + " A";
+    // The terminals' column as it stands, or the 90 C column and the
+    // factor with their product.
+    const std::string sets = " x " + std::to_string(t.wire.sets);
+    std::string line = wire(t.wire) + ": ";
+    if (t.terminals_limit) {
+        line += std::to_string(t.ampacity) + " A";
+        if (t.wire.sets > 1) {
+            line += sets + " = " + dec(t.allowable_total) + " A";
+        }
+        line += " at " + column_name(opts);
+    } else {
+        line += std::to_string(t.ampacity_90) + " A x " + factor_of(opts);
+        if (t.wire.sets > 1) {
+            line += sets;
+        }
+        line += " = " + dec(t.allowable_total) + " A at 90 C";
     }
-    line += " at " + (t.terminals_limit ? column_name(opts) : at_90) + ", " +
-            (t.covers_ampacity ? "covers " : "under ") + dec(required) + " A";
+    line += (t.covers_ampacity ? ", covers " : ", under ") + dec(required) + " A";
     out.add(line, "Table 310.16");
 }
 
