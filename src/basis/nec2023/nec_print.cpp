@@ -223,9 +223,11 @@ void rating_lines(lines& out, const nec2023::rating_choice& choice, const std::s
         out.add(what + ": set at most " + dec(choice.exact) + " A, not rounded up", "430.52(C)(3)");
         return;
     }
-    if (!nec2023::at_least(choice.exact, decimal{choice.rating_a, 0})) {
-        out.add(what + ": next higher standard rating", "430.52(C)(1)(a)");
+    if (nec2023::at_least(choice.exact, decimal{choice.rating_a, 0})) {
+        out.add(what + ": " + dec(choice.exact) + " A is itself a standard rating", "240.6(A)");
+        return;
     }
+    out.add(what + ": next higher standard rating", "430.52(C)(1)(a)");
     out.add(what + ": " + dec(choice.exact) + " A up to the standard " +
                 std::to_string(choice.rating_a) + " A",
             "240.6(A)");
