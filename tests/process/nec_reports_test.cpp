@@ -268,6 +268,45 @@ TEST(NecReports, DropJustUnderItsLimitIsWrittenUnder) {
                   "working");
 }
 
+// One motor's words: 10 hp at 400 ft, aluminum XHHW at 125 F (0.76).
+// 14 A, 17.5 A: 12awg 25 A x 0.76 = 19 A at 90 C, under its 20 A at 75 C,
+// covers. At 400 ft 8awg is the first under 13.8 V: Ze = 1.3 x 0.85 + 0.065
+// x 0.526783 = 1.139241; 1.7320508 x 14 x 1.139241 x 0.4 = 11.05005 V, far
+// under: 11.1 V; / 4.6 = 2.4022 %: 2.4 %.
+// 250 % of 14 A = 35 A, a standard rating. Its EGC, the 60 A row's 8awg
+// aluminum, enlarged past the phase conductor and so capped at 8awg: "an".
+// XHHW 4 x 0.0437 = 0.1748 in2: over 1/2 (0.125), within 3/4 (0.22).
+// The future, 25 hp: 34 A, 42.5 A; 6awg 55 x 0.76 = 41.8 A under, 4awg 75 x
+// 0.76 = 57 A (65 A at 75 C); 85 A -> 90 A, the 100 A row: 6awg; XHHW 3 x
+// 0.0814 + 0.059 = 0.3032 in2: 1".
+TEST(NecReports, TheWordsOfTheNecBasis) {
+    const std::vector<std::string> al{"--code",    "nec2023", "--metal", "al",
+                                      "--ambient", "125F",    "--wire",  "xhhw"};
+    expect_pieces(run_binary("4\n10\n400\nq\n", al).out,
+                  {"Use 8awg aluminum conductors, an 8awg aluminum ground, 3/4\" rigid "
+                   "conduit(s), a 35A breaker, and a Nema 1 starter.\r\n",
+                   "Installing a Nema 2 starter, 4awg aluminum conductors, a 6awg aluminum "
+                   "ground, a 90A breaker,\r\nand 1\" rigid conduit(s)"},
+                  "short form");
+    expect_pieces(run_binary("2\n10\n400\nq\n", al).out,
+                  {"The full-load current (Table 430.250) will be: 14A.\r\n",
+                   "The approximate FLVD will be 11.1V,which is 2.4%.\r\n",
+                   "You will need at least an 8awg aluminum equipment grounding conductor",
+                   "The full-load current (Table 430.250) would be: 34A.\r\n",
+                   "You would need at least a 6awg aluminum equipment grounding conductor"},
+                  "long form");
+    std::vector<std::string> explain = al;
+    explain.insert(explain.end(), {"--explain", "10", "400"});
+    expect_pieces(run_binary("", explain).out,
+                  {"aluminum XHHW-2, rated 90 C, ambient 125 F [options]\n",
+                   "12awg: 25 A x 0.76 = 19 A at 90 C, 20 A at 75 C: 90 C limits [310.15(B)]\n",
+                   "12awg: 25 A x 0.76 = 19 A at 90 C, covers 17.5 A [Table 310.16]\n",
+                   "Inverse time breaker: 35 A is itself a standard rating [240.6(A)]\n",
+                   "4awg: 75 A x 0.76 = 57 A at 90 C, covers 42.5 A [Table 310.16]\n",
+                   "One conduit's fill, XHHW: 3 x 0.0437 + 0.0437 = 0.1748 in2"},
+                  "working");
+}
+
 TEST(NecReports, UsageErrorsOfTheBasis) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--code", "nec2020"}, std::vector<std::string>{"--pf", "0.9"}}) {
