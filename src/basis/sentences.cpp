@@ -21,11 +21,19 @@ void say_future_opening(line_writer& out, const circuit_texts& c, double future_
             c.metal);
 }
 
-void say_figures(line_writer& out, const circuit_texts& c, bool future) {
+void say_conduit(line_writer& out, const circuit_texts& c, bool future) {
     out.say("You %s need at least %s %s.\n", will(future), c.conduit, c.conduit_kind);
-    out.say("The approximate FLA %s be:%sA.\n", will(future), c.fla);
+}
+
+void say_drop(line_writer& out, const circuit_texts& c, bool future) {
     out.say("The approximate FLVD %s be %sV,which is %s%.\n", will(future), c.drop_volts,
             c.drop_percent);
+}
+
+void say_figures(line_writer& out, const circuit_texts& c, bool future) {
+    say_conduit(out, c, future);
+    out.say("The approximate FLA %s be:%sA.\n", will(future), c.fla);
+    say_drop(out, c, future);
 }
 
 void say_future_closing(line_writer& out) {

@@ -25,6 +25,10 @@ void say_future_opening(line_writer& out, const circuit_texts& c, double future_
 
 // Conduit, current and drop: "will" for the motor, "would" for its future.
 void say_figures(line_writer& out, const circuit_texts& c, bool future);
+// The first and the last of them, for a basis that names the current its
+// own way.
+void say_conduit(line_writer& out, const circuit_texts& c, bool future);
+void say_drop(line_writer& out, const circuit_texts& c, bool future);
 
 // The future report's last sentence.
 void say_future_closing(line_writer& out);

@@ -9,10 +9,25 @@
 
 namespace motor460::explain {
 
+constexpr int working_digits = 6;
+
 std::string num(double value) {
-    constexpr int working_digits = 6;
     render_buffer buffer{};
     return std::string(render_g(value, working_digits, buffer));
+}
+
+std::string num_below(double value, double limit) {
+    render_buffer buffer{};
+    return std::string(render_g(value, digits_below(value, limit, working_digits), buffer));
+}
+
+std::string num_apart(double value, std::string_view between, double limit) {
+    const int digits = digits_below(value, limit, working_digits);
+    render_buffer buffer{};
+    std::string text(render_g(value, digits, buffer));
+    text += between;
+    text += render_g(limit, digits, buffer);
+    return text;
 }
 
 std::string exact(float value) {

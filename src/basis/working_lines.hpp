@@ -10,6 +10,13 @@ namespace motor460::explain {
 // A table figure, or an exact product of them, in six significant digits.
 std::string num(double value);
 
+// A figure below `limit`, as num writes it where that shows it below, else
+// in as many more digits as it takes.
+std::string num_below(double value, double limit);
+// Both, `between` them, in the digits num_below takes for the value: the
+// limit is never shown in the figures of a value below it.
+std::string num_apart(double value, std::string_view between, double limit);
+
 // A stored 32-bit figure in the fewest digits that name it alone, so that
 // rounding what is shown gives what the reports show.
 std::string exact(float value);

@@ -235,4 +235,48 @@ std::string_view render_u(std::uint16_t value, render_buffer& out) {
     return {out.data(), static_cast<std::size_t>(result.ptr - out.data())};
 }
 
+namespace {
+
+// The value in `out` in the fewest digits, `least` or more, whose text
+// differs from the limit's in as many: rendering rounds once, so the
+// texts rise with the values, and differing ones show the value the lower.
+// Seventeen digits part any two doubles.
+std::string_view below_form(double value, double limit, int least, int exponent_digits,
+                            render_buffer& out, int& digits) {
+    constexpr int round_trip = 17;
+    digits = least;
+    std::string_view shown = g_form(value, digits, exponent_digits, out);
+    if (!(value < limit)) {
+        return shown;
+    }
+    // Below by more than a unit of the limit's last digit (twice over, for
+    // the test's own rounding): the texts differ unseen.
+    double unit = 2.0;
+    for (int i = 1; i < least; ++i) {
+        unit /= 10.0;
+    }
+    if (value < limit - limit * unit) {
+        return shown;
+    }
+    render_buffer bound{};
+    while (digits < round_trip && shown == g_form(limit, digits, exponent_digits, bound)) {
+        shown = g_form(value, ++digits, exponent_digits, out);
+    }
+    return shown;
+}
+
+} // namespace
+
+int digits_below(double value, double limit, int least) {
+    render_buffer room{};
+    int digits = least;
+    below_form(value, limit, least, 3, room, digits);
+    return digits;
+}
+
+std::string_view render_c_g_below(double value, double limit, int least, render_buffer& out) {
+    int digits = least;
+    return below_form(value, limit, least, 2, out, digits);
+}
+
 } // namespace motor460

@@ -24,4 +24,11 @@ std::string_view render_c_g(double value, int digits, render_buffer& out);
 
 std::string_view render_u(std::uint16_t value, render_buffer& out);
 
+// The fewest significant digits, `least` or more, that show `value` below
+// `limit`: where the two round alike, more until they part (17 always do).
+// `least` where `value` is not below `limit`, as no digits could show it so.
+int digits_below(double value, double limit, int least);
+// render_c_g in those digits.
+std::string_view render_c_g_below(double value, double limit, int least, render_buffer& out);
+
 } // namespace motor460

@@ -64,14 +64,21 @@ std::string fuse_name(const std::string& rating) {
     return std::stoi(rating) > 600 ? "time-delay" : "dual element";
 }
 
+// The grounding conductor with its article: of these sizes only 8awg is
+// read with a vowel, "an eight".
+std::string an_egc(const circuit_texts& c) {
+    return (c.egc.starts_with('8') ? "an " : "a ") + c.egc;
+}
+
 // From the conduit on, the minimum's "will" and "can" are the future's
 // "would" and "could". The disconnect is rated at least the motor's `hp`
 // (430.109(A)(1)), also where the table's row is above it.
 std::string long_tail(const circuit_texts& c, const std::string& will, const std::string& can,
                       const std::string& hp) {
-    return "You " + will + " need at least " + c.conduit + ".\r\nThe approximate FLA " + will +
-           " be:" + c.current + "A.\r\nThe approximate FLVD " + will + " be " + c.volts +
-           "V,which is " + c.percent + "%.\r\nYou " + will + " need at least a " + c.egc +
+    return "You " + will + " need at least " + c.conduit +
+           ".\r\nThe full-load current (Table 430.250) " + will + " be: " + c.current +
+           "A.\r\nThe approximate FLVD " + will + " be " + c.volts + "V,which is " + c.percent +
+           "%.\r\nYou " + will + " need at least " + an_egc(c) +
            " copper equipment grounding conductor in each conduit.\r\nYou " + can +
            " use an inverse time breaker of up to " + c.breaker + "A.\r\nYou " + can + " use " +
            fuse_name(c.fuse) + " fuses of up to " + c.fuse + "A.\r\nYou " + will +
@@ -93,12 +100,12 @@ std::string long_future(const circuit_texts& c, const std::string& hp) {
 }
 
 std::string short_min(const circuit_texts& c) {
-    return "Use " + c.wire + " conductors, a " + c.egc + " ground, " + c.conduit + "(s), a " +
+    return "Use " + c.wire + " conductors, " + an_egc(c) + " ground, " + c.conduit + "(s), a " +
            c.breaker + "A breaker, and a " + c.starter + " starter.\r\n";
 }
 
 std::string short_future(const circuit_texts& c, const std::string& hp) {
-    return "Installing a " + c.starter + " starter, " + c.wire + " conductors, a " + c.egc +
+    return "Installing a " + c.starter + " starter, " + c.wire + " conductors, " + an_egc(c) +
            " ground, a " + c.breaker + "A breaker,\r\nand " + c.conduit +
            "(s) would provide capacity for upto " + hp + " h.p.\r\n";
 }
@@ -231,6 +238,96 @@ TEST(NecReports, OptionsReachTheReports) {
                                  "EMT, pf 0.9,\r\ndrop under 2.5%, inverse time breaker, dual "
                                  "element fuses.") +
                            sign_off);
+}
+
+// Each piece found in `text`, or the text shown beside the one missing.
+void expect_pieces(const std::string& text, const std::vector<std::string_view>& pieces,
+                   std::string_view what) {
+    for (const std::string_view piece : pieces) {
+        EXPECT_NE(text.find(piece), std::string::npos) << what << ": " << piece << "\n" << text;
+    }
+}
+
+// A drop just under its limit is written in the figures that show it under.
+TEST(NecReports, DropJustUnderItsLimitIsWrittenUnder) {
+    // 153 hp at 1116 ft, 105 F: the 200 hp row, 240 A, on 2x350MCM (R 0.039,
+    // X 0.05), sine sqrt(1 - 0.85^2) = 0.526782688. Ze = 0.03315 + 0.05 x
+    // 0.526782688 = 0.0594891344; 1.7320508076 x 240 = 415.692194, x Ze =
+    // 24.729169, x 1.116 = 27.597752, / 2 = 13.798876 V; / 4.6 = 2.9997557 %.
+    // In three and four figures both are the limit's own, 13.8 V and 3 %; in
+    // five, 13.799 and 2.9998, under. The working's six figures already
+    // part. The future is the NEMA step above the 200 hp row, 400 hp.
+    const std::vector<std::string> hot{"--code", "nec2023", "--ambient", "105F"};
+    expect_pieces(run_binary("2\n153\n1116\nq\n", hot).out,
+                  {"The approximate FLVD will be 13.799V,which is 2.9998%.\r\n"}, "report");
+    std::vector<std::string> schedule = hot;
+    schedule.insert(schedule.end(), {"--schedule", "-"});
+    expect_pieces(run_binary("hp,feet\n153,1116\n", schedule).out,
+                  {"\n153,1116,240,2x350MCM,\"2x2-1/2\"\"\",Nema 5,13.799,2.9998,400,"},
+                  "schedule");
+    std::vector<std::string> explain = hot;
+    explain.insert(explain.end(), {"--explain", "153", "1116"});
+    expect_pieces(run_binary("", explain).out,
+                  {"2x350MCM: 1.73205 x 240 x 0.0594891 x 1.116 / 2 = 13.7989 V < 13.8 "
+                   "[drop rule]\n",
+                   "13.7989 V / 460 V = 2.99976 % [drop rule]\n"},
+                  "working");
+
+    // 25 hp at 300 ft under 2.6778473 %: the limit is 4.6 x 2.6778473 =
+    // 12.31809758 V. 8awg: Ze = 0.78 x 0.85 + 0.065 x 0.526782688 =
+    // 0.6972408747; 1.7320508076 x 34 = 58.88972746, x Ze = 41.06032509, x
+    // 0.3 = 12.31809753 V; / 4.6 = 2.677847288 %. Up to eight figures drop
+    // and limit agree (12.318098, 2.6778473); in nine they part: 12.3180975
+    // under 12.3180976, 2.67784729 under 2.6778473, in the working's
+    // comparison, its percent and the report alike.
+    const std::vector<std::string> tight{"--code", "nec2023", "--max-drop", "2.6778473"};
+    expect_pieces(run_binary("1\n25\n300\nq\n", tight).out,
+                  {"The approximate FLVD will be 12.3180975V,which is 2.67784729%.\r\n"}, "report");
+    std::vector<std::string> working = tight;
+    working.insert(working.end(), {"--explain", "25", "300"});
+    expect_pieces(run_binary("", working).out,
+                  {"8awg: 1.73205 x 34 x 0.697241 x 0.3 = 12.3180975 V < 12.3180976 [drop rule]\n",
+                   "12.3180975 V / 460 V = 2.67784729 % [drop rule]\n"},
+                  "working");
+}
+
+// One motor's words: 10 hp at 400 ft, aluminum XHHW at 125 F (0.76).
+// 14 A, 17.5 A: 12awg 25 A x 0.76 = 19 A at 90 C, under its 20 A at 75 C,
+// covers. At 400 ft 8awg is the first under 13.8 V: Ze = 1.3 x 0.85 + 0.065
+// x 0.526783 = 1.139241; 1.7320508 x 14 x 1.139241 x 0.4 = 11.05005 V, far
+// under: 11.1 V; / 4.6 = 2.4022 %: 2.4 %.
+// 250 % of 14 A = 35 A, a standard rating. Its EGC, the 60 A row's 8awg
+// aluminum, enlarged past the phase conductor and so capped at 8awg: "an".
+// XHHW 4 x 0.0437 = 0.1748 in2: over 1/2 (0.125), within 3/4 (0.22).
+// The future, 25 hp: 34 A, 42.5 A; 6awg 55 x 0.76 = 41.8 A under, 4awg 75 x
+// 0.76 = 57 A (65 A at 75 C); 85 A -> 90 A, the 100 A row: 6awg; XHHW 3 x
+// 0.0814 + 0.059 = 0.3032 in2: 1".
+TEST(NecReports, TheWordsOfTheNecBasis) {
+    const std::vector<std::string> al{"--code",    "nec2023", "--metal", "al",
+                                      "--ambient", "125F",    "--wire",  "xhhw"};
+    expect_pieces(run_binary("4\n10\n400\nq\n", al).out,
+                  {"Use 8awg aluminum conductors, an 8awg aluminum ground, 3/4\" rigid "
+                   "conduit(s), a 35A breaker, and a Nema 1 starter.\r\n",
+                   "Installing a Nema 2 starter, 4awg aluminum conductors, a 6awg aluminum "
+                   "ground, a 90A breaker,\r\nand 1\" rigid conduit(s)"},
+                  "short form");
+    expect_pieces(run_binary("2\n10\n400\nq\n", al).out,
+                  {"The full-load current (Table 430.250) will be: 14A.\r\n",
+                   "The approximate FLVD will be 11.1V,which is 2.4%.\r\n",
+                   "You will need at least an 8awg aluminum equipment grounding conductor",
+                   "The full-load current (Table 430.250) would be: 34A.\r\n",
+                   "You would need at least a 6awg aluminum equipment grounding conductor"},
+                  "long form");
+    std::vector<std::string> explain = al;
+    explain.insert(explain.end(), {"--explain", "10", "400"});
+    expect_pieces(run_binary("", explain).out,
+                  {"aluminum XHHW-2, rated 90 C, ambient 125 F [options]\n",
+                   "12awg: 25 A x 0.76 = 19 A at 90 C, 20 A at 75 C: 90 C limits [310.15(B)]\n",
+                   "12awg: 25 A x 0.76 = 19 A at 90 C, covers 17.5 A [Table 310.16]\n",
+                   "Inverse time breaker: 35 A is itself a standard rating [240.6(A)]\n",
+                   "4awg: 75 A x 0.76 = 57 A at 90 C, covers 42.5 A [Table 310.16]\n",
+                   "One conduit's fill, XHHW: 3 x 0.0437 + 0.0437 = 0.1748 in2"},
+                  "working");
 }
 
 TEST(NecReports, UsageErrorsOfTheBasis) {

@@ -84,7 +84,7 @@ parsed parse(const std::string& text) {
                 now.vd_pct = word_before(line, " % [");
             } else if (tag == "240.6(A)") {
                 (line.starts_with("Inverse time breaker") ? now.breaker : now.fuse) =
-                    word_before(line, " A [");
+                    word_before(line, has(" is itself a standard rating") ? " A is" : " A [");
             } else if (tag == "430.110(A)") {
                 now.disconnect = word_before(line, " A [");
             } else if (tag == "Table 250.122" && has(" in each conduit")) {

@@ -375,8 +375,8 @@ TEST(Nec2023Aluminum, TwentyFiveHp) {
         << long_form;
     EXPECT_EQ(long_form.find("copper"), std::string::npos) << long_form;
     EXPECT_EQ(report(aluminum(), 25.0F, 300, motor460::report_form::short_form),
-              "Use 6awg aluminum conductors, a 6awg ground, 3/4\" rigid conduit(s), a 90A "
-              "breaker, and a Nema 2 starter.\r\n");
+              "Use 6awg aluminum conductors, a 6awg aluminum ground, 3/4\" rigid conduit(s), "
+              "a 90A breaker, and a Nema 2 starter.\r\n");
 
     // The schedule marks aluminum. Future 50 hp, 65 A, 81.25 A: aluminum 3
     // AWG 75 A, 2 AWG 90 A; Ze 0.32 x 0.85 + 0.057 x 0.526783 = 0.302027,
@@ -472,9 +472,10 @@ TEST(Nec2023Working, ConditionsStepByStep) {
              "copper THHN, rated 90 C, ambient 43 C [options]\n",
              "Ambient 43 C: the 41-45 C row, 90 C column: 0.87 [Table 310.15(B)(1)(1)]\n",
              "2/0awg: 195 A x 0.87 = 169.65 A at 90 C, 175 A at 75 C: 90 C limits [310.15(B)]\n",
-             "2x2/0awg: 169.65 A x 2 = 339.3 A at 90 C x 0.87, under 377.5 A [Table 310.16]\n",
+             // 195 x 0.87 = 169.65, x 2 = 339.3; 225 x 0.87 = 195.75, x 2 = 391.5.
+             "2x2/0awg: 195 A x 0.87 x 2 = 339.3 A at 90 C, under 377.5 A [Table 310.16]\n",
              "3/0awg: 225 A x 0.87 = 195.75 A at 90 C, 200 A at 75 C: 90 C limits [310.15(B)]\n",
-             "2x3/0awg: 195.75 A x 2 = 391.5 A at 90 C x 0.87, covers 377.5 A [Table 310.16]\n",
+             "2x3/0awg: 225 A x 0.87 x 2 = 391.5 A at 90 C, covers 377.5 A [Table 310.16]\n",
              "R: copper in steel conduit; X: steel conduit [Table 9]\n",
              "2x3/0awg over 500MCM is for the ambient (310.15(B)): not grown [250.122(B)]\n",
              "One in each of the 2 conduits, each for the 800 A breaker [250.122(F)(1)(b)]\n",
@@ -491,7 +492,7 @@ TEST(Nec2023Working, ConditionsStepByStep) {
     warm.wire = insulation::xhhw;
     const std::string al = working(warm, 1.0F, 10);
     for (const std::string_view line : {
-             "aluminum XHHW, rated 90 C, ambient 104 F [options]\n",
+             "aluminum XHHW-2, rated 90 C, ambient 104 F [options]\n",
              "Ambient 104 F: the 96-104 F row, 90 C column: 0.91 [Table 310.15(B)(1)(1)]\n",
              "R: aluminum in PVC conduit; X: PVC conduit [Table 9]\n",
              "EGC: the 15 A row, aluminum: 12awg [Table 250.122]\n",

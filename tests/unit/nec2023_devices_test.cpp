@@ -263,7 +263,7 @@ TEST(Nec2023Devices, WorkingShowsTypePercentAndRule) {
          "10",
          "10",
          {"Inverse time breaker: 250 % of 14 A = 35 A [Table 430.52(C)(1)]\n"
-          "Inverse time breaker: 35 A up to the standard 35 A [240.6(A)]\n"
+          "Inverse time breaker: 35 A is itself a standard rating [240.6(A)]\n"
           "Dual element fuses: 175 % of 14 A = 24.5 A [Table 430.52(C)(1)]\n"
           "Dual element fuses: next higher standard rating [430.52(C)(1)(a)]\n"},
          {}},

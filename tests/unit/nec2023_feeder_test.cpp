@@ -444,8 +444,9 @@ TEST(FeederRun, AluminumAndAnAmbientOnTheCommandLine) {
     says("Ambient 50 C: the 46-50 C row, 90 C column: 0.82 [Table 310.15(B)(1)(1)]");
     says("125 % of 34 A + 22 A of the others = 64.5 A [430.24]");
     says("4awg: 75 A x 0.82 = 61.5 A at 90 C, 65 A at 75 C: 90 C limits [310.15(B)]");
-    says("4awg: 61.5 A at 90 C x 0.82, under 64.5 A [Table 310.16]");
-    says("3awg: 69.7 A at 90 C x 0.82, covers 64.5 A [Table 310.16]");
+    // Aluminum 90 C: 4awg 75 A, 3awg 85 A; x 0.82 = 61.5 A and 69.7 A.
+    says("4awg: 75 A x 0.82 = 61.5 A at 90 C, under 64.5 A [Table 310.16]");
+    says("3awg: 85 A x 0.82 = 69.7 A at 90 C, covers 64.5 A [Table 310.16]");
     says("R: aluminum in steel conduit; X: steel conduit [Table 9]");
     // The feeder's own device, not a motor branch's (250.122(D)): the
     // breaker, 90 + 22 = 112 -> 110 A, over the fuses' 60 + 22 = 82 -> 80.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -80,16 +81,62 @@ TEST(Nec2023Texts, DropHasThreeSignificantDigits) {
     }
 }
 
+// Beside its limit a drop takes the figures that show it under: where
+// three round it to the limit's own, as many more as part them.
+TEST(Nec2023Texts, DropUnderItsLimitIsShownUnder) {
+    struct row {
+        double value;
+        double limit;
+        std::string_view text;
+    };
+    const row rows[] = {
+        {9.96723, 12.3181, "9.97"},              // far under: three
+        {13.7549, 13.8, "13.75"},                // 13.8 in three; 13.75 under 13.80
+        {13.798876, 13.8, "13.799"},             // 13.80 in four too; 13.799 under 13.800
+        {2.9997557, 3.0, "2.9998"},              // 3.000 in four
+        {2.9957, 3.0, "2.996"},                  // 3.00, then 2.996 under 3.000
+        {12.3180975, 12.31809758, "12.3180975"}, // agree to eight figures
+        {13.8, 13.8, "13.8"},                    // at the limit it is not under: three
+        {14.2, 13.8, "14.2"},                    // nor over it
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(nec::drop_text(r.value, r.limit).view(), r.text) << r.value;
+    }
+}
+
+// "an" where the size is read with a vowel: eight, eleven, eighteen.
+TEST(Nec2023Texts, ArticleBeforeASize) {
+    struct row {
+        std::string_view size;
+        std::string_view article;
+    };
+    const row rows[] = {
+        {"8awg", "an"}, {"8x500MCM", "an"}, {"18awg", "an"}, {"11", "an"},      {"11000", "an"},
+        {"80", "an"},   {"800", "an"},      {"6awg", "a"},   {"4awg", "a"},     {"1/0awg", "a"},
+        {"14awg", "a"}, {"110", "a"},       {"250MCM", "a"}, {"2x350MCM", "a"}, {"1awg", "a"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(nec::article(r.size), r.article) << r.size;
+    }
+}
+
 // Every drop the engine gives, in volts and in percent, on every raceway and
 // termination column and a spread of power factors and limits, written as
-// C's %.3g writes it.
+// C's %.3g writes it; beside its limit, as C's %.*g in the fewest digits
+// from three whose text is not the limit's.
 TEST(Nec2023Texts, EngineDropsAreTheLibrarys3g) {
-    const auto check = [](double value) {
-        std::array<char, 64> expected{};
-        const int n = std::snprintf(expected.data(), expected.size(), "%.3g", value);
-        ASSERT_EQ(nec::drop_text(value).view(),
-                  std::string_view(expected.data(), static_cast<std::size_t>(n)))
-            << value;
+    const auto g = [](double value, int digits) {
+        std::array<char, 64> text{};
+        const int n = std::snprintf(text.data(), text.size(), "%.*g", digits, value);
+        return std::string(text.data(), static_cast<std::size_t>(n));
+    };
+    const auto check = [&g](double value, double limit) {
+        ASSERT_EQ(nec::drop_text(value).view(), g(value, 3)) << value;
+        int digits = 3;
+        while (digits < 17 && g(value, digits) == g(limit, digits)) {
+            ++digits;
+        }
+        ASSERT_EQ(nec::drop_text(value, limit).view(), g(value, digits)) << value << " " << limit;
     };
     nec::motor_result m;
     for (const auto terminals : {nec::terminal_rating::c60, nec::terminal_rating::c75}) {
@@ -104,8 +151,8 @@ TEST(Nec2023Texts, EngineDropsAreTheLibrarys3g) {
                                         static_cast<std::uint16_t>(feet), opts, m);
                         for (const nec::circuit_result* c : {&m.minimum, &m.future}) {
                             if (c->result == nec::outcome::ok) {
-                                check(c->drop_volts);
-                                check(c->drop_percent);
+                                check(c->drop_volts, c->limit_volts);
+                                check(c->drop_percent, max_drop);
                             }
                         }
                     }

@@ -22,6 +22,11 @@ std::string fuse_name(const std::string& rating) {
     return std::stoi(rating) > 600 ? "time-delay" : "dual element";
 }
 
+// Of the grounding sizes, only 8awg is read with a vowel: "an eight".
+std::string article(const std::string& size) {
+    return size.starts_with('8') ? "an" : "a";
+}
+
 // The sentences of one circuit from the conduit on; `prefix` is "" for the
 // minimum, "future_" for the future.
 std::string tail(const sized_row& row, const std::string& prefix, const std::string& raceway,
@@ -30,10 +35,10 @@ std::string tail(const sized_row& row, const std::string& prefix, const std::str
     const std::string can = future ? "could" : "can";
     const auto col = [&](const char* name) { return row.column(prefix + name); };
     return "You " + will + " need at least " + col("conduit") + " " + raceway +
-           ".\r\nThe approximate FLA " + will + " be:" + col("fla_a") +
+           ".\r\nThe full-load current (Table 430.250) " + will + " be: " + col("fla_a") +
            "A.\r\nThe approximate FLVD " + will + " be " + col("vd_v") + "V,which is " +
-           col("vd_pct") + "%.\r\nYou " + will + " need at least a " + col("egc") +
-           " copper equipment grounding conductor in each conduit.\r\nYou " + can +
+           col("vd_pct") + "%.\r\nYou " + will + " need at least " + article(col("egc")) + " " +
+           col("egc") + " copper equipment grounding conductor in each conduit.\r\nYou " + can +
            " use an inverse time breaker of up to " + col("breaker_a") + "A.\r\nYou " + can +
            " use " + fuse_name(col("fuse_a")) + " fuses of up to " + col("fuse_a") + "A.\r\nYou " +
            will + " need a disconnect rated at least " + col("disconnect_hp") + " hp and " +

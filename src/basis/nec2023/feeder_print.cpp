@@ -20,6 +20,7 @@ namespace {
 
 using explain::lines;
 using explain::num;
+using explain::num_below;
 
 using nec2023::decimal;
 using nec2023::feeder_branch;
@@ -145,8 +146,8 @@ result_words words_of(std::span<const feeder_branch> branches, const feeder_resu
             std::string(nec2023::size_text(r.egc.size)),
             rating_text(r.breaker),
             rating_text(r.fuse),
-            std::string(nec2023::drop_text(r.drop_volts).view()) + " V (" +
-                std::string(nec2023::drop_text(r.drop_percent).view()) + " %)",
+            std::string(nec2023::drop_text(r.drop_volts, r.limit_volts).view()) + " V (" +
+                std::string(nec2023::drop_text(r.drop_percent, r.need.max_drop_pct).view()) + " %)",
             motor_name(branches[r.farthest]),
             std::string(nec2023::drop_text(r.total_drop_percent[r.farthest]).view()) + " %"};
 }
@@ -224,8 +225,9 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
         conductor_lines(out, search, opts);
     }
     if (r.result == nec2023::feeder_outcome::ok) {
-        out.add(num(r.drop_volts) + " V / " + num(r.limit_volts * 100.0 / input.max_drop_pct) +
-                    " V = " + num(r.drop_percent) + " %",
+        out.add(num_below(r.drop_volts, r.limit_volts) + " V / " +
+                    num(r.limit_volts * 100.0 / input.max_drop_pct) +
+                    " V = " + num_below(r.drop_percent, input.max_drop_pct) + " %",
                 "drop rule");
     }
     device_lines(out, branches, r.breaker, "Breaker", "breaker",

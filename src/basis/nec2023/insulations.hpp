@@ -17,10 +17,11 @@ namespace motor460::nec2023 {
 
 struct insulation_row {
     insulation type;
-    std::string_view name;                                  // --wire's value
-    other_words words;                                      // the value's other words
-    std::string_view report_name;                           // in the working: "THHN"
-    std::string_view label;                                 // the page's choice and --help
+    std::string_view name;        // --wire's value
+    other_words words;            // the value's other words
+    std::string_view report_name; // its Chapter 9 Table 5 row, in the working: "XHHW"
+    std::string_view rated_name;  // where its 90 °C rating is stated: XHHW's is XHHW-2's
+    std::string_view label;       // the page's choice and --help
     const std::array<std::uint32_t, wire_size_count>* area; // Table 5, 1/10000 in2
 };
 
@@ -30,9 +31,10 @@ inline constexpr std::array<insulation_row, 2> insulations{{
      "thhn",
      {"thwn", "thwn-2", "thhn/thwn-2"},
      "THHN",
+     "THHN",
      "THHN/THWN-2",
      &thhn_area_table},
-    {insulation::xhhw, "xhhw", {"xhhw-2"}, "XHHW", "XHHW-2", &xhhw_area_table},
+    {insulation::xhhw, "xhhw", {"xhhw-2"}, "XHHW", "XHHW-2", "XHHW-2", &xhhw_area_table},
 }};
 
 constexpr std::size_t index_of(insulation type) {

@@ -292,13 +292,18 @@ expected<overload_result> overload(std::string_view nameplate_a, std::string_vie
 
 // ---- Texts ---------------------------------------------------------------
 
-std::string_view size_text(wire_size size);         // "14awg", "1/0awg", "250MCM"
+std::string_view size_text(wire_size size); // "14awg", "1/0awg", "250MCM"
+// The article a size is read with: "an" 8awg, 8x500MCM, 18..., else "a".
+std::string_view article(std::string_view size);
 short_text conductor_text(const conductor& wire);   // "14awg", "2x350MCM"
 short_text conduit_text(const conduit_fill& fill);  // "3/4\"", "2x3\""
 short_text decimal_text(const decimal& value);      // "39.1", "1.265", "14" (no trailing zeros)
 short_text rating_text(const rating_choice& value); // the standard rating, or a setting exact
 short_text drop_text(double value);                 // C's %.3g
-std::string_view drop_text(double value, render_buffer& room); // the same, in `room`
+// A drop below `limit`, in as many more digits as it takes to show it so
+// where three would round it to the limit's figures.
+short_text drop_text(double value, double limit);
+std::string_view drop_text(double value, double limit, render_buffer& room); // the same, in `room`
 // A schedule's conductor cell: the conductor's text, with the metal's mark
 // (" Al") after it where the metal has one. It lives as long as the program.
 std::string_view conductor_cell(const conductor& wire, conductor_metal metal);

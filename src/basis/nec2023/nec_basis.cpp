@@ -104,7 +104,7 @@ carried nec_sized::carried_after(bool /*future*/) const {
 }
 
 void nec_sized::fill(row_cells& cells) const {
-    fill_nec_row(result, conditions, opts.metal, cells);
+    fill_nec_row(result, conditions, opts, cells);
 }
 
 expected<sized_working> nec_sized::working(const record_inputs& inputs) const {

@@ -28,6 +28,8 @@ namespace {
 using explain::exact;
 using explain::lines;
 using explain::num;
+using explain::num_apart;
+using explain::num_below;
 
 using nec2023::circuit_result;
 using nec2023::conductor;
@@ -110,7 +112,7 @@ void ambient_line(lines& out, const options& opts) {
 
 void conductor_condition_lines(lines& out, const options& opts) {
     out.add(std::string(nec2023::metal_name(opts.metal)) + " " +
-                std::string(nec2023::insulation_of(opts.wire).report_name) +
+                std::string(nec2023::insulation_of(opts.wire).rated_name) +
                 ", rated 90 C, ambient " + std::to_string(opts.ambient.degrees) + unit_of(opts),
             "options");
     ambient_line(out, opts);
@@ -121,7 +123,6 @@ void conductor_condition_lines(lines& out, const options& opts) {
 void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts,
                     const decimal& required) {
     const std::string size(nec2023::size_text(t.wire.size));
-    const std::string at_90 = "90 C x " + factor_of(opts);
     // A factor of 1 or more leaves the 90 °C ampacity above both terminal
     // columns: they limit, and the line would add nothing.
     constexpr std::uint8_t unity = 100;
@@ -132,12 +133,24 @@ void ampacity_lines(lines& out, const nec2023::candidate& t, const options& opts
                     " limits",
                 t.terminals_limit ? "110.14(C)" : "310.15(B)");
     }
-    std::string line = wire(t.wire) + ": " + dec(t.allowable) + " A";
-    if (t.wire.sets > 1) {
-        line += " x " + std::to_string(t.wire.sets) + " = " + dec(t.allowable_total) + " A";
+    // The terminals' column as it stands, or the 90 C column and the
+    // factor with their product.
+    const std::string sets = " x " + std::to_string(t.wire.sets);
+    std::string line = wire(t.wire) + ": ";
+    if (t.terminals_limit) {
+        line += std::to_string(t.ampacity) + " A";
+        if (t.wire.sets > 1) {
+            line += sets + " = " + dec(t.allowable_total) + " A";
+        }
+        line += " at " + column_name(opts);
+    } else {
+        line += std::to_string(t.ampacity_90) + " A x " + factor_of(opts);
+        if (t.wire.sets > 1) {
+            line += sets;
+        }
+        line += " = " + dec(t.allowable_total) + " A at 90 C";
     }
-    line += " at " + (t.terminals_limit ? column_name(opts) : at_90) + ", " +
-            (t.covers_ampacity ? "covers " : "under ") + dec(required) + " A";
+    line += (t.covers_ampacity ? ", covers " : ", under ") + dec(required) + " A";
     out.add(line, "Table 310.16");
 }
 
@@ -184,8 +197,8 @@ void conductor_lines(lines& out, const conductor_search_view& s, const options& 
         if (t.wire.sets > 1) {
             line += " / " + std::to_string(t.wire.sets);
         }
-        line +=
-            " = " + num(t.drop_volts) + " V " + (t.below_limit ? "< " : ">= ") + num(s.limit_volts);
+        line += " = " + (t.below_limit ? num_apart(t.drop_volts, " V < ", s.limit_volts)
+                                       : num(t.drop_volts) + " V >= " + num(s.limit_volts));
         out.add(line, "drop rule");
     }
 }
@@ -210,9 +223,11 @@ void rating_lines(lines& out, const nec2023::rating_choice& choice, const std::s
         out.add(what + ": set at most " + dec(choice.exact) + " A, not rounded up", "430.52(C)(3)");
         return;
     }
-    if (!nec2023::at_least(choice.exact, decimal{choice.rating_a, 0})) {
-        out.add(what + ": next higher standard rating", "430.52(C)(1)(a)");
+    if (nec2023::at_least(choice.exact, decimal{choice.rating_a, 0})) {
+        out.add(what + ": " + dec(choice.exact) + " A is itself a standard rating", "240.6(A)");
+        return;
     }
+    out.add(what + ": next higher standard rating", "430.52(C)(1)(a)");
     out.add(what + ": " + dec(choice.exact) + " A up to the standard " +
                 std::to_string(choice.rating_a) + " A",
             "240.6(A)");
@@ -345,8 +360,9 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
         out.add("No larger candidate", "Table 310.16");
         return;
     }
-    out.add(num(c.drop_volts) + " V / " + num(c.limit_volts * 100.0 / opts.max_drop_pct) +
-                " V = " + num(c.drop_percent) + " %",
+    out.add(num_below(c.drop_volts, c.limit_volts) + " V / " +
+                num(c.limit_volts * 100.0 / opts.max_drop_pct) +
+                " V = " + num_below(c.drop_percent, opts.max_drop_pct) + " %",
             "drop rule");
     protection_lines(out, rating, c, opts);
     egc_lines(out,

@@ -51,9 +51,13 @@ nec2023::short_text breaker_words(const nec2023::rating_choice& breaker) {
 // The long reports' sentences from the conduit on.
 void say_circuit(line_writer& out, const nec2023::circuit_result& c, const circuit_texts& t,
                  bool future) {
-    say_figures(out, t, future);
-    out.say("You %s need at least a %s %s equipment grounding conductor in each conduit.\n",
-            will(future), nec2023::size_text(c.egc.size), t.metal);
+    say_conduit(out, t, future);
+    // 430.6(A)(1): the table's current, apart from a nameplate's.
+    out.say("The full-load current (Table 430.250) %s be: %sA.\n", will(future), t.fla);
+    say_drop(out, t, future);
+    const std::string_view egc = nec2023::size_text(c.egc.size);
+    out.say("You %s need at least %s %s %s equipment grounding conductor in each conduit.\n",
+            will(future), nec2023::article(egc), egc, t.metal);
     say_breaker(out, c, future);
     out.say("You %s use %s of up to %uA.\n", can(future),
             nec2023::fuse_text(c.fuse_kind, c.fuse.rating_a), c.fuse.rating_a);
@@ -63,13 +67,15 @@ void say_circuit(line_writer& out, const nec2023::circuit_result& c, const circu
 
 void minimum_report(line_writer& out, const nec_sized& sized, report_form form) {
     const nec2023::circuit_result& c = sized.result.minimum;
-    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit), sized.opts.metal);
+    const nec_texts texts(c, sized.opts);
     const circuit_texts& t = texts.view();
     say_table_row(out, sized.sized_motor_in.hp, c);
     if (form == report_form::short_form) {
-        out.say("Use %s%s conductors, a %s ground, %s %s(s), %s, and a %s starter.\n", t.conductor,
-                nec2023::metal_of(sized.opts.metal).short_word, nec2023::size_text(c.egc.size),
-                t.conduit, t.conduit_kind, breaker_words(c.breaker).view(), t.starter);
+        const std::string_view metal = nec2023::metal_of(sized.opts.metal).short_word;
+        const std::string_view egc = nec2023::size_text(c.egc.size);
+        out.say("Use %s%s conductors, %s %s%s ground, %s %s(s), %s, and a %s starter.\n",
+                t.conductor, metal, nec2023::article(egc), egc, metal, t.conduit, t.conduit_kind,
+                breaker_words(c.breaker).view(), t.starter);
         return;
     }
     say_minimum_opening(out, t);
@@ -85,15 +91,16 @@ void future_report(line_writer& out, const nec_sized& sized, report_form form) {
         return;
     }
     const nec2023::circuit_result& c = r.future;
-    const nec_texts texts(c, nec2023::conduit_name(sized.opts.conduit), sized.opts.metal);
+    const nec_texts texts(c, sized.opts);
     const circuit_texts& t = texts.view();
     say_table_row(out, r.future_hp, c);
     if (form == report_form::short_form) {
-        out.say("Installing a %s starter, %s%s conductors, a %s ground, %s,\nand %s %s(s) "
+        const std::string_view metal = nec2023::metal_of(sized.opts.metal).short_word;
+        const std::string_view egc = nec2023::size_text(c.egc.size);
+        out.say("Installing a %s starter, %s%s conductors, %s %s%s ground, %s,\nand %s %s(s) "
                 "would provide capacity for upto %.2g h.p.\n",
-                t.starter, t.conductor, nec2023::metal_of(sized.opts.metal).short_word,
-                nec2023::size_text(c.egc.size), breaker_words(c.breaker).view(), t.conduit,
-                t.conduit_kind, r.future_hp);
+                t.starter, t.conductor, metal, nec2023::article(egc), egc, metal,
+                breaker_words(c.breaker).view(), t.conduit, t.conduit_kind, r.future_hp);
         return;
     }
     say_future_opening(out, t, r.future_hp);
@@ -103,19 +110,19 @@ void future_report(line_writer& out, const nec_sized& sized, report_form form) {
 
 } // namespace
 
-nec_texts::nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind,
-                     nec2023::conductor_metal metal)
+nec_texts::nec_texts(const nec2023::circuit_result& c, const nec2023::options& opts)
     : conductor_(nec2023::conductor_text(c.chosen.wire)),
-      conduit_(nec2023::conduit_text(c.conduit)), volts_(nec2023::drop_text(c.drop_volts)),
-      percent_(nec2023::drop_text(c.drop_percent)) {
+      conduit_(nec2023::conduit_text(c.conduit)),
+      volts_(nec2023::drop_text(c.drop_volts, c.limit_volts)),
+      percent_(nec2023::drop_text(c.drop_percent, opts.max_drop_pct)) {
     texts_.conductor = conductor_.view();
     texts_.starter = c.starter;
     texts_.conduit = conduit_.view();
-    texts_.conduit_kind = conduit_kind;
+    texts_.conduit_kind = nec2023::conduit_name(opts.conduit);
     texts_.fla = c.row.current_text;
     texts_.drop_volts = volts_.view();
     texts_.drop_percent = percent_.view();
-    texts_.metal = nec2023::metal_name(metal);
+    texts_.metal = nec2023::metal_name(opts.metal);
 }
 
 void write_nec_report(line_writer& out, const nec_sized& sized, report_form form, bool future) {

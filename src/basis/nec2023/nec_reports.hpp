@@ -10,10 +10,8 @@ namespace motor460 {
 // A sized circuit's figures, as the NEC reports and columns write them.
 class nec_texts {
 public:
-    // `conduit_kind`: the raceway's name as the reports write it, where
-    // wanted; `metal` the conductors'.
-    nec_texts(const nec2023::circuit_result& c, std::string_view conduit_kind,
-              nec2023::conductor_metal metal);
+    // In the options' raceway and metal, the drop below their limit.
+    nec_texts(const nec2023::circuit_result& c, const nec2023::options& opts);
     nec_texts(const nec_texts&) = delete;
     nec_texts& operator=(const nec_texts&) = delete;
     nec_texts(nec_texts&&) = delete;

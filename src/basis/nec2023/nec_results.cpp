@@ -42,8 +42,9 @@ enum nec_column : std::size_t {
 };
 static_assert(future_disconnect_hp + 1 == nec_overload_column);
 
-void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor_metal metal,
+void fill(row_cells& cells, const nec2023::circuit_result& c, const nec2023::options& opts,
           bool future) {
+    const nec2023::conductor_metal metal = opts.metal;
     // The tables' texts and the result's own are set as they stand; the
     // row holds those made here.
     circuit_texts texts;
@@ -51,8 +52,8 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, nec2023::conductor
     texts.starter = c.starter;
     texts.conductor = nec2023::conductor_cell(c.chosen.wire, metal);
     texts.conduit = nec2023::conduit_cell(c.conduit);
-    texts.drop_volts = nec2023::drop_text(c.drop_volts, cells.number_room());
-    texts.drop_percent = nec2023::drop_text(c.drop_percent, cells.number_room());
+    texts.drop_volts = nec2023::drop_text(c.drop_volts, c.limit_volts, cells.number_room());
+    texts.drop_percent = nec2023::drop_text(c.drop_percent, opts.max_drop_pct, cells.number_room());
     fill_shared(cells, texts, future);
     cells.set(future ? future_egc : egc, nec2023::conductor_cell({c.egc.size, 1}, metal));
     // An instantaneous-trip breaker's setting, the most it may be set at,
@@ -212,7 +213,7 @@ std::span<const std::string_view> nec_columns(bool with_overload) {
 }
 
 void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
-                  nec2023::conductor_metal metal, row_cells& cells) {
+                  const nec2023::options& opts, row_cells& cells) {
     if (r.result != nec2023::outcome::ok) {
         // The field readers let no such motor through, the command line no
         // such options.
@@ -224,12 +225,12 @@ void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
         cells.result("conductor too large");
         return;
     }
-    fill(cells, r.minimum, metal, false);
+    fill(cells, r.minimum, opts, false);
     cells.set(table_hp, r.minimum.row.hp_text);
     fill_step(cells, r.future_hp);
     switch (r.future.result) {
     case nec2023::outcome::ok:
-        fill(cells, r.future, metal, true);
+        fill(cells, r.future, opts, true);
         cells.done();
         return;
     case nec2023::outcome::future_not_in_table:

@@ -64,7 +64,7 @@ inline constexpr std::size_t nec_first_condition_input = 2;
 // own (read before the sizing). Aluminum conductors and grounding
 // conductors are marked so ("2x250MCM Al"), copper ones not.
 void fill_nec_row(const nec2023::motor_result& r, std::string_view conditions,
-                  nec2023::conductor_metal metal, row_cells& cells);
+                  const nec2023::options& opts, row_cells& cells);
 
 // The figures' names in the words of the options, the breaker's and the
 // fuses' as the circuit has them; with `every_breaker` every kind of

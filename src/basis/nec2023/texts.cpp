@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace motor460::nec2023 {
@@ -114,6 +115,15 @@ std::string_view size_text(wire_size size) {
     return index_of(size) < wire_size_count ? wire_size_texts[index_of(size)] : std::string_view{};
 }
 
+std::string_view article(std::string_view size) {
+    const std::string_view number = size.substr(0, size.find_first_not_of("0123456789"));
+    // Read aloud from its first digits: eight, or eleven and eighteen where
+    // they lead a group of thousands (11, 18000).
+    const bool eleven_or_eighteen =
+        (number.starts_with("11") || number.starts_with("18")) && number.size() % 3 == 2;
+    return number.starts_with('8') || eleven_or_eighteen ? "an" : "a";
+}
+
 short_text conductor_text(const conductor& wire) {
     return with_sets(wire.sets, size_text(wire.size), {});
 }
@@ -126,19 +136,23 @@ short_text rating_text(const rating_choice& value) {
     return value.setting ? decimal_text(value.exact) : decimal_text({value.rating_a, 0});
 }
 
-std::string_view drop_text(double value, render_buffer& room) {
+std::string_view drop_text(double value, double limit, render_buffer& room) {
     constexpr int drop_digits = 3;
-    return render_c_g(value, drop_digits, room);
+    return render_c_g_below(value, limit, drop_digits, room);
 }
 
-// "%.3g": a sign, three digits, a point and "e-308" fit the room.
-static_assert(1 + 3 + 1 + 5 < short_text{}.chars.size());
+// Seventeen digits at most: a sign, them, a point and "e-308" fit the room.
+static_assert(1 + 17 + 1 + 5 < short_text{}.chars.size());
 
-short_text drop_text(double value) {
+short_text drop_text(double value, double limit) {
     render_buffer number;
     short_text text;
-    append(text, drop_text(value, number));
+    append(text, drop_text(value, limit, number));
     return text;
+}
+
+short_text drop_text(double value) {
+    return drop_text(value, std::numeric_limits<double>::infinity());
 }
 
 std::string_view conduit_name(conduit_kind kind) {
