@@ -368,6 +368,15 @@ TEST(NecReports, ScheduleOnTheNecBasis) {
 // before anything is written; on the NEC basis the record's own value
 // replaces the command line's (75 C here, P-101's figures in
 // tests/unit/nec_schedule_test.cpp).
+// A breaker's rating read with its article: 250 hp takes 302 A (Table
+// 430.250); 250 % is 755 A, up to the standard 800 A, "an eight hundred";
+// 50 hp's 65 A x 2.5 = 162.5 A, up to 175 A, "a one seventy-five".
+TEST(NecReports, BreakerRatingReadWithItsArticle) {
+    const auto r = run_binary("3\n250\n100\n3\n50\n100\nq\n", {"--code", "nec2023"});
+    expect_pieces(r.out, {", an 800A breaker, and a Nema 6 starter.", ", a 175A breaker, and"},
+                  "short form");
+}
+
 TEST(NecReports, ConditionColumnsNeedTheNecBasis) {
     const std::string list = "tag,hp,feet,Terminals\nP-101,25,300,75\n";
     const auto builtin = run_binary(list, {"--schedule", "-"});

@@ -42,8 +42,15 @@ nec2023::short_text breaker_words(const nec2023::rating_choice& breaker) {
             }
         }
     };
-    append(breaker.setting ? "a breaker set at " : "a ");
-    append(nec2023::rating_text(breaker).view());
+    const nec2023::short_text rating = nec2023::rating_text(breaker);
+    if (breaker.setting) {
+        append("a breaker set at ");
+    } else {
+        // Read aloud: "an 80A breaker", "an 800A breaker".
+        append(nec2023::article(rating.view()));
+        append(" ");
+    }
+    append(rating.view());
     append(breaker.setting ? "A" : "A breaker");
     return words;
 }
