@@ -42,6 +42,38 @@ enum nec_column : std::size_t {
 };
 static_assert(future_disconnect_hp + 1 == nec_overload_column);
 
+// Every future rating is a starter's step: their texts are made once. A
+// rating that is no step has none.
+const std::string* step_text(double hp) {
+    using nec2023::starter_table;
+    static const auto texts = [] {
+        std::array<std::string, starter_table.size()> all;
+        for (std::size_t i = 0; i < starter_table.size(); ++i) {
+            render_buffer room;
+            all.at(i) = std::string(future_hp_text(starter_table.at(i).upto_hp, room));
+        }
+        return all;
+    }();
+    const std::size_t step = nec2023::count_below(
+        starter_table.size(), hp, [](std::size_t i) { return starter_table[i].upto_hp; });
+    if (step < starter_table.size() && starter_table.at(step).upto_hp == hp) {
+        return &texts.at(step);
+    }
+    return nullptr;
+}
+
+// A rating as the reports write it, made once where it is a step.
+std::string_view rating_cell(double hp, render_buffer& room) {
+    if (const std::string* text = step_text(hp)) {
+        return *text;
+    }
+    return future_hp_text(hp, room);
+}
+
+void fill_step(row_cells& cells, double future_hp) {
+    cells.set(shared_column::future_hp, rating_cell(future_hp, cells.number_room()));
+}
+
 void fill(row_cells& cells, const nec2023::circuit_result& c, const nec2023::options& opts,
           bool future) {
     const nec2023::conductor_metal metal = opts.metal;
@@ -67,27 +99,7 @@ void fill(row_cells& cells, const nec2023::circuit_result& c, const nec2023::opt
     cells.set(future ? future_fuse_a : fuse_a, c.fuse_text.view());
     cells.set(future ? future_disconnect_a : disconnect_a, c.disconnect_text.view());
     cells.set(future ? future_disconnect_hp : disconnect_hp,
-              future_hp_text(c.disconnect_hp, cells.number_room()));
-}
-
-// Every future rating is a starter's step: their texts are made once.
-void fill_step(row_cells& cells, double future_hp) {
-    using nec2023::starter_table;
-    static const auto texts = [] {
-        std::array<std::string, starter_table.size()> all;
-        for (std::size_t i = 0; i < starter_table.size(); ++i) {
-            render_buffer room;
-            all.at(i) = std::string(future_hp_text(starter_table.at(i).upto_hp, room));
-        }
-        return all;
-    }();
-    const std::size_t step = nec2023::count_below(
-        starter_table.size(), future_hp, [](std::size_t i) { return starter_table[i].upto_hp; });
-    if (step < starter_table.size() && starter_table.at(step).upto_hp == future_hp) {
-        cells.set(shared_column::future_hp, texts.at(step));
-    } else {
-        fill_future_hp(cells, future_hp);
-    }
+              rating_cell(c.disconnect_hp, cells.number_room()));
 }
 
 constexpr std::array<std::string_view, nec_result_columns.size() - 1> without_overload = [] {
