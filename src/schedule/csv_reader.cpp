@@ -172,6 +172,20 @@ bool csv_reader::is_delimiter(char c) {
 }
 
 csv_reader::outcome csv_reader::next() {
+    const outcome read = next_record();
+    // A workbook's bytes read as text end anywhere: in a quote never closed,
+    // a record too long, NUL bytes. Its first bytes as written say what it is.
+    if (first_record_) {
+        first_record_ = false;
+        if (!bom_ && (std::string_view(written_).starts_with(zip_signature) ||
+                      std::string_view(written_).starts_with(compound_signature))) {
+            return outcome::workbook;
+        }
+    }
+    return read;
+}
+
+csv_reader::outcome csv_reader::next_record() {
     if (!started_) {
         started_ = true;
         if (const std::optional<outcome> failed = read_mark()) {
@@ -305,10 +319,6 @@ csv_reader::outcome csv_reader::next() {
     }
     if (header_) {
         const std::string_view bytes(bytes_.data(), used_);
-        if (record_line_ == 1 && !bom_ &&
-            (bytes.starts_with(zip_signature) || bytes.starts_with(compound_signature))) {
-            return outcome::workbook;
-        }
         // Without a mark nothing is guessed; NUL bytes before the header are
         // what UTF-16 text read as bytes looks like.
         if (!bom_ && bytes.find('\0') != std::string_view::npos) {

@@ -76,6 +76,7 @@ private:
     };
     enum class filled : std::uint8_t { bytes, end, read_failed, unpaired, cut_short };
 
+    outcome next_record();
     filled fill();
     filled fill_utf16();
     std::optional<outcome> read_mark();
@@ -123,6 +124,7 @@ private:
     std::string_view line_end_ = "\n";
     bool bom_ = false;
     bool header_ = true;
+    bool first_record_ = true;
     char delimiter_ = 0;
     std::string written_;
 };

@@ -380,9 +380,12 @@ TEST(ListReading, DecimalStyleBothWays) {
 }
 
 TEST(ListReading, WorkbooksAreRefusedPlainly) {
-    for (const std::string& head : {std::string("PK\x03\x04\x14\x00\x06\x00", 8),
-                                    std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)}) {
-        const run r = sized(head + "[Content_Types].xml");
+    // The second zip's bytes read as CSV open a quote they never close.
+    const std::string zip("PK\x03\x04\x14\x00\x06\x00", 8);
+    for (const std::string& input :
+         {zip + "[Content_Types].xml", zip + ";\"xl/workbook.xml",
+          std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "Root Entry"}) {
+        const run r = sized(input, {}, 1);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "list.csv: this is a spreadsheet workbook, not a CSV file; save it as "
