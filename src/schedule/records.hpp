@@ -80,6 +80,9 @@ public:
 
     [[nodiscard]] const csv_reader& reader() const { return reader_; }
     [[nodiscard]] std::size_t header_fields() const { return header_fields_; }
+    // The header's horsepower and length columns.
+    [[nodiscard]] std::size_t hp_column() const { return hp_column_; }
+    [[nodiscard]] std::size_t feet_column() const { return feet_column_; }
     // The rows above the header, as they were written.
     [[nodiscard]] std::span<const std::string> title_rows() const { return titles_; }
     // The header's line, which messages on the header name.

@@ -180,6 +180,13 @@ int run_schedule(input_source& in, std::string_view name, byte_sink& out, byte_s
         watcher->written(shown, sized);
     };
     if (watcher != nullptr) {
+        // Replaced columns are result columns, never the motor's: only
+        // those before it move a column's place.
+        const auto place = [&](std::size_t column) {
+            return static_cast<std::size_t>(std::count(
+                replaced.begin(), replaced.begin() + static_cast<std::ptrdiff_t>(column), false));
+        };
+        watcher->motor_fields(place(records.hp_column()), place(records.feet_column()));
         show(added, nullptr);
     }
 

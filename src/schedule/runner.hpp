@@ -26,6 +26,12 @@ public:
     record_watcher& operator=(record_watcher&&) = delete;
     virtual ~record_watcher() = default;
 
+    // Before the header: where the horsepower and length columns stand among
+    // the fields as written, as the headings were read.
+    virtual void motor_fields(std::size_t hp, std::size_t feet) {
+        static_cast<void>(hp);
+        static_cast<void>(feet);
+    }
     virtual void written(std::span<const std::string_view> fields, const row_cells* sized) = 0;
 };
 

@@ -105,6 +105,8 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     result.set("output", bytes(answer.output));
     result.set("messages", answer.messages);
     result.set("headings", answer.headings);
+    result.set("hpField", static_cast<double>(answer.hp_field));
+    result.set("feetField", static_cast<double>(answer.feet_field));
     result.set("records", static_cast<double>(answer.records));
     result.set("motors", static_cast<double>(answer.motors));
     result.set("errorRecords", static_cast<double>(answer.error_records));

@@ -18,15 +18,20 @@ constexpr int status_ended = 2;
 class preview_watcher final : public record_watcher {
 public:
     preview_watcher(std::vector<preview_record>& preview, std::size_t most,
-                    const memory_output& err, std::string& headings)
-        : preview_(preview), most_(most), err_(err), headings_(headings) {}
+                    const memory_output& err, schedule_answer& answer)
+        : preview_(preview), most_(most), err_(err), answer_(answer) {}
+
+    void motor_fields(std::size_t hp, std::size_t feet) override {
+        answer_.hp_field = hp;
+        answer_.feet_field = feet;
+    }
 
     void written(std::span<const std::string_view> fields, const row_cells* sized) override {
         // The header is written before any record: what the messages say by
         // then is how the headings were read.
         if (!header_seen_) {
             header_seen_ = true;
-            headings_ = err_.text();
+            answer_.headings = err_.text();
         }
         if (preview_.size() >= most_) {
             return;
@@ -49,7 +54,7 @@ private:
     std::vector<preview_record>& preview_;
     std::size_t most_;
     const memory_output& err_;
-    std::string& headings_;
+    schedule_answer& answer_;
     bool header_seen_ = false;
 };
 
@@ -64,7 +69,7 @@ schedule_answer answer_schedule(std::string_view input, std::string_view name,
     memory_output err;
     schedule_tally tally;
     std::vector<preview_record> preview;
-    preview_watcher watcher(preview, preview_records, err, answer.headings);
+    preview_watcher watcher(preview, preview_records, err, answer);
     schedule_columns columns;
     columns.refused = refused;
     answer.status = run_schedule(in, name, out, err, basis, columns, tally, &watcher);

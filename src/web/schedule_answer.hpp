@@ -29,6 +29,9 @@ struct schedule_answer {
     // The lines on which heading each column was read from, and which look
     // like a column's but are not read.
     std::string headings;
+    // Where the horsepower and length stand among each record's fields.
+    std::size_t hp_field = 0;
+    std::size_t feet_field = 0;
     std::vector<preview_record> preview;
     std::size_t records = 0;          // all of the output's, the header included
     std::size_t motors = 0;           // of those, the ones neither header nor blank

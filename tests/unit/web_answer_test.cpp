@@ -394,6 +394,29 @@ TEST(WebSchedule, RecordsAreThoseTheOutputReadsBack) {
     }
 }
 
+// The cards find the motor where the headings were read from, also after
+// an earlier run's result columns that the new ones replace.
+TEST(WebSchedule, MotorFieldsAsTheHeadingsWereRead) {
+    const struct {
+        std::string input;
+        std::size_t hp;
+        std::size_t feet;
+    } cases[] = {
+        {"Tag,Length (ft),Motor HP\nA,100,5\n", 2, 1},
+        // fla_a to result (14 columns, as sized before the basis column)
+        // stand before the motor's and are taken out: hp stays second.
+        {"tag,fla_a,conductor,conduit,starter,vd_v,vd_pct,future_hp,future_starter,"
+         "future_conductor,future_conduit,future_fla_a,future_vd_v,future_vd_pct,result,hp,feet\n",
+         1, 2},
+    };
+    for (const auto& c : cases) {
+        const auto answer = answer_schedule(c.input, "m.csv", 10, *motor460_test::builtin_basis());
+        EXPECT_EQ(answer.status, 0) << answer.messages;
+        EXPECT_EQ(answer.hp_field, c.hp) << c.input;
+        EXPECT_EQ(answer.feet_field, c.feet) << c.input;
+    }
+}
+
 TEST(WebSchedule, RunEndingProblemHasNoPreview) {
     const auto answer =
         answer_schedule("tag,kw,feet\nA,5,100\n", "m.csv", 10, *motor460_test::builtin_basis());

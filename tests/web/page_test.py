@@ -510,6 +510,9 @@ class Page(unittest.TestCase):
         self.assertEqual(self.saved_download("station-sized.csv"), run.stdout)
         self.assertEqual(self.by_id("schedule-headings").text, run.stderr.decode().strip())
         self.assertIn("hp from 'Motor HP'", self.by_id("schedule-headings").text)
+        # The card names the motor from the columns read, whatever their headings.
+        self.assertEqual(self.js("return document.querySelector('#cards .motor .note')"
+                                 ".textContent"), "7,5 hp at 100 ft")
 
     def test_schedule_on_the_nec_basis_is_the_command_line_output(self):
         schedule = (b"tag,hp,feet,nameplate_a,service_factor\r\n"
