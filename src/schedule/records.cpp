@@ -105,14 +105,10 @@ std::string shown_unit(std::string_view unit) {
     return text;
 }
 
-bool digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // A value's own unit, after its number ("45 °C" is "c"), empty for none.
 std::string unit_of_value(std::string_view value) {
     std::size_t at = 0;
-    while (at < value.size() && (digit(value[at]) || value[at] == '.' || value[at] == ',' ||
+    while (at < value.size() && (ascii_digit(value[at]) || value[at] == '.' || value[at] == ',' ||
                                  value[at] == '-' || value[at] == '+')) {
         ++at;
     }
@@ -308,7 +304,7 @@ std::string_view schedule_records::value(std::size_t k) {
         room[room.find(',')] = '.';
     }
     if (unit_given) {
-        if (digit(room.back()) || room.back() == '.') {
+        if (ascii_digit(room.back()) || room.back() == '.') {
             room += unit;
         } else if (const std::string own = unit_of_value(room);
                    own != unit &&

@@ -26,6 +26,11 @@ constexpr char ascii_lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// ASCII digits alone, whatever the locale.
+constexpr bool ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Option words and codes: "NEC2023" is "nec2023", "RMC" is "rmc".
 constexpr bool same_word(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {

@@ -14,10 +14,6 @@ namespace motor460 {
 
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Removes a unit written after the value, in any case, with or without a space.
 bool strip_unit(std::string_view& text, std::string_view unit) {
     if (text.size() < unit.size()) {
@@ -45,7 +41,7 @@ bool take_whole(std::string_view& text, std::int64_t& value, bool& too_long) {
     std::size_t i = 0;
     int significant = 0;
     value = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
+    for (; i < text.size() && ascii_digit(text[i]); ++i) {
         if (value > 0 || text[i] != '0') {
             ++significant;
         }
@@ -160,14 +156,14 @@ expected<std::uint16_t> read_length(std::string_view text) {
     constexpr std::int64_t cap = 1'000'000'000;
     std::int64_t feet = 0;
     std::size_t i = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
+    for (; i < text.size() && ascii_digit(text[i]); ++i) {
         feet = feet * 10 + (text[i] - '0');
         feet = feet > cap ? cap : feet;
     }
     const bool any_digit = i > 0;
     bool whole = true;
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && is_digit(text[i]); ++i) {
+        for (++i; i < text.size() && ascii_digit(text[i]); ++i) {
             whole = whole && text[i] == '0';
         }
     }

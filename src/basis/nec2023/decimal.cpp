@@ -2,6 +2,8 @@
 
 #include "basis/nec2023/decimal.hpp"
 
+#include "text/field_text.hpp"
+
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -12,10 +14,6 @@ namespace {
 
 constexpr std::size_t most_whole_digits = 6;
 constexpr std::size_t most_fraction_digits = 6;
-
-constexpr bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 constexpr bool is_space(char c) {
     return c == ' ' || c == '\t';
@@ -44,7 +42,7 @@ parsed_decimal parse_decimal(std::string_view text) {
     }
     for (const std::string_view part : {whole, fraction}) {
         for (const char c : part) {
-            if (!is_digit(c)) {
+            if (!ascii_digit(c)) {
                 return {};
             }
         }
