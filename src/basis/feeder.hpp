@@ -33,14 +33,25 @@ struct feeder_figure {
     std::string value;
 };
 
-// The working, then the result in sentences; when the feeder is sized, its
-// figures too. `note` is what a card says plainly beside them: that the
-// largest total drop is over the 5 % recommended, or why no conductor will do.
-struct sized_feeder {
-    std::string working;
-    bool sized = false; // false: no conductor will do, and the working says so
+// One feeder of a list as a card shows it: `name` is the list's value of
+// its feeder column, or "main" for the feeder of them all; `heading` names
+// it with its records and its length. `note` is what the card says plainly
+// beside the figures: a largest total drop over the 5 % recommended, a
+// device floor above its ceiling, or why no conductor will do.
+struct feeder_card {
+    std::string name;
+    std::string heading;
+    bool sized = false; // false: no conductor will do, and the note says so
     std::vector<feeder_figure> figures;
     std::string note;
+};
+
+// The working, then the result in sentences, of every feeder of the list;
+// a card each, the groups in the order they first appear and the main last.
+struct sized_feeder {
+    std::string working;
+    bool sized = false; // every feeder sized
+    std::vector<feeder_card> feeders;
 };
 
 class feeder_sizer {

@@ -147,15 +147,24 @@ val size_feeder(const val& input, const std::string& name, const std::string& fe
     result.set("status", answer.status);
     result.set("working", answer.working);
     result.set("messages", answer.messages);
-    result.set("note", answer.note);
-    val figures = val::array();
-    for (const motor460::feeder_figure& figure : answer.figures) {
-        val item = val::object();
-        item.set("label", figure.label);
-        item.set("value", figure.value);
-        figures.call<void>("push", item);
+    val feeders = val::array();
+    for (const motor460::feeder_card& card : answer.feeders) {
+        val figures = val::array();
+        for (const motor460::feeder_figure& figure : card.figures) {
+            val item = val::object();
+            item.set("label", figure.label);
+            item.set("value", figure.value);
+            figures.call<void>("push", item);
+        }
+        val feeder = val::object();
+        feeder.set("name", card.name);
+        feeder.set("heading", card.heading);
+        feeder.set("sized", card.sized);
+        feeder.set("note", card.note);
+        feeder.set("figures", figures);
+        feeders.call<void>("push", feeder);
     }
-    result.set("figures", figures);
+    result.set("feeders", feeders);
     return result;
 }
 

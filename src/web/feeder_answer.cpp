@@ -53,8 +53,7 @@ feeder_answer answer_feeder(std::string_view input, std::string_view name, std::
     answer.status = run_feeder(in, name, out, err, feeder, {*length, *drop}, columns, &sized);
     answer.working = out.text();
     answer.messages = err.text();
-    answer.figures = std::move(sized.figures);
-    answer.note = std::move(sized.note);
+    answer.feeders = std::move(sized.feeders);
     return answer;
 }
 

@@ -15,15 +15,14 @@ namespace motor460 {
 // The feeder of a schedule sized in memory: each field's refusal (empty
 // when the field is taken), and, when both are taken, what `motor460
 // --feeder` writes for the same input to standard output and standard error
-// with its status, and the feeder's figures for a card.
+// with its status, and a card for each feeder, the main last.
 struct feeder_answer {
     std::string feet_refusal;
     std::string drop_refusal;
     int status = 0;
     std::string working;
     std::string messages;
-    std::vector<feeder_figure> figures;
-    std::string note;
+    std::vector<feeder_card> feeders;
 };
 
 // `feet` in a schedule's forms (250, 250 ft), `max_drop` in % of 460 V;

@@ -487,11 +487,12 @@ TEST(WebFeeder, CardOfAListWorkedByHand) {
         {"Largest total drop", "3.23 % to M-10 (line 3)"},
     };
     std::vector<std::pair<std::string, std::string>> card;
-    for (const motor460::feeder_figure& f : answer.figures) {
+    ASSERT_EQ(answer.feeders.size(), 1U);
+    for (const motor460::feeder_figure& f : answer.feeders[0].figures) {
         card.emplace_back(f.label, f.value);
     }
     EXPECT_EQ(card, expected);
-    EXPECT_EQ(answer.note, "");
+    EXPECT_EQ(answer.feeders[0].note, "");
     // The card's figures are the sentences' own.
     EXPECT_TRUE(answer.working.starts_with("Feeder of 2 motors at 50 ft [NEC 2023]\n"));
     EXPECT_NE(answer.working.find("Results [feeder]\n"
@@ -514,12 +515,14 @@ TEST(WebFeeder, TotalOverFivePercentSaidPlainly) {
     const auto answer =
         motor460::answer_feeder("hp,feet\n25,300\n25,300\n", "m.csv", "400", "10", sizer);
     EXPECT_EQ(answer.status, 0);
-    ASSERT_EQ(answer.figures.size(), 7U);
-    EXPECT_EQ(answer.figures[5].value, "13.9 V (3.02 %)");
-    EXPECT_EQ(answer.figures[6].value, "5.7 % to line 2");
+    ASSERT_EQ(answer.feeders.size(), 1U);
+    const std::vector<motor460::feeder_figure>& figures = answer.feeders[0].figures;
+    ASSERT_EQ(figures.size(), 7U);
+    EXPECT_EQ(figures[5].value, "13.9 V (3.02 %)");
+    EXPECT_EQ(figures[6].value, "5.7 % to line 2");
     const std::string over = "That is over the 5 % total the informational notes recommend: "
                              "consider larger feeder or branch conductors.";
-    EXPECT_EQ(answer.note, over);
+    EXPECT_EQ(answer.feeders[0].note, over);
     EXPECT_NE(answer.working.find("is 5.7 %.\n" + over + "\nThe figures are for planning"),
               std::string::npos);
 }
@@ -533,7 +536,8 @@ TEST(WebFeeder, LabelsFollowTheConditions) {
     motor460::nec_feeder sizer(opts);
     const auto answer = motor460::answer_feeder("hp,feet\n25,300\n", "m.csv", "50", "2", sizer);
     std::vector<std::string> labels;
-    for (const motor460::feeder_figure& f : answer.figures) {
+    ASSERT_EQ(answer.feeders.size(), 1U);
+    for (const motor460::feeder_figure& f : answer.feeders[0].figures) {
         labels.push_back(f.label);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{
@@ -551,7 +555,7 @@ TEST(WebFeeder, ListThatCannotBeUsedSaysSo) {
     EXPECT_EQ(answer.messages, "m.csv:4: error: horsepower over 500\n"
                                "m.csv: the feeder is not sized: 1 motor cannot be used\n");
     EXPECT_TRUE(answer.working.empty());
-    EXPECT_TRUE(answer.figures.empty());
+    EXPECT_TRUE(answer.feeders.empty());
 
     motor460::nec_feeder none({});
     const auto empty = motor460::answer_feeder("hp,feet\n", "m.csv", "100", "2", none);

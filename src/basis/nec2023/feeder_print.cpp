@@ -238,11 +238,13 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
         out.add("No larger candidate", "Table 310.16");
         out.add("Results", "feeder");
         sized_feeder printed;
-        printed.note = "The feeder would need conductors larger than the largest offered (" +
-                       std::to_string(nec2023::most_sets) + " sets of " +
-                       std::string(nec2023::size_text(nec2023::wire_size::kcmil500)) + ").";
-        out.add_report(printed.note + "\n");
+        feeder_card card{"main", "", false, {}, ""};
+        card.note = "The feeder would need conductors larger than the largest offered (" +
+                    std::to_string(nec2023::most_sets) + " sets of " +
+                    std::string(nec2023::size_text(nec2023::wire_size::kcmil500)) + ").";
+        out.add_report(card.note + "\n");
         printed.working = out.take();
+        printed.feeders.push_back(std::move(card));
         return printed;
     }
     egc_lines(out, r, opts);
@@ -252,14 +254,15 @@ sized_feeder print_feeder(const nec2023::feeder_input& input, const feeder_resul
     const result_words words = words_of(branches, r);
     result_sentences(out, words, r, opts);
     sized_feeder printed;
+    feeder_card card{"main", "", true, card_of(words, r, opts), ""};
     if (r.over_recommended) {
-        printed.note = over_recommended;
-        out.add_report(printed.note + "\n");
+        card.note = over_recommended;
+        out.add_report(card.note + "\n");
     }
     out.add_report("The figures are for planning: check them against the code in force.\n");
     printed.sized = true;
     printed.working = out.take();
-    printed.figures = card_of(words, r, opts);
+    printed.feeders.push_back(std::move(card));
     return printed;
 }
 
