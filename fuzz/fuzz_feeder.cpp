@@ -13,6 +13,7 @@
 #include "feeder/run.hpp"
 #include "fuzz_support.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -76,19 +77,49 @@ void check_engine(std::span<const std::uint8_t> bytes, const nec::options& opts,
              {},
              (bytes[i + 2] & 1U) != 0 ? nec::motor_design::premium : nec::motor_design::standard});
     }
-    const nec::feeder_result r = nec::size_feeder({branches, feet, limit}, opts);
+    // The motors split between a group and the main by a bit of each, a
+    // load or two beside them.
+    nec::feeder_tally group(opts);
+    nec::feeder_tally main(opts);
+    for (const nec::feeder_branch& b : branches) {
+        const bool grouped = (b.breaker_a & 16U) != 0;
+        if (grouped) {
+            group.add(b, true);
+        }
+        main.add(b, !grouped);
+    }
+    if (!bytes.empty()) {
+        const nec::other_load load{nec::load_unit::amperes, {bytes[0], 1}, {1, 0},
+                                   {bytes[0], 1}, (bytes[0] & 1U) != 0};
+        group.add(load);
+        main.add(load);
+    }
+    const std::array<nec::feeder_tally, 1> groups{group};
+    const std::array<std::uint16_t, 1> group_feet{static_cast<std::uint16_t>(feet / 2U)};
+    const nec::plant_result plant = nec::size_plant({groups, group_feet, &main, feet, limit}, opts);
+    const nec::feeder_result& r = plant.main;
     if (r.result != nec::feeder_outcome::ok) {
         check(r.result != nec::feeder_outcome::no_motors || branches.empty());
         return;
+    }
+    // The main carries what its group does, and more.
+    const nec::feeder_result& g = plant.groups.front();
+    if (g.result != nec::feeder_outcome::no_motors &&
+        g.result != nec::feeder_outcome::options_out_of_range) {
+        check(nec::at_least(r.required_ampacity, g.required_ampacity));
+        check(nec::at_least(r.total_current, g.total_current));
+    }
+    if (r.has_floor) {
+        check(nec::at_least(r.floor.exact, r.motor_ampacity));
+        check(r.floor.rating_a == 0 || nec::at_least(r.floor.rating_a, r.floor.exact));
     }
     check(r.chosen.covers_ampacity && nec::at_least(r.chosen.allowable_total, r.required_ampacity));
     check(r.drop_volts < r.limit_volts);
     check(r.egc.size <= r.chosen.wire.size);
     check_device(r.breaker, nec::breaker_ratings);
     check_device(r.fuse, nec::fuse_ratings);
-    check(r.total_drop_percent.size() == branches.size());
-    for (const double total : r.total_drop_percent) {
-        check(total <= r.total_drop_percent[r.farthest]);
+    for (const nec::total_drop& total : plant.group_totals) {
+        check(!total.known || total.percent <= plant.main_total.percent);
     }
 }
 
@@ -121,14 +152,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A working: sized, or no conductor will do.
         check(whole.err.empty() && whole.status != 2);
         const std::size_t results = whole.out.find("\nResults [feeder]\n");
-        check(whole.out.starts_with("Feeder of ") && results != std::string::npos);
+        check((whole.out.starts_with("Feeder ") || whole.out.starts_with("Main feeder ")) &&
+              results != std::string::npos);
         check(lines_end_in_sources(std::string_view(whole.out).substr(0, results + 1)));
         check(whole.status == 0 ? whole.out.ends_with("against the code in force.\n")
-                                : whole.out.ends_with("(8 sets of 500MCM).\n"));
+                                : whole.out.find("(8 sets of 500MCM): it needs an ampacity of ") !=
+                                      std::string::npos);
     } else {
         // A refusal, with its reasons.
         check(whole.status != 0 && !whole.err.empty() && whole.err.back() == '\n');
         check(whole.err.starts_with("fuzz.csv") || whole.err.starts_with("standard output"));
+    }
+    // The table: a row a feeder after its header, the same status.
+    motor460::feeder_request table = request;
+    table.format = motor460::feeder_format::csv;
+    const motor460::fuzz::run rows = feeder_run(list, 65536, opts, table);
+    check(rows.status == whole.status && rows.err == whole.err);
+    check(rows.out.empty() == whole.out.empty());
+    if (!rows.out.empty()) {
+        check(rows.out.starts_with("feeder,feet,motors,other_loads,ampacity_a,") ||
+              rows.out.starts_with("feeder;feet;") || rows.out.starts_with("feeder\tfeet\t"));
     }
     check_engine(bytes.subspan(3), opts, feet, limit);
     return 0;

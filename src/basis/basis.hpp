@@ -143,6 +143,15 @@ public:
     [[nodiscard]] virtual std::span<const std::string_view>
     result_columns(std::span<const bool> present) const = 0;
     virtual expected<void> read_record(const record_inputs& inputs, row_cells& cells) = 0;
+    // A record that is not a motor but a load the basis knows (a heater of
+    // a feeder's): the words of its result cell, its figures left empty;
+    // nothing for a motor; or why the record cannot be used.
+    [[nodiscard]] virtual expected<std::optional<std::string_view>>
+    other_load(const record_inputs& inputs, std::string_view hp) const {
+        static_cast<void>(inputs);
+        static_cast<void>(hp);
+        return std::optional<std::string_view>{};
+    }
     // The result columns a file sized before they were added lacks: it is
     // a sized file all the same.
     [[nodiscard]] virtual std::span<const std::string_view> columns_added_later() const {

@@ -21,9 +21,19 @@ expected<motor> read_motor(const record_fields& record) {
     return motor{*hp, *feet};
 }
 
-expected<const sized_motor&> size_record(sizing_basis& basis, const record_fields& record,
+expected<const sized_motor*> size_record(sizing_basis& basis, const record_fields& record,
                                          row_cells& cells) {
     cells.reset(basis.result_columns(record.inputs.present).size());
+    const expected<std::optional<std::string_view>> load =
+        basis.other_load(record.inputs, record.hp);
+    if (!load) {
+        cells.refuse(load.error());
+        return load.error();
+    }
+    if (*load) {
+        cells.result(**load);
+        return static_cast<const sized_motor*>(nullptr);
+    }
     const expected<motor> m = read_motor(record);
     if (!m) {
         cells.refuse(m.error());
@@ -36,7 +46,7 @@ expected<const sized_motor&> size_record(sizing_basis& basis, const record_field
     // A fresh start for every record: one that ended leaves nothing behind.
     const sized_motor& sized = basis.size(*m, {});
     sized.fill(cells);
-    return sized;
+    return &sized;
 }
 
 } // namespace motor460

@@ -63,8 +63,9 @@ expected<motor> read_motor(const record_fields& record);
 // Sizes one record, minimum and future, and fills `cells` (reset to the
 // basis' columns for `inputs.present`) with what option 2's long report
 // shows, or with why the record cannot be used. The motor as sized (valid
-// until the basis sizes again), or why the record cannot be used.
-expected<const sized_motor&> size_record(sizing_basis& basis, const record_fields& record,
+// until the basis sizes again), nothing for a record the basis takes as
+// another load, or why the record cannot be used.
+expected<const sized_motor*> size_record(sizing_basis& basis, const record_fields& record,
                                          row_cells& cells);
 
 } // namespace motor460

@@ -3,6 +3,8 @@
 
 #include "cli/help.hpp"
 
+#include "cli/feeder_options.hpp"
+
 #include "basis/record.hpp"
 #include "basis/request.hpp"
 #include "cli/list_options.hpp"
@@ -119,8 +121,11 @@ std::string usage_lines(std::span<const basis_entry> bases) {
     if (!feeders.empty()) {
         const auto code = [](std::string_view c) { return c; };
         lines += "       motor460 --code " + word_list(feeders, code, "|", "|") +
-                 " --feeder FEET FILE [--feeder-max-drop PCT]\n"
-                 "                                     size the feeder of a schedule's motors\n";
+                 " --feeder FEET FILE";
+        for (const feeder_option& row : feeder_options) {
+            lines += " [" + std::string(row.name) + " " + std::string(row.value) + "]";
+        }
+        lines += "\n                                     size the feeders of a schedule's motors\n";
     }
     return lines + "       motor460 --help (or -h) | --version\n\n";
 }

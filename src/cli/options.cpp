@@ -5,6 +5,7 @@
 #include "cli/options.hpp"
 
 #include "basis/record.hpp"
+#include "cli/feeder_options.hpp"
 #include "cli/list_options.hpp"
 #include "feeder/limits.hpp"
 #include "text/fields.hpp"
@@ -20,8 +21,7 @@ namespace {
 
 constexpr std::string_view schedule_option = "--schedule";
 constexpr std::string_view explain_option = "--explain";
-constexpr std::string_view feeder_option = "--feeder";
-constexpr std::array<std::string_view, 1> feeder_drop_option{"--feeder-max-drop"};
+constexpr std::string_view feeder_mode = "--feeder";
 
 // The column options: the motor's two, then each basis' input columns that
 // have one, each once, in the bases' order (command::named_columns).
@@ -117,17 +117,6 @@ std::optional<std::string_view> setting_of(const basis_request& request, std::st
     return std::nullopt;
 }
 
-// --feeder-max-drop's value, or why it cannot be taken.
-expected<double> feeder_drop_of(std::string_view value) {
-    const std::optional<double> number = read_feeder_drop(value);
-    if (!number) {
-        return refusal{refusal_kind::usage, "option " + quoted(feeder_drop_option[0]) + " takes " +
-                                                std::string(feeder_drop_takes) + ", not " +
-                                                quoted(value)};
-    }
-    return *number;
-}
-
 } // namespace
 
 command parse_command(std::span<const std::string_view> args, std::span<const basis_entry> bases) {
@@ -148,7 +137,15 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
     bool chosen = false;
     std::vector<std::string_view> columns(column_options.size());
     std::vector<std::string_view> inputs(input_options.size());
-    std::string_view feeder_drop;
+    const std::vector<std::string_view> feeder_names = [] {
+        std::vector<std::string_view> names;
+        names.reserve(feeder_options.size());
+        for (const feeder_option& row : feeder_options) {
+            names.push_back(row.name);
+        }
+        return names;
+    }();
+    std::vector<bool> feeder_given(feeder_options.size(), false);
     const std::vector<std::string_view> reading_names = [] {
         std::vector<std::string_view> names;
         names.reserve(list_options.size());
@@ -180,19 +177,19 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
             }
             continue;
         }
-        if (option_among(feeder_drop_option, arg) == 0) {
-            const std::string_view option = feeder_drop_option[0];
-            if (!feeder_drop.empty()) {
-                return usage_error("option " + quoted(option) + " given twice");
+        if (const std::size_t k = option_among(feeder_names, arg); k < feeder_names.size()) {
+            const feeder_option& row = feeder_options.at(k);
+            if (feeder_given[k]) {
+                return usage_error("option " + quoted(row.name) + " given twice");
             }
-            if (!column_name(args, i, option, feeder_drop)) {
-                return usage_error("option " + quoted(option) + " needs a value");
+            feeder_given[k] = true;
+            std::string_view value;
+            if (!column_name(args, i, row.name, value)) {
+                return usage_error("option " + quoted(row.name) + " needs a value");
             }
-            const expected<double> pct = feeder_drop_of(feeder_drop);
-            if (!pct) {
-                return usage_error(std::string(pct.error().words()));
+            if (const expected<void> applied = row.apply(value, result.feeder); !applied) {
+                return usage_error(std::string(applied.error().words()));
             }
-            result.feeder.max_drop_pct = *pct;
             continue;
         }
         if (const std::size_t k = option_among(explain_names, arg); k < explain_names.size()) {
@@ -259,7 +256,7 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
             next.what = mode::explain;
             next.hp = args[++i];
             next.feet = args[++i];
-        } else if (arg == feeder_option) {
+        } else if (arg == feeder_mode) {
             if (args.size() - i < 3) {
                 return usage_error("option '--feeder' needs FEET and FILE");
             }
@@ -308,8 +305,11 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
                                " goes with --schedule or --feeder only");
         }
     }
-    if (!feeder_drop.empty() && result.what != mode::feeder) {
-        return usage_error("option " + quoted(feeder_drop_option[0]) + " goes with --feeder only");
+    for (std::size_t k = 0; k < feeder_given.size(); ++k) {
+        if (feeder_given[k] && result.what != mode::feeder) {
+            return usage_error("option " + quoted(feeder_options.at(k).name) +
+                               " goes with --feeder only");
+        }
     }
     if (const expected<void> fits = result.basis.settings_fit(); !fits) {
         return usage_error(std::string(fits.error().words()));

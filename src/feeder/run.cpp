@@ -2,6 +2,9 @@
 
 #include "feeder/run.hpp"
 
+#include "schedule/csv_writer.hpp"
+
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,6 +15,29 @@ namespace {
 
 constexpr int status_unusable = 1;
 constexpr std::string_view tag_column = "tag";
+
+// One row a feeder, in the list's delimiter and decimal mark.
+bool write_table(byte_sink& out, const sized_feeder& sized, const feeder_request& request) {
+    csv_writer writer(out, request.delimiter, request.line_end);
+    for (const feeder_table_column& column : feeder_table_columns) {
+        writer.header_field(column.name);
+    }
+    writer.end_record();
+    std::string comma;
+    for (const feeder_card& card : sized.feeders) {
+        for (std::size_t i = 0; i < card.row.size() && i < feeder_table_columns.size(); ++i) {
+            if (feeder_table_columns.at(i).figure && request.decimal_comma) {
+                comma = card.row[i];
+                std::replace(comma.begin(), comma.end(), '.', ',');
+                writer.field(comma);
+            } else {
+                writer.field(card.row[i]);
+            }
+        }
+        writer.end_record();
+    }
+    return writer.flush();
+}
 
 } // namespace
 
@@ -24,6 +50,12 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
         return status;
     }
     const std::optional<std::size_t> tag = records.column_named(tag_column);
+    feeder_request told = request;
+    const char delimiter = records.reader().delimiter();
+    told.delimiter = delimiter == 0 ? ',' : delimiter;
+    told.line_end = records.reader().line_end();
+    told.decimal_comma = records.decimal_comma();
+    feeder.start(told);
     std::size_t unusable = 0;
     for (;;) {
         const schedule_records::kind record = records.next();
@@ -49,7 +81,7 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
                      (unusable == 1 ? " motor" : " motors") + " cannot be used");
         return status_unusable;
     }
-    const expected<sized_feeder> sized = feeder.finish(request);
+    const expected<sized_feeder> sized = feeder.finish();
     if (!sized) {
         records.tell("error: " + std::string(sized.error().words()));
         return sized.error().unusable() ? status_unusable : schedule_records::status_ended;
@@ -57,7 +89,8 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
     if (finished != nullptr) {
         *finished = *sized;
     }
-    if (!out.write(sized->working)) {
+    if (told.format == feeder_format::csv ? !write_table(out, *sized, told)
+                                           : !out.write(sized->working)) {
         return records.output_failed(out.reason());
     }
     return sized->sized ? 0 : status_unusable;

@@ -38,17 +38,36 @@ constexpr feeder_branch hp60{770, 200, 150, false, 1.0, 5, ""};
 constexpr feeder_branch hp0_5{11, 10, 3, false, 0.5, 6, "small"};
 constexpr feeder_branch hp2{34, 10, 6, false, 0.5, 7, "two"};
 
+// A list's feeder as the main of a plant without groups: its result, its
+// sums and its largest total drop.
+struct sized_main {
+    nec::feeder_result r;
+    nec::feeder_tally t;
+    nec::total_drop total;
+};
+
+sized_main size_main(const std::vector<feeder_branch>& list, std::uint16_t feet, double max_drop,
+                     const nec::options& opts) {
+    nec::feeder_tally t(opts);
+    for (const feeder_branch& b : list) {
+        t.add(b, true);
+    }
+    const nec::plant_result p = nec::size_plant({{}, {}, &t, feet, max_drop}, opts);
+    return {p.main, t, p.main_total};
+}
+
 nec::feeder_result feeder(const std::vector<feeder_branch>& list, std::uint16_t feet,
                           double max_drop = nec::feeder_drop_default_pct) {
-    return nec::size_feeder({list, feet, max_drop}, {});
+    return size_main(list, feet, max_drop, {}).r;
 }
 
 TEST(Feeder, ProtectionRoundsDownBetweenStandardRatings) {
     // 430.24: 125 % of 34 A + 14 A = 42.5 + 14 = 56.5 A: 8awg 50 A under, 6awg 65 A.
     // Breaker: 90 + 14 = 104 A, between 100 and 110: 100. Fuses: 60 + 14 = 74: 70.
-    const nec::feeder_result r = feeder({hp25, hp10}, 50);
+    const sized_main m = size_main({hp25, hp10}, 50, 2.0, {});
+    const nec::feeder_result& r = m.r;
     ASSERT_EQ(r.result, nec::feeder_outcome::ok);
-    EXPECT_EQ(r.largest, 0U);
+    EXPECT_EQ(m.t.largest.line, hp25.line);
     EXPECT_EQ(dec(r.required_ampacity), "56.5");
     EXPECT_EQ(r.minimum.wire.size, wire_size::awg6);
     EXPECT_EQ(dec(r.breaker.rating.exact), "104");
@@ -67,10 +86,11 @@ TEST(Feeder, ProtectionRoundsDownBetweenStandardRatings) {
     EXPECT_FALSE(r.egc.enlarged);
     EXPECT_EQ(r.conduit.trade_size, "3/4");
     // Totals: 0.40685 + 2 and + 1 %: the 25 hp is the farthest, within 5 %.
-    ASSERT_EQ(r.total_drop_percent.size(), 2U);
-    EXPECT_NEAR(r.total_drop_percent[1], r.drop_percent + 1.0, 1e-12);
-    EXPECT_EQ(r.farthest, 0U);
-    EXPECT_FALSE(r.over_recommended);
+    ASSERT_TRUE(m.total.known);
+    EXPECT_NEAR(m.total.percent, r.drop_percent + 2.0, 1e-12);
+    EXPECT_EQ(m.total.to.line, hp25.line);
+    EXPECT_EQ(m.total.to.tag, "M-25");
+    EXPECT_FALSE(m.total.over_recommended);
 }
 
 TEST(Feeder, OneOfTwoSharingTheLargestCounts) {
@@ -78,10 +98,9 @@ TEST(Feeder, OneOfTwoSharingTheLargestCounts) {
     // Breaker 90 + 34 = 124: 110. Fuses 60 + 34 = 94: 90. The first is named.
     const nec::feeder_result same = feeder({hp25, hp25}, 50);
     ASSERT_EQ(same.result, nec::feeder_outcome::ok);
-    EXPECT_EQ(same.largest, 0U);
     EXPECT_EQ(dec(same.required_ampacity), "76.5");
     EXPECT_EQ(same.minimum.wire.size, wire_size::awg4);
-    EXPECT_EQ(same.breaker.largest, 0U);
+    EXPECT_EQ(same.breaker.largest.motor.line, hp25.line);
     EXPECT_EQ(dec(same.breaker.others), "34");
     EXPECT_EQ(same.breaker.rating.rating_a, 110);
     EXPECT_EQ(same.fuse.rating.rating_a, 90);
@@ -90,14 +109,15 @@ TEST(Feeder, OneOfTwoSharingTheLargestCounts) {
     // the largest, so the sum is the lower: 10 + 1.1 = 11.1 -> 10 (taking the
     // 1/2 hp would give 10 + 3.4 = 13.4). Fuses: 6 (2 hp) + 1.1 = 7.1 -> 6.
     // 430.24: 125 % of 3.4 + 1.1 = 4.25 + 1.1 = 5.35 A.
-    const nec::feeder_result tie = feeder({hp0_5, hp2}, 50);
+    const sized_main both = size_main({hp0_5, hp2}, 50, 2.0, {});
+    const nec::feeder_result& tie = both.r;
     ASSERT_EQ(tie.result, nec::feeder_outcome::ok);
-    EXPECT_EQ(tie.largest, 1U);
+    EXPECT_EQ(both.t.largest.line, hp2.line);
     EXPECT_EQ(dec(tie.required_ampacity), "5.35");
-    EXPECT_EQ(tie.breaker.largest, 1U);
+    EXPECT_EQ(tie.breaker.largest.motor.line, hp2.line);
     EXPECT_EQ(dec(tie.breaker.rating.exact), "11.1");
     EXPECT_EQ(tie.breaker.rating.rating_a, 10);
-    EXPECT_EQ(tie.fuse.largest, 1U);
+    EXPECT_EQ(tie.fuse.largest.motor.line, hp2.line);
     EXPECT_EQ(dec(tie.fuse.rating.exact), "7.1");
     EXPECT_EQ(tie.fuse.rating.rating_a, 6);
 }
@@ -130,12 +150,13 @@ TEST(Feeder, FuseSumThatIsItselfAStandardRating) {
     // 60 hp, 10 hp, 7-1/2 hp: fuses 150 + 14 + 11 = 175 A, a standard rating,
     // kept; the breaker 200 + 25 = 225 likewise. 430.24: 125 % of 77 + 25 =
     // 96.25 + 25 = 121.25 A: 2awg 115 under, 1awg 130.
-    const nec::feeder_result r = feeder({hp10, hp60, hp7_5}, 50);
+    const sized_main m = size_main({hp10, hp60, hp7_5}, 50, 2.0, {});
+    const nec::feeder_result& r = m.r;
     ASSERT_EQ(r.result, nec::feeder_outcome::ok);
-    EXPECT_EQ(r.largest, 1U);
+    EXPECT_EQ(m.t.largest.line, hp60.line);
     EXPECT_EQ(dec(r.required_ampacity), "121.25");
     EXPECT_EQ(r.minimum.wire.size, wire_size::awg1);
-    EXPECT_EQ(r.fuse.largest, 1U);
+    EXPECT_EQ(r.fuse.largest.motor.line, hp60.line);
     EXPECT_EQ(dec(r.fuse.others), "25");
     EXPECT_EQ(r.fuse.rating.rating_a, 175);
     EXPECT_TRUE(r.fuse.sum_is_standard);
@@ -218,12 +239,12 @@ TEST(Feeder, InstantaneousTripAtTheFeederDevicesPercentNotRoundedUp) {
     for (const trip_case& c : cases) {
         nec::options opts;
         opts.fuse = c.fuse;
-        const nec::feeder_result r = nec::size_feeder({c.list, 50, 2.0}, opts);
+        const nec::feeder_result r = size_main(c.list, 50, 2.0, opts).r;
         ASSERT_EQ(r.result, nec::feeder_outcome::ok) << c.name;
         const auto check = [&c](const nec::feeder_device& got, const device_sum& want,
                                 std::string_view device) {
-            EXPECT_EQ(got.trip_percent, want.trip_percent) << c.name << ", " << device;
-            EXPECT_EQ(dec(got.largest_term), want.term) << c.name << ", " << device;
+            EXPECT_EQ(got.largest.trip_percent, want.trip_percent) << c.name << ", " << device;
+            EXPECT_EQ(dec(got.largest.rating), want.term) << c.name << ", " << device;
             EXPECT_EQ(dec(got.rating.exact), want.sum) << c.name << ", " << device;
             EXPECT_EQ(got.rating.rating_a, want.rating_a) << c.name << ", " << device;
             EXPECT_EQ(got.sum_is_standard, want.sum_is_standard) << c.name << ", " << device;
@@ -244,7 +265,8 @@ TEST(Feeder, AluminumInAHotAmbient) {
     nec::options hot;
     hot.metal = nec::conductor_metal::aluminum;
     hot.ambient = {50, nec::temperature_scale::celsius};
-    const nec::feeder_result r = nec::size_feeder({std::vector{hp25, hp7_5, hp7_5}, 300, 2.0}, hot);
+    const sized_main m = size_main({hp25, hp7_5, hp7_5}, 300, 2.0, hot);
+    const nec::feeder_result& r = m.r;
     ASSERT_EQ(r.result, nec::feeder_outcome::ok);
     EXPECT_EQ(dec(r.required_ampacity), "64.5");
     EXPECT_EQ(r.uncorrected_minimum.size, wire_size::awg4);
@@ -276,9 +298,9 @@ TEST(Feeder, AluminumInAHotAmbient) {
     EXPECT_EQ(r.conduit.trade_size, "1-1/4");
     EXPECT_EQ(r.conduit.total_area, 4632U);
     // The 25 hp's 2 % is the largest total: 3.910545 %.
-    EXPECT_EQ(r.farthest, 0U);
-    EXPECT_NEAR(r.total_drop_percent[0], 3.910545, 1e-5);
-    EXPECT_FALSE(r.over_recommended);
+    EXPECT_EQ(m.total.to.line, hp25.line);
+    EXPECT_NEAR(m.total.percent, 3.910545, 1e-5);
+    EXPECT_FALSE(m.total.over_recommended);
 }
 
 TEST(Feeder, RefusalsAsValues) {
@@ -488,7 +510,123 @@ TEST(FeederRun, NoConductorWillDo) {
     EXPECT_TRUE(has_line(r.out, "8x500MCM: 380 A x 8 = 3040 A at 75 C, under 3687.5 A "
                                 "[Table 310.16]"))
         << r.out;
-    EXPECT_TRUE(r.out.ends_with("larger than the largest offered (8 sets of 500MCM).\n")) << r.out;
+    // The ampacity it would need, and what to do.
+    EXPECT_TRUE(r.out.ends_with("larger than the largest offered (8 sets of 500MCM): it needs an "
+                                "ampacity of 3687.5 A (430.24). A feeder column splits the list "
+                                "into feeders, each sized on its own motors and loads.\n"))
+        << r.out;
+}
+
+// ---- Other loads ----------------------------------------------------------
+
+TEST(OtherLoad, ReadInItsUnitAndConvertedAt480V) {
+    struct load_case {
+        nec::load_cells cells;
+        const char* amperes; // empty: refused
+        bool continuous;
+    };
+    // kVA x 1000 / (1.7320508 x 480) = kVA x 1.2028131: 10 kVA 12.028 A;
+    // 12 kW at pf 0.9 is 13.333 kVA: 16.0375 -> 16.038 A; kW at pf 1 is kVA.
+    const std::vector<load_case> cases{
+        {{"20", "", "", "", ""}, "20", true},
+        {{"12.5", "", "", "", "No"}, "12.5", false},
+        {{"", "10", "", "", "yes"}, "12.028", true},
+        {{"", "", "12", "0.9", "non-continuous"}, "16.038", false},
+        {{"", "", "10", "", ""}, "12.028", true},
+        {{"", "", "", "", ""}, nullptr, true}, // no load: a motor's record
+        {{"20", "10", "", "", ""}, "", true},  // two units
+        {{"0", "", "", "", ""}, "", true},
+        {{"x", "", "", "", ""}, "", true},
+        {{"", "", "12", "1.2", ""}, "", true},
+        {{"20", "", "", "", "maybe"}, "", true},
+    };
+    for (const load_case& c : cases) {
+        const auto load = nec::read_other_load(c.cells);
+        const std::string name = std::string(c.cells.amperes) + "|" + std::string(c.cells.kva) +
+                                 "|" + std::string(c.cells.kw) + "|" + std::string(c.cells.pf) +
+                                 "|" + std::string(c.cells.continuous);
+        if (c.amperes == nullptr) {
+            ASSERT_TRUE(load) << name;
+            EXPECT_FALSE(*load) << name;
+        } else if (*c.amperes == '\0') {
+            EXPECT_FALSE(load) << name;
+        } else {
+            ASSERT_TRUE(load && *load) << name;
+            EXPECT_EQ(dec((*load)->amperes), c.amperes) << name;
+            EXPECT_EQ((*load)->continuous, c.continuous) << name;
+        }
+    }
+}
+
+TEST(FeederRun, MotorsAndOtherLoads) {
+    // 25 hp (34 A) and 10 hp (14 A) beside a 20 A continuous and a 10 A
+    // noncontinuous load. 430.24: 125 % of 34 + 14 + 10 + 125 % of 20 =
+    // 42.5 + 14 + 10 + 25 = 91.5 A. 430.63: the breaker 90 + 14 + 30 = 134
+    // -> 125 A; the fuses 60 + 14 + 30 = 104 -> 100 A. 215.3: 10 + 56.5 +
+    // 25 = 91.5 -> 100 A, within the ceiling.
+    const feeder_run r = run("tag,hp,feet,load_a,continuous\n"
+                             "M-25,25,300,,\n"
+                             "M-10,10,200,,\n"
+                             "H-1,,,20,\n"
+                             "L-1,,,10,no\n",
+                             {50, 2.0});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto says = [&r](std::string_view line) {
+        EXPECT_TRUE(has_line(r.out, line)) << line << "\n" << r.out;
+    };
+    EXPECT_TRUE(r.out.starts_with("Feeder of 2 motors and 2 other loads at 50 ft [NEC 2023]\n"));
+    says("H-1 (line 4): 20 A, continuous [list]");
+    says("L-1 (line 5): 10 A, noncontinuous [list]");
+    says("125 % of 34 A + 14 A of the others + 10 A noncontinuous + 125 % of 20 A continuous = "
+         "91.5 A [430.24]");
+    says("Feeder current: 78 A in all [drop rule]");
+    says("Breaker: the largest branch breaker, 90 A of M-25 (line 2), + 14 A of the others + 30 A "
+         "of the other loads = 134 A [430.63]");
+    says("Breaker: 134 A down to the standard 125 A, never up [240.6(A)]");
+    says("Fuses: 104 A down to the standard 100 A, never up [240.6(A)]");
+    says("Floor: 10 A noncontinuous + 56.5 A of the motors + 125 % of 20 A continuous = 91.5 A "
+         "[215.3]");
+    says("Floor: 91.5 A up to the standard 100 A [240.6(A)]");
+    says("Protect the feeder with an inverse time breaker of at most 125 A or dual element fuses "
+         "of at most 100 A.");
+    says("Its other loads ask for a device of at least 100 A (215.3).");
+    // 91.5 A at 75 C: 4awg 85 A under, 3awg 100 A.
+    says("3awg: 100 A at 75 C, covers 91.5 A [Table 310.16]");
+}
+
+TEST(FeederRun, FloorAboveTheCeilingSaidPlainly) {
+    // 1 hp (2.1 A): breaker 250 % = 5.25 -> 10 A, fuses 175 % = 3.675 ->
+    // 6 A; a 100 A continuous load. 430.63: 10 + 100 = 110 A, standard;
+    // 6 + 100 = 106 -> 100 A. 215.3: 125 % of 2.1 + 125 % of 100 = 2.625 +
+    // 125 = 127.625 -> 150 A, above 110 A.
+    const feeder_run r = run("hp,feet,load_a\n1,100,\n,,100\n", {50, 2.0});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has_line(r.out, "Floor: 127.625 A up to the standard 150 A [240.6(A)]")) << r.out;
+    EXPECT_TRUE(has_line(r.out, "Its other loads ask for a device of at least 150 A (215.3), "
+                                "above the most 430.63 allows, 110 A: no device meets both on "
+                                "conductors sized by 430.24; conductors larger than 430.24 needs "
+                                "allow a device by their ampacity (430.62(B))."))
+        << r.out;
+}
+
+TEST(FeederRun, GroupsNeedOneLengthEach) {
+    const feeder_run none = run("hp,feet,mcc\n25,100,MCC-1\n10,100,MCC-2\n", {50, 2.0});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "list.csv: feeder from 'mcc'\n"
+                        "list.csv: error: feeder 'MCC-1' has no length: give feeder_feet on one "
+                        "of its records\n");
+    const feeder_run two = run("hp,feet,feeder,feeder_feet\n25,100,MCC-1,100\n10,100,MCC-1,120\n",
+                               {50, 2.0});
+    EXPECT_EQ(two.status, 1);
+    EXPECT_EQ(two.err, "list.csv:3: error: feeder 'MCC-1' is 120 ft here and 100 ft on line 2\n"
+                       "list.csv: the feeder is not sized: 1 motor cannot be used\n");
+    // The main's length is the command line's.
+    const feeder_run direct = run("hp,feet,feeder,feeder_feet\n25,100,,100\n", {50, 2.0});
+    EXPECT_EQ(direct.status, 1);
+    EXPECT_NE(direct.err.find("list.csv:2: error: feeder_feet '100' on a record fed from the main"),
+              std::string::npos)
+        << direct.err;
 }
 
 } // namespace

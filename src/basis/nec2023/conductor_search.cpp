@@ -36,8 +36,8 @@ std::uint64_t hundredths_up(const decimal& value) {
 
 search_terms terms_of(const conductor_need& need, double limit_volts, const options& opts) {
     const table9_columns& table9 = conduit_row(opts.conduit).impedance;
-    return {need.tenths_a,
-            std::sqrt(3.0) * (need.tenths_a / 10.0),
+    return {std::sqrt(3.0) * (static_cast<double>(need.current.units) /
+                              static_cast<double>(power_of_ten(need.current.scale))),
             hundredths_up(need.ampacity),
             need.feet,
             limit_volts,
@@ -295,7 +295,7 @@ candidate evaluate(const conductor& wire, const conductor_need& need, double lim
 
 candidate evaluate(const conductor& wire, std::uint16_t tenths_a, std::uint16_t feet,
                    double limit_volts, const options& opts) {
-    return evaluate(wire, {percent_of({tenths_a, 1}, conductor_percent), tenths_a, feet},
+    return evaluate(wire, {percent_of({tenths_a, 1}, conductor_percent), {tenths_a, 1}, feet},
                     limit_volts, opts);
 }
 
@@ -443,7 +443,7 @@ void search_conductor(circuit_result& circuit, std::uint16_t feet, const options
         return;
     }
     const conductor_found found = search_candidates(
-        {circuit.required_ampacity, circuit.row.tenths_a, feet, opts.max_drop_pct}, opts, start,
+        {circuit.required_ampacity, {circuit.row.tenths_a, 1}, feet, opts.max_drop_pct}, opts, start,
         working);
     circuit.limit_volts = found.limit_volts;
     circuit.minimum = found.minimum;

@@ -44,7 +44,7 @@ static_assert(candidate_order.back().sets == most_sets &&
 // `max_drop_pct` of 460 V.
 struct conductor_need {
     decimal ampacity;
-    std::uint32_t tenths_a = 0;
+    decimal current; // the drop's, amperes
     std::uint16_t feet = 0;
     double max_drop_pct = 0.0;
 };
@@ -70,8 +70,7 @@ struct conductor_found {
 // What every candidate of one search shares: the figures, and the table
 // columns the options read, looked up once.
 struct search_terms {
-    std::uint32_t tenths_a = 0;
-    double sqrt3_current = 0.0; // sqrt(3) x tenths_a / 10, the drop's first product
+    double sqrt3_current = 0.0; // sqrt(3) x the current, the drop's first product
     // The ampacity to cover in whole hundredths of an ampere, rounded up: an
     // allowable ampacity, whole hundredths, covers it exactly when it
     // reaches this.

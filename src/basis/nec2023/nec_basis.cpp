@@ -3,6 +3,8 @@
 
 #include "basis/nec2023/nec_basis.hpp"
 
+#include "basis/nec2023/plant_columns.hpp"
+
 #include "basis/nec2023/nec_print.hpp"
 #include "basis/nec2023/nec_reports.hpp"
 #include "basis/nec2023/nec_results.hpp"
@@ -173,6 +175,15 @@ expected<void> nec_basis::read_record(const record_inputs& inputs, row_cells& ce
         cells.keep(nec_overload_column, nec2023::decimal_text(*overload).view());
     }
     return {};
+}
+
+expected<std::optional<std::string_view>> nec_basis::other_load(const record_inputs& inputs,
+                                                                std::string_view hp) const {
+    const expected<std::optional<nec2023::other_load>> load = nec2023::record_load(inputs, hp);
+    if (!load) {
+        return load.error();
+    }
+    return *load ? std::optional<std::string_view>("other load") : std::nullopt;
 }
 
 std::span<const std::string_view> nec_basis::columns_added_later() const {

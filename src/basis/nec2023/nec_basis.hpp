@@ -48,6 +48,8 @@ public:
     [[nodiscard]] std::span<const std::string_view>
     result_columns(std::span<const bool> present) const override;
     expected<void> read_record(const record_inputs& inputs, row_cells& cells) override;
+    [[nodiscard]] expected<std::optional<std::string_view>>
+    other_load(const record_inputs& inputs, std::string_view hp) const override;
     [[nodiscard]] std::span<const std::string_view> columns_added_later() const override;
     [[nodiscard]] std::vector<figure_name> figure_names() const override;
     // A record's conditions, for the next size() alone, and the overloads of

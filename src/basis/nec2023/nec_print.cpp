@@ -349,7 +349,7 @@ void circuit_lines(lines& out, const std::string& rating, const circuit_result& 
                    const nec2023::search_working& tried, std::uint16_t feet, const options& opts) {
     row_lines(out, rating, c);
     const conductor_search_view search{
-        {c.required_ampacity, c.row.tenths_a, feet, opts.max_drop_pct},
+        {c.required_ampacity, {c.row.tenths_a, 1}, feet, opts.max_drop_pct},
         c.row.current_text,
         c.minimum,
         std::span(tried.tried).first(tried.tried_count),

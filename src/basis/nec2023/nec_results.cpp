@@ -9,6 +9,7 @@
 #include "basis/nec2023/input_headings.hpp"
 #include "basis/nec2023/metals.hpp"
 #include "basis/nec2023/nec_reports.hpp"
+#include "basis/nec2023/plant_columns.hpp"
 #include "basis/nec2023/settings.hpp"
 #include "basis/nec2023/starters.hpp"
 #include "text/render.hpp"
@@ -185,7 +186,7 @@ std::vector<figure_name> nec_figure_names(const nec2023::options& opts,
 
 std::span<const input_column> nec_input_columns() {
     static const auto columns = [] {
-        std::array<input_column, nec_first_condition_input + nec2023::settings.size()> all{{
+        std::array<input_column, nec_first_plant_input + nec2023::plant_columns.size()> all{{
             {"nameplate_a",
              "nameplate current",
              nameplate_names,
@@ -212,6 +213,8 @@ std::span<const input_column> nec_input_columns() {
         for (std::size_t i = 0; i < nec2023::settings.size(); ++i) {
             all.at(nec_first_condition_input + i) = condition_column(nec2023::settings.at(i));
         }
+        std::copy(nec2023::plant_columns.begin(), nec2023::plant_columns.end(),
+                  all.begin() + nec_first_plant_input);
         return all;
     }();
     return columns;

@@ -53,11 +53,14 @@ std::span<const std::string_view> nec_columns(bool with_overload);
 
 // The input columns the NEC basis reads where a schedule has them: the
 // nameplate current, the service factor, then one a setting (settings.hpp),
-// in the settings' order, each a condition of the sizing.
+// in the settings' order, each a condition of the sizing; then the plant's
+// (plant_columns.hpp), which place a record in its feeder or make it a load
+// other than a motor.
 std::span<const input_column> nec_input_columns();
 inline constexpr std::size_t nec_nameplate_input = 0;
 inline constexpr std::size_t nec_service_factor_input = 1;
 inline constexpr std::size_t nec_first_condition_input = 2;
+inline constexpr std::size_t nec_first_plant_input = 12;
 
 // A sized motor's cells, as the long reports of option 2 show it, with the
 // words of the conditions it was sized on; the overloads are the record's

@@ -151,7 +151,7 @@ circuit_plan plan_circuit(const motor_current_row& row, const options& opts) {
     c.starter = starter_for(row.hp);
     size_protection(c, opts);
     c.required_ampacity = percent_of({row.tenths_a, 1}, conductor_percent);
-    plan.start = start_of({c.required_ampacity, row.tenths_a, 0, opts.max_drop_pct}, opts);
+    plan.start = start_of({c.required_ampacity, {row.tenths_a, 1}, 0, opts.max_drop_pct}, opts);
     plan.grounding = egc_row_for(c.egc_for.larger(), opts.metal);
     return plan;
 }
