@@ -83,6 +83,10 @@ step "bench/schedule.sh 1000000"
 FIGURES=$work/schedule bench/schedule.sh 1000000 >&2
 cat "$work/schedule" >>"$figures"
 
+step "bench/feeder.sh 1000000"
+FIGURES=$work/feeder bench/feeder.sh 1000000 >&2
+cat "$work/feeder" >>"$figures"
+
 step "Instructions under callgrind, 20000 rows"
 counted_rows=20000
 awk -v n="$counted_rows" -f bench/motor_mix.awk -f bench/schedule_mix.awk >"$work/counted.csv"

@@ -110,6 +110,10 @@ END {
     print "as a slow spell of a shared machine falls on both runs of a turn. Peak memory is measured"
     print "for N motors and for N/10."
     print ""
+    printf "`bench/feeder.sh %d` generates a plant of that many records on four motor control centers\n", f["feeder_n"]
+    print "and the main, every 25th a load other than a motor, and measures the peak memory of"
+    print "`motor460 --code nec2023 --feeder 200 FILE --format csv` for N records and for N/10."
+    print ""
     head()
     rate = f["batch_n"] / f["batch_s"]
     speed = f["batch_floor_s"] / f["batch_s"]
@@ -131,6 +135,8 @@ END {
         "built-in schedule in the same turns", sprintf("%.3f", f["nec_over_builtin_rate"]), "at least 0.9",
         met(f["nec_over_builtin_rate"] >= 0.9))
     memory("Peak memory of the NEC schedule", f["nec_schedule_rss_kb"], f["nec_schedule_tenth_rss_kb"])
+    memory(sprintf("Peak memory of the feeders' table, N = %d", f["feeder_n"]), f["feeder_rss_kb"],
+           f["feeder_tenth_rss_kb"])
     print ""
     printf "The schedule read %d bytes; the built-in basis wrote %d, the NEC basis %d (%.2f times as\n",
         f["schedule_bytes_in"], f["schedule_bytes_out"], f["nec_schedule_bytes_out"],

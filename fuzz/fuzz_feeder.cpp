@@ -89,8 +89,8 @@ void check_engine(std::span<const std::uint8_t> bytes, const nec::options& opts,
         main.add(b, !grouped);
     }
     if (!bytes.empty()) {
-        const nec::other_load load{nec::load_unit::amperes, {bytes[0], 1}, {1, 0},
-                                   {bytes[0], 1}, (bytes[0] & 1U) != 0};
+        const nec::other_load load{
+            nec::load_unit::amperes, {bytes[0], 1}, {1, 0}, {bytes[0], 1}, (bytes[0] & 1U) != 0};
         group.add(load);
         main.add(load);
     }

@@ -120,8 +120,8 @@ std::string usage_lines(std::span<const basis_entry> bases) {
     }
     if (!feeders.empty()) {
         const auto code = [](std::string_view c) { return c; };
-        lines += "       motor460 --code " + word_list(feeders, code, "|", "|") +
-                 " --feeder FEET FILE";
+        lines +=
+            "       motor460 --code " + word_list(feeders, code, "|", "|") + " --feeder FEET FILE";
         for (const feeder_option& row : feeder_options) {
             lines += " [" + std::string(row.name) + " " + std::string(row.value) + "]";
         }

@@ -90,7 +90,7 @@ int run_feeder(input_source& in, std::string_view name, byte_sink& out, byte_sin
         *finished = *sized;
     }
     if (told.format == feeder_format::csv ? !write_table(out, *sized, told)
-                                           : !out.write(sized->working)) {
+                                          : !out.write(sized->working)) {
         return records.output_failed(out.reason());
     }
     return sized->sized ? 0 : status_unusable;

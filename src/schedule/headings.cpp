@@ -169,6 +169,13 @@ std::optional<heading_match> heading_names(std::string_view heading, const input
     const std::optional<bool> by_name = named(parts.name);
     if (!by_name ||
         std::find(column.units.begin(), column.units.end(), parts.unit) == column.units.end()) {
+        // A unit that is part of the name: "Load (kVA)" is "load kva".
+        std::string joined(parts.name);
+        joined += ' ';
+        joined += parts.unit;
+        if (named(joined)) {
+            return heading_match{false, {}};
+        }
         return std::nullopt;
     }
     // A heading with a unit is another heading than the column's own name.

@@ -616,8 +616,8 @@ TEST(FeederRun, GroupsNeedOneLengthEach) {
     EXPECT_EQ(none.err, "list.csv: feeder from 'mcc'\n"
                         "list.csv: error: feeder 'MCC-1' has no length: give feeder_feet on one "
                         "of its records\n");
-    const feeder_run two = run("hp,feet,feeder,feeder_feet\n25,100,MCC-1,100\n10,100,MCC-1,120\n",
-                               {50, 2.0});
+    const feeder_run two =
+        run("hp,feet,feeder,feeder_feet\n25,100,MCC-1,100\n10,100,MCC-1,120\n", {50, 2.0});
     EXPECT_EQ(two.status, 1);
     EXPECT_EQ(two.err, "list.csv:3: error: feeder 'MCC-1' is 120 ft here and 100 ft on line 2\n"
                        "list.csv: the feeder is not sized: 1 motor cannot be used\n");

@@ -443,8 +443,8 @@ void search_conductor(circuit_result& circuit, std::uint16_t feet, const options
         return;
     }
     const conductor_found found = search_candidates(
-        {circuit.required_ampacity, {circuit.row.tenths_a, 1}, feet, opts.max_drop_pct}, opts, start,
-        working);
+        {circuit.required_ampacity, {circuit.row.tenths_a, 1}, feet, opts.max_drop_pct}, opts,
+        start, working);
     circuit.limit_volts = found.limit_volts;
     circuit.minimum = found.minimum;
     circuit.uncorrected_minimum = found.uncorrected_minimum;

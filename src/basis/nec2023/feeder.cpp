@@ -123,8 +123,7 @@ feeder_result size_feeder(const feeder_tally& t, std::uint16_t feet, double max_
     r.motor_ampacity = plus(percent_of(r.largest_current, conductor_percent), r.others_current);
     const decimal continuous_part = percent_of(t.continuous, continuous_percent);
     r.required_ampacity = plus(plus(r.motor_ampacity, t.noncontinuous), continuous_part);
-    r.total_current =
-        plus(plus(decimal{t.motor_tenths, 1}, t.noncontinuous), t.continuous);
+    r.total_current = plus(plus(decimal{t.motor_tenths, 1}, t.noncontinuous), t.continuous);
     r.breaker = device(t, t.breaker, breaker_ratings);
     r.fuse = device(t, t.fuse, fuse_ratings);
     if (t.other_loads > 0) {

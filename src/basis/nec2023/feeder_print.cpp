@@ -53,7 +53,7 @@ struct feeder_view {
     const feeder_group& group;
     const feeder_result& r;
     bool is_group = false;
-    bool has_groups = false; // the main of a plant with groups
+    bool has_groups = false;             // the main of a plant with groups
     const feeder_result* main = nullptr; // sized, for a group's totals
     const total_drop& total;
     std::uint16_t bus_a = 0;
@@ -94,9 +94,10 @@ void record_lines(lines& out, const feeder_view& f) {
             const feeder_branch& b = rec.branch;
             const std::string breaker =
                 b.instantaneous_trip ? "instantaneous trip" : std::to_string(b.breaker_a) + " A";
-            out.add(name + ": " + amps({b.tenths_a, 1}) + ", breaker " + breaker + ", fuses " +
-                        std::to_string(b.fuse_a) + " A, branch drop " + num(b.drop_percent) + " %",
-                    "Table 430.250");
+            std::string text = name;
+            text += ": " + amps({b.tenths_a, 1}) + ", breaker " + breaker + ", fuses " +
+                    std::to_string(b.fuse_a) + " A, branch drop " + num(b.drop_percent) + " %";
+            out.add(text, "Table 430.250");
         } else {
             const other_load& l = rec.load;
             out.add(name + ": " + load_working(l) +
@@ -116,8 +117,8 @@ void ampacity_lines(lines& out, const feeder_view& f) {
     const feeder_tally& t = f.group.tally;
     const feeder_result& r = f.r;
     out.add("Largest current: " + amps(r.largest_current) + ", " + name_of(t.largest), "430.24");
-    std::string sum = "125 % of " + amps(r.largest_current) + " + " + amps(r.others_current) +
-                      " of the others";
+    std::string sum =
+        "125 % of " + amps(r.largest_current) + " + " + amps(r.others_current) + " of the others";
     if (!zero(t.noncontinuous)) {
         sum += " + " + amps(t.noncontinuous) + " noncontinuous";
     }
@@ -294,8 +295,8 @@ constexpr std::string_view over_recommended =
 std::string floor_sentence(const feeder_view& f) {
     const feeder_result& r = f.r;
     const std::string ceiling = std::to_string(device_a(r)) + " A";
-    const std::string floor = r.floor.rating_a == 0 ? amps(r.floor.exact)
-                                                    : std::to_string(r.floor.rating_a) + " A";
+    const std::string floor =
+        r.floor.rating_a == 0 ? amps(r.floor.exact) : std::to_string(r.floor.rating_a) + " A";
     if (r.floor_above_ceiling) {
         return "Its other loads ask for a device of at least " + floor +
                " (215.3), above the most 430.63 allows, " + ceiling +
@@ -307,8 +308,7 @@ std::string floor_sentence(const feeder_view& f) {
 
 std::string bus_sentence(const feeder_view& f) {
     if (f.bus_a == 0) {
-        return "Its motor control center's bus is rated at least " +
-               std::to_string(device_a(f.r)) +
+        return "Its motor control center's bus is rated at least " + std::to_string(device_a(f.r)) +
                " A (430.94), beyond the horizontal bus ratings manufacturers offer, up to 3000 A.";
     }
     return "Its motor control center's bus is rated at least " + std::to_string(device_a(f.r)) +
@@ -319,11 +319,12 @@ std::string bus_sentence(const feeder_view& f) {
 std::string too_large_note(const feeder_view& f) {
     std::string note = "The feeder would need conductors larger than the largest offered (" +
                        std::to_string(most_sets) + " sets of " +
-                       std::string(size_text(wire_size::kcmil500)) +
-                       "): it needs an ampacity of " + amps(f.r.required_ampacity) + " (430.24).";
+                       std::string(size_text(wire_size::kcmil500)) + "): it needs an ampacity of " +
+                       amps(f.r.required_ampacity) + " (430.24).";
     if (f.is_group) {
-        note += " Split " + f.group.name + " between more feeders, a value each in the feeder "
-                                           "column.";
+        note += " Split " + f.group.name +
+                " between more feeders, a value each in the feeder "
+                "column.";
     } else if (f.has_groups) {
         note += " Feed part of the plant from another main.";
     } else {
@@ -333,8 +334,8 @@ std::string too_large_note(const feeder_view& f) {
     return note;
 }
 
-void result_sentences(lines& out, const result_words& w, const feeder_view& f,
-                      const options& opts, std::vector<std::string>& notes) {
+void result_sentences(lines& out, const result_words& w, const feeder_view& f, const options& opts,
+                      std::vector<std::string>& notes) {
     const feeder_result& r = f.r;
     const std::string kind(conduit_name(opts.conduit));
     const std::string metal(metal_of(opts.metal).short_word);
@@ -363,8 +364,8 @@ void result_sentences(lines& out, const result_words& w, const feeder_view& f,
         out.add_report(bus_sentence(f) + "\n");
     }
     if (f.total.known) {
-        out.add_report("The feeder drops " + w.drop + "; the largest total drop, to " +
-                       w.farthest + ", is " + w.total + ".\n");
+        out.add_report("The feeder drops " + w.drop + "; the largest total drop, to " + w.farthest +
+                       ", is " + w.total + ".\n");
     } else {
         out.add_report("The feeder drops " + w.drop + ".\n");
     }
@@ -394,8 +395,8 @@ std::vector<feeder_figure> card_of(const result_words& w, const feeder_view& f,
                                                         : std::to_string(r.floor.rating_a) + " A"});
     }
     if (f.is_group) {
-        card.push_back({"MCC bus, at least",
-                        f.bus_a == 0 ? "above 3000 A" : std::to_string(f.bus_a) + " A"});
+        card.push_back(
+            {"MCC bus, at least", f.bus_a == 0 ? "above 3000 A" : std::to_string(f.bus_a) + " A"});
     }
     if (f.total.known) {
         card.push_back({"Largest total drop", w.total + " to " + w.farthest});
@@ -450,8 +451,7 @@ std::vector<std::string> row_of(const feeder_view& f, const options& opts) {
             rating_cell(r.fuse.rating.rating_a),
             r.has_floor ? rating_cell(r.floor.rating_a) : std::string(),
             ok ? std::string(drop_text(r.drop_volts, r.limit_volts).view()) : std::string(),
-            ok ? std::string(drop_text(r.drop_percent, r.need.max_drop_pct).view())
-               : std::string(),
+            ok ? std::string(drop_text(r.drop_percent, r.need.max_drop_pct).view()) : std::string(),
             f.total.known ? std::string(drop_text(f.total.percent).view()) : std::string(),
             f.total.known ? name_of(f.total.to) : std::string(),
             f.is_group ? rating_cell(f.bus_a) : std::string(),
@@ -478,9 +478,9 @@ feeder_card feeder_block(lines& out, const feeder_view& f, const options& opts, 
                                        r.limit_volts, "feeder drop limit"};
     if (r.tried_count == 0) {
         // Beyond even the largest candidate's ampacity: no drop to try.
-        motor460::ampacity_lines(
-            out, evaluate(candidate_order.back(), search.need, r.limit_volts, opts), opts,
-            r.required_ampacity);
+        motor460::ampacity_lines(out,
+                                 evaluate(candidate_order.back(), search.need, r.limit_volts, opts),
+                                 opts, r.required_ampacity);
     } else {
         conductor_lines(out, search, opts);
     }
@@ -529,15 +529,26 @@ sized_feeder print_plant(const plant_view& view, const options& opts) {
     sized_feeder printed;
     printed.sized = true;
     for (std::size_t i = 0; i < view.groups.size(); ++i) {
-        const feeder_view f{view.groups[i],        plant.groups[i], true, false,
-                            main_sized ? &plant.main : nullptr,     plant.group_totals[i],
-                            plant.group_buses[i], {},              {}};
+        if (i > 0) {
+            out.add_report("\n"); // a blank line between feeders
+        }
+        const feeder_view f{view.groups[i],
+                            plant.groups[i],
+                            true,
+                            false,
+                            main_sized ? &plant.main : nullptr,
+                            plant.group_totals[i],
+                            plant.group_buses[i],
+                            {},
+                            {}};
         printed.feeders.push_back(feeder_block(out, f, opts, max_drop, i == 0));
         printed.sized = printed.sized && printed.feeders.back().sized;
     }
-    const feeder_view main{view.main,       plant.main,      false, !view.groups.empty(),
-                           nullptr,         plant.main_total, 0,    view.groups,
-                           plant.groups};
+    if (!view.groups.empty()) {
+        out.add_report("\n");
+    }
+    const feeder_view main{view.main,        plant.main, false,       !view.groups.empty(), nullptr,
+                           plant.main_total, 0,          view.groups, plant.groups};
     printed.feeders.push_back(feeder_block(out, main, opts, max_drop, view.groups.empty()));
     printed.sized = printed.sized && printed.feeders.back().sized;
     if (printed.sized) {

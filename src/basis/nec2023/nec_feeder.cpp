@@ -98,10 +98,10 @@ expected<nec2023::feeder_group*> nec_feeder::group_of(const record_inputs& input
             group.feet = *length;
             group.feet_line = line;
         } else if (group.feet != *length) {
-            return refusal{refusal_kind::unusable,
-                           "feeder " + quoted(group.name) + " is " + std::to_string(*length) +
-                               " ft here and " + std::to_string(group.feet) + " ft on line " +
-                               std::to_string(group.feet_line)};
+            return refusal{refusal_kind::unusable, "feeder " + quoted(group.name) + " is " +
+                                                       std::to_string(*length) + " ft here and " +
+                                                       std::to_string(group.feet) + " ft on line " +
+                                                       std::to_string(group.feet_line)};
         }
     }
     return &group;

@@ -88,16 +88,17 @@ expected<std::optional<other_load>> read_other_load(const load_cells& cells) {
             }
         }
         if (!known) {
-            return refusal{refusal_kind::unusable, "continuous '" + std::string(duty) +
-                                                       "' is not yes or no"};
+            return refusal{refusal_kind::unusable,
+                           "continuous '" + std::string(duty) + "' is not yes or no"};
         }
     }
     const std::string_view pf = trim_blanks(cells.pf);
     if (load.unit == load_unit::kw && !pf.empty()) {
         const expected<decimal> read = positive(pf, "pf");
         if (!read || !at_least(1, *read)) {
-            return refusal{refusal_kind::unusable, "pf '" + std::string(pf) +
-                                                       "' of a kW load is not above 0 and at most 1"};
+            return refusal{refusal_kind::unusable,
+                           "pf '" + std::string(pf) +
+                               "' of a kW load is not above 0 and at most 1"};
         }
         load.pf = *read;
     }
@@ -116,7 +117,7 @@ expected<std::optional<other_load>> read_other_load(const load_cells& cells) {
 }
 
 std::string load_working(const other_load& load) {
-    const std::string amperes = std::string(decimal_text(load.amperes).view()) + " A";
+    std::string amperes = std::string(decimal_text(load.amperes).view()) + " A";
     if (load.unit == load_unit::amperes) {
         return amperes;
     }

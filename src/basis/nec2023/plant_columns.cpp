@@ -52,7 +52,7 @@ std::string_view plant_value(const record_inputs& inputs, plant_column which) {
 }
 
 expected<std::optional<other_load>> record_load(const record_inputs& inputs, std::string_view hp) {
-    const expected<std::optional<other_load>> load = read_other_load(
+    expected<std::optional<other_load>> load = read_other_load(
         {plant_value(inputs, plant_column::load_a), plant_value(inputs, plant_column::load_kva),
          plant_value(inputs, plant_column::load_kw), condition_value(inputs, "pf"),
          plant_value(inputs, plant_column::continuous)});
