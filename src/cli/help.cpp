@@ -3,10 +3,9 @@
 
 #include "cli/help.hpp"
 
-#include "cli/feeder_options.hpp"
-
 #include "basis/record.hpp"
 #include "basis/request.hpp"
+#include "cli/feeder_options.hpp"
 #include "cli/list_options.hpp"
 #include "text/word_list.hpp"
 
@@ -120,12 +119,24 @@ std::string usage_lines(std::span<const basis_entry> bases) {
     }
     if (!feeders.empty()) {
         const auto code = [](std::string_view c) { return c; };
-        lines +=
+        // The options that do not fit go on a line of their own.
+        constexpr std::size_t width = 77;
+        std::string line =
             "       motor460 --code " + word_list(feeders, code, "|", "|") + " --feeder FEET FILE";
         for (const feeder_option& row : feeder_options) {
-            lines += " [" + std::string(row.name) + " " + std::string(row.value) + "]";
+            std::string option = " [";
+            option += row.name;
+            option += " ";
+            option += row.value;
+            option += "]";
+            if (line.size() + option.size() > width) {
+                lines += line + "\n";
+                line = "               ";
+            }
+            line += option;
         }
-        lines += "\n                                     size the feeders of a schedule's motors\n";
+        lines += line +
+                 "\n                                     size the feeders of a schedule's motors\n";
     }
     return lines + "       motor460 --help (or -h) | --version\n\n";
 }

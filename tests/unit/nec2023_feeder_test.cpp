@@ -607,6 +607,14 @@ TEST(FeederRun, FloorAboveTheCeilingSaidPlainly) {
                                 "conductors sized by 430.24; conductors larger than 430.24 needs "
                                 "allow a device by their ampacity (430.62(B))."))
         << r.out;
+    // 25 hp (34 A: breaker 90 A, fuses 60 A) and a 60 A continuous load:
+    // 430.63 90 + 60 = 150 A, standard; 60 + 60 = 120 -> 110 A. 215.3:
+    // 42.5 + 75 = 117.5 -> 125 A: above the fuses', within the breaker's.
+    const feeder_run one = run("hp,feet,load_a\n25,100,\n,,60\n", {50, 2.0});
+    EXPECT_EQ(one.status, 0) << one.err;
+    EXPECT_TRUE(has_line(one.out, "Its other loads ask for a device of at least 125 A (215.3), "
+                                  "above the fuses' 110 A of 430.63: the breaker meets both."))
+        << one.out;
 }
 
 TEST(FeederRun, GroupsNeedOneLengthEach) {

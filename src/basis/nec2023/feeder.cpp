@@ -130,8 +130,12 @@ feeder_result size_feeder(const feeder_tally& t, std::uint16_t feet, double max_
         // 215.3 asks for at least this much; the ceilings above are maxima.
         r.has_floor = true;
         r.floor = round_up(r.required_ampacity, breaker_ratings);
-        const std::uint16_t ceiling = std::max(r.breaker.rating.rating_a, r.fuse.rating.rating_a);
-        r.floor_above_ceiling = r.floor.rating_a == 0 || r.floor.rating_a > ceiling;
+        const auto above = [&r](const feeder_device& d) {
+            return r.floor.rating_a == 0 || r.floor.rating_a > d.rating.rating_a;
+        };
+        r.floor_above_breaker = above(r.breaker);
+        r.floor_above_fuse = above(r.fuse);
+        r.floor_above_ceiling = r.floor_above_breaker && r.floor_above_fuse;
     }
     // 250.122(A): the grounding conductor serves either device offered.
     r.egc_for = {false, r.breaker.rating.rating_a, r.fuse.rating.rating_a};

@@ -134,8 +134,10 @@ struct feeder_result {
     // 125 % of the continuous, up to a standard rating; a minimum.
     bool has_floor = false;
     rating_choice floor;
-    bool floor_above_ceiling = false;
-    egc_devices egc_for; // the feeder breaker's and fuses' ratings, 250.122(A)
+    bool floor_above_breaker = false;
+    bool floor_above_fuse = false;
+    bool floor_above_ceiling = false; // above both
+    egc_devices egc_for;              // the feeder breaker's and fuses' ratings, 250.122(A)
     egc_sizing egc;
     conduit_fill conduit;
 };

@@ -303,6 +303,14 @@ std::string floor_sentence(const feeder_view& f) {
                ": no device meets both on conductors sized by 430.24; conductors larger than "
                "430.24 needs allow a device by their ampacity (430.62(B)).";
     }
+    if (r.floor_above_breaker || r.floor_above_fuse) {
+        const bool breaker = r.floor_above_breaker;
+        const feeder_device& under = breaker ? r.breaker : r.fuse;
+        return "Its other loads ask for a device of at least " + floor + " (215.3), above the " +
+               (breaker ? std::string("breaker's ") : std::string("fuses' ")) +
+               std::to_string(under.rating.rating_a) + " A of 430.63: the " +
+               (breaker ? std::string("fuses meet") : std::string("breaker meets")) + " both.";
+    }
     return "Its other loads ask for a device of at least " + floor + " (215.3).";
 }
 
@@ -429,6 +437,10 @@ std::vector<std::string> row_of(const feeder_view& f, const options& opts) {
     }
     if (r.has_floor && r.floor_above_ceiling) {
         results.emplace_back("floor above ceiling");
+    } else if (r.has_floor && r.floor_above_breaker) {
+        results.emplace_back("floor above the breaker's ceiling");
+    } else if (r.has_floor && r.floor_above_fuse) {
+        results.emplace_back("floor above the fuses' ceiling");
     }
     if (f.is_group && f.bus_a == 0) {
         results.emplace_back("device above every MCC bus rating");

@@ -22,16 +22,20 @@ constexpr std::string_view schedule_help =
     "one, before basis and result.\n";
 
 constexpr std::string_view feeder_help =
-    "--feeder sizes the feeder of every motor of the schedule FILE (read as\n"
-    "--schedule reads it, each record on its own conditions; blank records\n"
-    "skipped) over FEET, on the NEC basis and the command line's conditions:\n"
-    "conductor by 430.24 enlarged for the feeder's drop at all the motors'\n"
-    "current (below --feeder-max-drop PCT of 460 V, 2 by default), breaker and\n"
-    "fuses by 430.62(A) rounded down to a standard rating (an instantaneous-trip\n"
-    "branch counted as an inverse time one), grounding conductor, conduit and\n"
-    "the total drop to each motor against 5 %. Motors only: no other loads, no\n"
-    "motor control center bus rating. Exit status: 0 sized; 1 some motor cannot\n"
-    "be used (named) or no conductor will do; 2 as for a schedule.\n";
+    "--feeder sizes the feeders of the schedule FILE (read as --schedule reads\n"
+    "it, each record on its own conditions; blank records skipped), on the NEC\n"
+    "basis and the command line's conditions. A feeder column groups the list:\n"
+    "each value a feeder (an MCC, its length in feeder_feet), blank for the\n"
+    "main, which is FEET long and feeds them all. A record with no hp and a\n"
+    "load_a, load_kva or load_kw (kVA at 480 V; kW with pf) is another load,\n"
+    "continuous unless continuous says no. Each feeder: conductor by 430.24\n"
+    "enlarged for its drop (below --feeder-max-drop PCT of 460 V, 2 by\n"
+    "default), breaker and fuses by 430.62(A) or, with other loads, at most\n"
+    "430.63's and at least 215.3's, grounding conductor, conduit, an MCC's bus\n"
+    "rating (430.94), and the largest total drop to a motor against 5 %.\n"
+    "--format csv writes a row a feeder instead of the working. Exit status: 0\n"
+    "sized; 1 some record cannot be used (named) or no conductor will do; 2 as\n"
+    "for a schedule.\n";
 
 const nec2023::options& options_of(const basis_options& opts) {
     return dynamic_cast<const nec2023::nec_options&>(opts).value;
