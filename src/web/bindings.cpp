@@ -126,6 +126,8 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
         header.call<void>("push", heading);
     }
     result.set("header", header);
+    result.set("title", answer.title);
+    result.set("conditions", answer.conditions);
     result.set("hpMissing", answer.hp_missing);
     result.set("feetMissing", answer.feet_missing);
     val preview = val::array();

@@ -106,6 +106,9 @@ public:
         : preview_(preview), most_(most), err_(err), answer_(answer), basis_(basis),
           own_(own_conditions(basis)) {}
 
+    // The conditions of a record that names none of its own.
+    [[nodiscard]] const std::string& own() const { return own_; }
+
     void motor_fields(std::size_t hp, std::size_t feet) override {
         answer_.hp_field = hp;
         answer_.feet_field = feet;
@@ -155,15 +158,16 @@ private:
     bool header_seen_ = false;
 };
 
-// Where a run found no horsepower or length column to read, the row the
-// user would choose them from: the first that names a horsepower column,
-// else the fullest of the rows a header is looked for in.
-void offer_headings(std::string_view input, const schedule_columns& columns,
-                    schedule_answer& answer) {
+// The list's title above the header, and where a run found no horsepower
+// or length column to read, the row the user would choose them from: the
+// first that names a horsepower column, else the fullest of the rows a
+// header is looked for in.
+void read_header(std::string_view input, const schedule_columns& columns, schedule_answer& answer) {
     memory_input in(input);
     csv_reader reader(in);
     std::vector<std::string> fullest;
     bool fullest_has_feet = false;
+    std::string title;
     for (std::size_t row = 0; row < schedule_records::header_rows; ++row) {
         if (reader.next() != csv_reader::outcome::record) {
             break;
@@ -179,12 +183,17 @@ void offer_headings(std::string_view input, const schedule_columns& columns,
             }
         }
         if (hp > 0) {
+            answer.title = std::move(title);
             answer.hp_missing = hp != 1;
             answer.feet_missing = feet != 1;
             if (answer.hp_missing || answer.feet_missing) {
                 answer.header = std::move(headings);
             }
             return;
+        }
+        for (const std::string& words : headings) {
+            title += title.empty() ? "" : " ";
+            title += words;
         }
         if (headings.size() > fullest.size()) {
             fullest = std::move(headings);
@@ -220,9 +229,13 @@ schedule_answer answer_schedule(std::string_view input, std::string_view name,
     answer.output = out.take();
     answer.messages = page_words(err.take(), program_bases());
     answer.headings = page_words(answer.headings, program_bases());
-    if (answer.status == status_ended) {
-        offer_headings(input, columns, answer);
-    } else {
+    read_header(input, columns, answer);
+    if (answer.status != status_ended) {
+        // Found, the motor's columns are not to be chosen.
+        answer.header.clear();
+        answer.hp_missing = false;
+        answer.feet_missing = false;
+        answer.conditions = watcher.own();
         // The counts and the summary are the run's own, as the command line
         // writes them.
         answer.records = tally.written;

@@ -52,6 +52,10 @@ struct schedule_answer {
     std::string first_error;          // why
     std::string summary;              // the command line's closing line, when any is not sized
     std::vector<figure_name> names;   // of the result columns, in the basis' words
+    // The list's title, the words of the rows above its header; and what its
+    // records are sized on that name no conditions of their own.
+    std::string title;
+    std::string conditions;
     // Where the run found no horsepower or no length column to read: the
     // headings of the row taken for the header, for the user to choose from.
     std::vector<std::string> header;

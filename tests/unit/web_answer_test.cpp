@@ -483,6 +483,8 @@ TEST(WebSchedule, ChosenColumnsSizeTheList) {
         EXPECT_EQ(column("fla_a"), "34") << o.input;
         EXPECT_EQ(column("conductor"), "8awg") << o.input;
         EXPECT_TRUE(sized.header.empty());
+        EXPECT_FALSE(sized.hp_missing || sized.feet_missing);
+        EXPECT_EQ(sized.title, o.input.starts_with("Pump") ? "Pump station" : "");
     }
     // A choice the header lacks is said without the option.
     const auto lacking = answer_schedule("Tag,Size,Route\nP-1,25,300\n", "m.csv", 10,
@@ -549,6 +551,9 @@ TEST(WebSchedule, EachRecordNamedByItsOwnConditions) {
     EXPECT_TRUE(has(a, "Breaker, instantaneous trip, setting at most (A)"));
     EXPECT_FALSE(has(a, "Breaker, inverse time, at most (A)"));
     EXPECT_TRUE(has(a, "Grounding conductor, aluminum"));
+    EXPECT_EQ(answer.conditions, "NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, rigid "
+                                 "conduit, pf 0.85, drop under 3%, inverse time breaker, dual "
+                                 "element fuses");
     EXPECT_EQ(answer.preview[1].conditions, "aluminum THHN/THWN-2 at 45C, PVC conduit, "
                                             "instantaneous trip breaker, nontime delay fuses");
     const std::vector<std::string> b = labels(2);
