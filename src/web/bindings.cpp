@@ -104,8 +104,9 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
         return refused_basis(basis);
     }
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
-    const motor460::schedule_answer answer = motor460::answer_schedule(
-        text_of(data), name, preview_records, *basis.basis, basis.refused, headings_of(chosen));
+    const motor460::schedule_answer answer =
+        motor460::answer_schedule(text_of(data), name, preview_records, *basis.basis, basis.refused,
+                                  headings_of(chosen), motor460::list_conditions(*basis.basis));
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("status", answer.status);

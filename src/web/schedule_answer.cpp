@@ -60,18 +60,6 @@ private:
     const sized_motor* last_ = nullptr;
 };
 
-// What a record is sized by when it names no conditions of its own: the
-// basis cell of a motor sized on the basis' own.
-std::string own_conditions(sizing_basis& basis) {
-    row_cells cells;
-    cells.reset(basis.result_columns({}).size());
-    basis.size(motor{25.0F, 300}, {}).fill(cells);
-    const std::span<const std::string_view> written = cells.written();
-    return written.size() < row_cells::basis_from_end
-               ? std::string()
-               : std::string(written[written.size() - row_cells::basis_from_end]);
-}
-
 // "NEC 2023: a, b, c" as its parts a, b and c.
 std::vector<std::string_view> condition_parts(std::string_view cell) {
     std::vector<std::string_view> parts;
@@ -102,12 +90,9 @@ std::string differing(std::string_view record, std::string_view own) {
 class preview_watcher final : public record_watcher {
 public:
     preview_watcher(std::vector<preview_record>& preview, std::size_t most,
-                    const memory_output& err, schedule_answer& answer, watched_basis& basis)
-        : preview_(preview), most_(most), err_(err), answer_(answer), basis_(basis),
-          own_(own_conditions(basis)) {}
-
-    // The conditions of a record that names none of its own.
-    [[nodiscard]] const std::string& own() const { return own_; }
+                    const memory_output& err, schedule_answer& answer, watched_basis& basis,
+                    std::string_view own)
+        : preview_(preview), most_(most), err_(err), answer_(answer), basis_(basis), own_(own) {}
 
     void motor_fields(std::size_t hp, std::size_t feet) override {
         answer_.hp_field = hp;
@@ -141,8 +126,10 @@ public:
             const std::span<const std::string_view> cells = sized->written();
             if (motor != nullptr && !record.error && cells.size() >= row_cells::basis_from_end) {
                 record.names = motor->figure_names();
-                record.conditions =
-                    differing(cells[cells.size() - row_cells::basis_from_end], own_);
+                if (!own_.empty()) {
+                    record.conditions =
+                        differing(cells[cells.size() - row_cells::basis_from_end], own_);
+                }
             }
         }
         preview_.push_back(std::move(record));
@@ -154,7 +141,7 @@ private:
     const memory_output& err_;
     schedule_answer& answer_;
     watched_basis& basis_;
-    std::string own_;
+    std::string_view own_;
     bool header_seen_ = false;
 };
 
@@ -209,10 +196,20 @@ void read_header(std::string_view input, const schedule_columns& columns, schedu
 
 } // namespace
 
+std::string list_conditions(sizing_basis& basis) {
+    row_cells cells;
+    cells.reset(basis.result_columns({}).size());
+    basis.size(motor{25.0F, 300}, {}).fill(cells);
+    const std::span<const std::string_view> written = cells.written();
+    return written.size() < row_cells::basis_from_end
+               ? std::string()
+               : std::string(written[written.size() - row_cells::basis_from_end]);
+}
+
 schedule_answer answer_schedule(std::string_view input, std::string_view name,
                                 std::size_t preview_records, sizing_basis& basis,
                                 std::span<const refused_column> refused,
-                                const motor_headings& chosen) {
+                                const motor_headings& chosen, std::string_view conditions) {
     schedule_answer answer;
     memory_input in(input);
     memory_output out;
@@ -220,7 +217,7 @@ schedule_answer answer_schedule(std::string_view input, std::string_view name,
     schedule_tally tally;
     std::vector<preview_record> preview;
     watched_basis watched(basis);
-    preview_watcher watcher(preview, preview_records, err, answer, watched);
+    preview_watcher watcher(preview, preview_records, err, answer, watched, conditions);
     schedule_columns columns;
     columns.hp = chosen.hp;
     columns.feet = chosen.feet;
@@ -235,7 +232,7 @@ schedule_answer answer_schedule(std::string_view input, std::string_view name,
         answer.header.clear();
         answer.hp_missing = false;
         answer.feet_missing = false;
-        answer.conditions = watcher.own();
+        answer.conditions = conditions;
         // The counts and the summary are the run's own, as the command line
         // writes them.
         answer.records = tally.written;

@@ -66,10 +66,16 @@ struct schedule_answer {
 // `name` names the input in the messages, as the file's name does on the
 // command line, in the page's words; the records are sized on `basis`, which
 // refuses the `refused` columns as the command line does, the motor read
-// from the `chosen` columns.
+// from the `chosen` columns; each record says its conditions where they are
+// not the list's `conditions` (none without them).
 schedule_answer answer_schedule(std::string_view input, std::string_view name,
                                 std::size_t preview_records, sizing_basis& basis,
                                 std::span<const refused_column> refused = {},
-                                const motor_headings& chosen = {});
+                                const motor_headings& chosen = {},
+                                std::string_view conditions = {});
+
+// What a record that names no conditions of its own is sized on, in the
+// words of a schedule's basis column: one motor sized on `basis`.
+std::string list_conditions(sizing_basis& basis);
 
 } // namespace motor460

@@ -527,12 +527,14 @@ TEST(WebSchedule, MessagesInThePagesWords) {
 // those that are not the list's own; a future past Table 430.250 (450 hp's
 // is 600 hp) is a note, the motor itself sized.
 TEST(WebSchedule, EachRecordNamedByItsOwnConditions) {
+    const std::unique_ptr<sizing_basis> basis = motor460_test::nec_basis();
+    const std::string conditions = motor460::list_conditions(*basis);
     const auto answer = answer_schedule("tag,hp,feet,metal,raceway,breaker_type,fuse_type,ambient\n"
                                         "A,75,300,al,pvc,instantaneous,nontime,45\n"
                                         "B,75,300,,,,,\n"
                                         "C,75,300,,,,,45\n"
                                         "D,450,100,,,,,\n",
-                                        "m.csv", 10, *motor460_test::nec_basis());
+                                        "m.csv", 10, *basis, {}, {}, conditions);
     ASSERT_EQ(answer.status, 0) << answer.messages;
     ASSERT_EQ(answer.preview.size(), 5U);
     const auto labels = [&](std::size_t record) {
