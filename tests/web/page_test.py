@@ -1308,7 +1308,8 @@ class Page(unittest.TestCase):
 
 def screenshots(out):
     """At 360, 390 and 1280 px, light and dark: the page as opened, a result
-    on each basis, a refusal, a sized list and a feeder, a screen each, for a
+    on each basis, a refusal, a sized list, a feeder and a card on its own
+    conditions, a screen each, and the first page of a list's print, for a
     person to look at."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -1357,6 +1358,16 @@ def screenshots(out):
         js("document.getElementById('feeder-work').open = true;"
            "document.getElementById('feeder-answer').scrollIntoView()")
 
+    def own_conditions():
+        # A record with conditions of its own, its card in view.
+        own = Path(out) / "own.csv"
+        own.write_text("tag,description,hp,feet,metal,raceway,breaker_type,ambient\n"
+                       "P-1,Main pump,75,300,al,pvc,mcp,45\nP-2,Spare pump,75,300,,,,\n")
+        browser.find_element(By.ID, "schedule").send_keys(str(own))
+        WebDriverWait(browser, 30).until(
+            lambda b: b.find_element(By.ID, "download").is_displayed())
+        js("document.querySelector('#cards .motor').scrollIntoView()")
+
     def list_error():
         sized_list()
         # On a phone the card of the record in error, on a desktop its row.
@@ -1371,6 +1382,7 @@ def screenshots(out):
         "list": sized_list,
         "list-error": list_error,
         "feeder": feeder,
+        "own-conditions": own_conditions,
     }
     try:
         url = Path(ARGS.page).resolve().as_uri()
@@ -1384,6 +1396,9 @@ def screenshots(out):
                     inner = js("return [window.innerWidth, window.innerHeight]")
                     browser.set_window_size(2 * width - inner[0],
                                             (1688 if width < 1000 else 1800) - inner[1])
+                    # Each state on a device that kept nothing from the one before.
+                    browser.get(url)
+                    js("localStorage.clear()")
                     browser.get(url)
                     WebDriverWait(browser, 30).until(
                         lambda b: b.execute_script("return document.documentElement"
@@ -1391,6 +1406,12 @@ def screenshots(out):
                     act()
                     js("document.activeElement.blur()")
                     browser.save_screenshot(str(Path(out) / f"{width}-{scheme}-{state}.png"))
+        # The print of the feeder's list, its first page as a picture.
+        pdf = Path(out) / "print.pdf"
+        pdf.write_bytes(base64.b64decode(browser.execute_cdp_cmd(
+            "Page.printToPDF", {"preferCSSPageSize": True})["data"]))
+        subprocess.run(["pdftoppm", "-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile",
+                        str(pdf), str(Path(out) / "print")], check=True)
     finally:
         browser.quit()
 
