@@ -1096,7 +1096,7 @@ class Page(unittest.TestCase):
                 self.assertTrue(self.by_id(field + "-refusal").text, field)
                 self.assertNotIn("--", self.visible_text())
                 retype(self.by_id(field), {"pf": "0.85", "max-drop": "3", "ambient": "30C",
-                                           "feeder": "", "feeder-max-drop": "2"}[field])
+                                           "feeder": Keys.DELETE, "feeder-max-drop": "2"}[field])
         finally:
             self.open_page()
 
