@@ -4,6 +4,7 @@
 
 #include "basis/request.hpp"
 #include "text/field_text.hpp"
+#include "web/page_words.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -62,7 +63,13 @@ page_basis read_basis(std::span<const basis_entry> bases, std::span<const page_c
     if (!feeder) {
         basis.basis = request.make();
     } else if (const expected<void> sizes = request.sizes_feeders(); !sizes) {
-        basis.problem = sizes.error().words();
+        // The command line's words name its options: the page names the basis.
+        const auto sizer = std::find_if(bases.begin(), bases.end(), [](const basis_entry& e) {
+            return e.make_feeder != nullptr;
+        });
+        basis.problem = sizer == bases.end()
+                            ? page_words(sizes.error().words(), bases)
+                            : "Choose " + std::string(page_name(*sizer)) + " to size a feeder.";
     } else {
         basis.feeder = request.make_feeder();
     }

@@ -58,6 +58,12 @@ val names_of(const std::vector<motor460::figure_name>& names) {
     return list;
 }
 
+// The columns the user chose for the motor: {hp, feet}, each a heading or
+// empty.
+motor460::motor_headings headings_of(const val& chosen) {
+    return {chosen["hp"].as<std::string>(), chosen["feet"].as<std::string>()};
+}
+
 std::string_view text_of(const std::vector<std::uint8_t>& data) {
     return {reinterpret_cast<const char*>(data.data()), data.size()};
 }
@@ -84,6 +90,7 @@ val size_motor(const std::string& hp, const std::string& feet, const val& choice
     result.set("figures", figures);
     result.set("names", names_of(answer.names));
     result.set("verdict", answer.verdict);
+    result.set("note", answer.note);
     result.set("working", answer.working);
     return result;
 }
@@ -91,14 +98,15 @@ val size_motor(const std::string& hp, const std::string& feet, const val& choice
 // `input` a Uint8Array: a byte-order mark and bytes that are not UTF-8 reach
 // the schedule as the command line would read them from the file.
 val size_schedule(const val& input, const std::string& name, unsigned preview_records,
-                  const val& choices) {
+                  const val& choices, const val& chosen) {
     const motor460::page_basis basis = basis_of(choices);
     if (!basis.problem.empty()) {
         return refused_basis(basis);
     }
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
-    const motor460::schedule_answer answer = motor460::answer_schedule(
-        text_of(data), name, preview_records, *basis.basis, basis.refused);
+    const motor460::schedule_answer answer =
+        motor460::answer_schedule(text_of(data), name, preview_records, *basis.basis, basis.refused,
+                                  headings_of(chosen), motor460::list_conditions(*basis.basis));
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("status", answer.status);
@@ -114,6 +122,15 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
     result.set("firstError", answer.first_error);
     result.set("summary", answer.summary);
     result.set("names", names_of(answer.names));
+    val header = val::array();
+    for (const std::string& heading : answer.header) {
+        header.call<void>("push", heading);
+    }
+    result.set("header", header);
+    result.set("title", answer.title);
+    result.set("conditions", answer.conditions);
+    result.set("hpMissing", answer.hp_missing);
+    result.set("feetMissing", answer.feet_missing);
     val preview = val::array();
     for (const motor460::preview_record& record : answer.preview) {
         val fields = val::array();
@@ -124,22 +141,26 @@ val size_schedule(const val& input, const std::string& name, unsigned preview_re
         row.set("fields", fields);
         row.set("error", record.error);
         row.set("verdict", record.verdict);
+        row.set("note", record.note);
+        row.set("names", names_of(record.names));
+        row.set("conditions", record.conditions);
         preview.call<void>("push", row);
     }
     result.set("preview", preview);
     return result;
 }
 
-// The feeder of the schedule `input` (as sizeSchedule takes it) over `feet`.
+// The feeder of the schedule `input` (as sizeSchedule takes it, its motor
+// from the `chosen` columns) over `feet`.
 val size_feeder(const val& input, const std::string& name, const std::string& feet,
-                const std::string& max_drop, const val& choices) {
+                const std::string& max_drop, const val& choices, const val& chosen) {
     const motor460::page_basis basis = basis_of(choices, true);
     if (!basis.problem.empty()) {
         return refused_basis(basis);
     }
     const auto data = emscripten::convertJSArrayToNumberVector<std::uint8_t>(input);
-    const motor460::feeder_answer answer =
-        motor460::answer_feeder(text_of(data), name, feet, max_drop, *basis.feeder, basis.refused);
+    const motor460::feeder_answer answer = motor460::answer_feeder(
+        text_of(data), name, feet, max_drop, *basis.feeder, basis.refused, headings_of(chosen));
     val result = val::object();
     result.set("basisProblem", std::string());
     result.set("feetRefusal", answer.feet_refusal);

@@ -2,11 +2,13 @@
 
 #include "web/feeder_answer.hpp"
 
+#include "basis/list/program_bases.hpp"
 #include "feeder/limits.hpp"
 #include "feeder/run.hpp"
 #include "schedule/memory_streams.hpp"
 #include "text/field_text.hpp"
 #include "text/fields.hpp"
+#include "web/page_words.hpp"
 
 namespace motor460 {
 
@@ -35,7 +37,7 @@ std::optional<std::string> feeder_refusal(std::string_view option, std::string_v
 
 feeder_answer answer_feeder(std::string_view input, std::string_view name, std::string_view feet,
                             std::string_view max_drop, feeder_sizer& feeder,
-                            std::span<const refused_column> refused) {
+                            std::span<const refused_column> refused, const motor_headings& chosen) {
     feeder_answer answer;
     const expected<std::uint16_t> length = read_length(feet);
     const std::optional<double> drop = read_feeder_drop(trim_blanks(max_drop));
@@ -49,11 +51,16 @@ feeder_answer answer_feeder(std::string_view input, std::string_view name, std::
     memory_output err;
     sized_feeder sized;
     schedule_columns columns;
+    columns.hp = chosen.hp;
+    columns.feet = chosen.feet;
     columns.refused = refused;
     answer.status = run_feeder(in, name, out, err, feeder, {*length, *drop}, columns, &sized);
     answer.working = out.text();
-    answer.messages = err.text();
+    answer.messages = page_words(err.text(), program_bases());
     answer.feeders = std::move(sized.feeders);
+    for (feeder_card& card : answer.feeders) {
+        card.note = page_words(card.note, program_bases());
+    }
     return answer;
 }
 

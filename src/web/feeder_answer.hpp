@@ -3,6 +3,7 @@
 // The page's answer for the feeder of a schedule.
 
 #include "basis/feeder.hpp"
+#include "web/schedule_answer.hpp"
 
 #include <optional>
 #include <span>
@@ -27,10 +28,12 @@ struct feeder_answer {
 
 // `feet` in a schedule's forms (250, 250 ft), `max_drop` in % of 460 V;
 // `name` names the input in the messages, as the file's name does on the
-// command line.
+// command line, in the page's words; the motor read from the `chosen`
+// columns.
 feeder_answer answer_feeder(std::string_view input, std::string_view name, std::string_view feet,
                             std::string_view max_drop, feeder_sizer& feeder,
-                            std::span<const refused_column> refused = {});
+                            std::span<const refused_column> refused = {},
+                            const motor_headings& chosen = {});
 
 // What the page writes beside the feeder's length ("--feeder", blank for no
 // feeder) or drop limit ("--feeder-max-drop") as the user types; empty when

@@ -5,12 +5,14 @@
 
 #include "basis/option_report.hpp"
 #include "basis/sentences.hpp"
+#include "basis/shared_columns.hpp"
 #include "text/fields.hpp"
 #include "text/motor_limits.hpp"
 #include "web/lines_sink.hpp"
 
 #include <cstddef>
 #include <span>
+#include <utility>
 
 namespace motor460 {
 
@@ -54,17 +56,23 @@ std::vector<std::string> option_2_lines(const motor& m, const sized_motor& sized
 
 } // namespace
 
-std::string verdict_of(const row_cells& cells) {
+card_verdict verdict_of(const row_cells& cells) {
     switch (cells.sized()) {
     case row_cells::outcome::whole:
         return {};
     case row_cells::outcome::refused:
-        return "Not sized: " + std::string(cells.reason());
+        return {"Not sized: " + std::string(cells.reason()), {}};
     case row_cells::outcome::partly:
         break;
     }
     const std::span<const std::string_view> written = cells.written();
-    return written.empty() ? std::string() : std::string(written.back());
+    if (written.empty()) {
+        return {};
+    }
+    if (written.size() > shared_column::conductor && !written[shared_column::conductor].empty()) {
+        return {{}, std::string(written.back())};
+    }
+    return {std::string(written.back()), {}};
 }
 
 motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_basis& basis) {
@@ -87,7 +95,9 @@ motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_bas
     for (std::size_t i = 0; i < cells.count(); ++i) {
         answer.figures.emplace_back(names[i], cells.written()[i]);
     }
-    answer.verdict = verdict_of(cells);
+    card_verdict verdict = verdict_of(cells);
+    answer.verdict = std::move(verdict.verdict);
+    answer.note = std::move(verdict.note);
     answer.names = sized.figure_names();
     if (const expected<sized_working> working = sized.working()) {
         answer.working = working->text;

@@ -23,6 +23,7 @@ struct motor_answer {
     std::vector<std::pair<std::string_view, std::string>> figures;
     std::vector<figure_name> names;
     std::string verdict;
+    std::string note;    // what the future lacks, where the motor's own circuit is sized
     std::string working; // what --explain writes for the motor, its lines in LF
 };
 
@@ -31,7 +32,13 @@ struct motor_answer {
 motor_answer answer_motor(std::string_view hp, std::string_view feet, sizing_basis& basis);
 
 // A record's verdict as a card says it: "" sized whole, "Not sized: ..."
-// refused, else what its result cell says was not sized.
-std::string verdict_of(const row_cells& cells);
+// refused, else what its result cell says was not sized; where the motor's
+// own circuit is sized (it has a conductor) and only the future is not,
+// that is the note under the figures and the verdict stays "".
+struct card_verdict {
+    std::string verdict;
+    std::string note;
+};
+card_verdict verdict_of(const row_cells& cells);
 
 } // namespace motor460

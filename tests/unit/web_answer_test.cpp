@@ -311,15 +311,19 @@ TEST(WebSchedule, PreviewRecordsCarryTheirVerdicts) {
     ASSERT_EQ(answer.preview.size(), 7U);
     EXPECT_EQ(answer.preview[1].verdict, "");
     EXPECT_EQ(answer.preview[2].verdict, "Not sized: horsepower over 500");
-    EXPECT_EQ(answer.preview[3].verdict, "future conductor too large");
+    // 450 hp is sized; only its future (600 hp) is not: a note, no verdict.
+    EXPECT_EQ(answer.preview[3].verdict, "");
+    EXPECT_EQ(answer.preview[3].note, "future conductor too large");
     EXPECT_FALSE(answer.preview[3].error);
     EXPECT_EQ(answer.preview[4].verdict, "conductor too large");
+    EXPECT_EQ(answer.preview[4].note, "");
     EXPECT_EQ(answer.preview[5].fields, std::vector<std::string>{""});
     EXPECT_EQ(answer.preview[5].verdict, "");
     EXPECT_EQ(answer.preview[6].fields.size(), 2U + motor460::builtin_columns.size());
     EXPECT_EQ(answer.preview[6].verdict, "");
-    EXPECT_EQ(answer_motor("450", "900", *motor460_test::builtin_basis()).verdict,
-              "future conductor too large");
+    const auto far = answer_motor("450", "900", *motor460_test::builtin_basis());
+    EXPECT_EQ(far.verdict, "");
+    EXPECT_EQ(far.note, "future conductor too large");
     EXPECT_EQ(answer_motor("25", "300", *motor460_test::nec_basis()).verdict, "");
 }
 
@@ -417,14 +421,152 @@ TEST(WebSchedule, MotorFieldsAsTheHeadingsWereRead) {
     }
 }
 
+// In the page's words: the horsepower column is chosen from the header's.
 TEST(WebSchedule, RunEndingProblemHasNoPreview) {
     const auto answer =
         answer_schedule("tag,kw,feet\nA,5,100\n", "m.csv", 10, *motor460_test::builtin_basis());
     EXPECT_EQ(answer.status, 2);
     EXPECT_EQ(answer.messages,
               "m.csv:1: no horsepower column (hp, horsepower, motor hp, hp rating, rating, motor "
-              "horsepower or size hp); name it with --hp-column\n");
+              "horsepower or size hp); choose the horsepower column\n");
     EXPECT_TRUE(answer.preview.empty());
+    EXPECT_EQ(answer.header, (std::vector<std::string>{"tag", "kw", "feet"}));
+    EXPECT_TRUE(answer.hp_missing);
+    EXPECT_FALSE(answer.feet_missing);
+}
+
+// The columns the run could not find are offered from the row a person
+// reads as the header, and the choice sizes the list as the command line's
+// --hp-column and --feet-column do. 25 hp takes 34 A, 8 AWG at 300 ft.
+TEST(WebSchedule, ChosenColumnsSizeTheList) {
+    struct offer {
+        std::string input;
+        std::vector<std::string> header;
+        bool hp_missing;
+        bool feet_missing;
+        motor460::motor_headings chosen;
+    };
+    const offer offers[] = {
+        {"Tag,Size,Route\nP-1,25,300\n", {"Tag", "Size", "Route"}, true, true, {"Size", "Route"}},
+        // The title above has fewer headings; the blank heading is none.
+        {"Pump station\n\nTag;Size;;Route\nP-1;25;;300\n",
+         {"Tag", "Size", "Route"},
+         true,
+         true,
+         {"size", "ROUTE"}},
+        {"tag,hp,Route\nP-1,25,300\n", {"tag", "hp", "Route"}, false, true, {"", "Route"}},
+        {"Size,feet\n25,300\n", {"Size", "feet"}, true, false, {"Size", ""}},
+        // Two of them: either may be meant.
+        {"hp,Motor HP,feet\n25,25,300\n",
+         {"hp", "Motor HP", "feet"},
+         true,
+         false,
+         {"Motor HP", ""}},
+    };
+    for (const offer& o : offers) {
+        const auto refused = answer_schedule(o.input, "m.csv", 10, *motor460_test::builtin_basis());
+        EXPECT_EQ(refused.status, 2) << o.input;
+        EXPECT_EQ(refused.header, o.header) << o.input;
+        EXPECT_EQ(refused.hp_missing, o.hp_missing) << o.input;
+        EXPECT_EQ(refused.feet_missing, o.feet_missing) << o.input;
+        EXPECT_EQ(refused.messages.find("--"), std::string::npos) << refused.messages;
+
+        const auto sized =
+            answer_schedule(o.input, "m.csv", 10, *motor460_test::builtin_basis(), {}, o.chosen);
+        ASSERT_EQ(sized.status, 0) << o.input << sized.messages;
+        ASSERT_EQ(sized.preview.size(), 2U);
+        const std::vector<std::string>& header = sized.preview[0].fields;
+        const auto column = [&](std::string_view name) {
+            return sized.preview[1].fields.at(std::find(header.begin(), header.end(), name) -
+                                              header.begin());
+        };
+        EXPECT_EQ(column("fla_a"), "34") << o.input;
+        EXPECT_EQ(column("conductor"), "8awg") << o.input;
+        EXPECT_TRUE(sized.header.empty());
+        EXPECT_FALSE(sized.hp_missing || sized.feet_missing);
+        EXPECT_EQ(sized.title, o.input.starts_with("Pump") ? "Pump station" : "");
+    }
+    // A choice the header lacks is said without the option.
+    const auto lacking = answer_schedule("Tag,Size,Route\nP-1,25,300\n", "m.csv", 10,
+                                         *motor460_test::builtin_basis(), {}, {"Rating", "Route"});
+    EXPECT_EQ(lacking.messages, "m.csv:1: no horsepower column 'Rating'\n");
+    EXPECT_TRUE(lacking.hp_missing);
+}
+
+// What the command line tells with its options the page tells with its
+// own choices.
+TEST(WebSchedule, MessagesInThePagesWords) {
+    using choices = std::vector<motor460::page_choice>;
+    const auto builtin =
+        motor460::read_basis(motor460::program_bases(), choices{{"--code", "builtin"}});
+    const struct {
+        const char* input;
+        const char* messages;
+    } cases[] = {
+        {"tag,hp\nA,5\n", "m.csv:1: no length column (feet, ft, length, run length, distance, "
+                          "circuit length or run); choose the length column\n"},
+        {"tag,hp,feet,Raceway\nA,5,100,pvc\n",
+         "m.csv:1: column 'Raceway': choose NEC 2023 to size by this list's condition columns\n"},
+    };
+    for (const auto& c : cases) {
+        const auto answer = answer_schedule(c.input, "m.csv", 10, *builtin.basis, builtin.refused);
+        EXPECT_EQ(answer.messages, c.messages);
+    }
+    // A heading like a condition's, unread on these tables.
+    const auto cable = answer_schedule("tag,hp,feet,Conductor material type\nA,5,100,cu\n", "m.csv",
+                                       10, *builtin.basis, builtin.refused);
+    EXPECT_EQ(cable.status, 0) << cable.messages;
+    EXPECT_NE(cable.headings.find("and choose NEC 2023"), std::string::npos) << cable.headings;
+    EXPECT_EQ(cable.headings.find("--"), std::string::npos) << cable.headings;
+    const auto feeder =
+        motor460::read_basis(motor460::program_bases(), choices{{"--code", "builtin"}}, true);
+    EXPECT_EQ(feeder.problem, "Choose NEC 2023 to size a feeder.");
+}
+
+// Each record's card is named by the conditions it was sized on, and says
+// those that are not the list's own; a future past Table 430.250 (450 hp's
+// is 600 hp) is a note, the motor itself sized.
+TEST(WebSchedule, EachRecordNamedByItsOwnConditions) {
+    const std::unique_ptr<sizing_basis> basis = motor460_test::nec_basis();
+    const std::string conditions = motor460::list_conditions(*basis);
+    const auto answer = answer_schedule("tag,hp,feet,metal,raceway,breaker_type,fuse_type,ambient\n"
+                                        "A,75,300,al,pvc,instantaneous,nontime,45\n"
+                                        "B,75,300,,,,,\n"
+                                        "C,75,300,,,,,45\n"
+                                        "D,450,100,,,,,\n",
+                                        "m.csv", 10, *basis, {}, {}, conditions);
+    ASSERT_EQ(answer.status, 0) << answer.messages;
+    ASSERT_EQ(answer.preview.size(), 5U);
+    const auto labels = [&](std::size_t record) {
+        std::vector<std::string> list;
+        for (const motor460::figure_name& name : answer.preview[record].names) {
+            list.push_back(name.label);
+        }
+        return list;
+    };
+    const auto has = [](const std::vector<std::string>& list, std::string_view label) {
+        return std::find(list.begin(), list.end(), label) != list.end();
+    };
+    const std::vector<std::string> a = labels(1);
+    EXPECT_TRUE(has(a, "Conductor, aluminum")) << testing::PrintToString(a);
+    EXPECT_TRUE(has(a, "PVC conduit")) << testing::PrintToString(a);
+    EXPECT_TRUE(has(a, "Breaker, instantaneous trip, setting at most (A)"));
+    EXPECT_FALSE(has(a, "Breaker, inverse time, at most (A)"));
+    EXPECT_TRUE(has(a, "Grounding conductor, aluminum"));
+    EXPECT_EQ(answer.conditions, "NEC 2023: copper THHN/THWN-2 at 30C, 75C terminals, rigid "
+                                 "conduit, pf 0.85, drop under 3%, inverse time breaker, dual "
+                                 "element fuses");
+    EXPECT_EQ(answer.preview[1].conditions, "aluminum THHN/THWN-2 at 45C, PVC conduit, "
+                                            "instantaneous trip breaker, nontime delay fuses");
+    const std::vector<std::string> b = labels(2);
+    EXPECT_TRUE(has(b, "Conductor, copper"));
+    EXPECT_TRUE(has(b, "Rigid conduit"));
+    EXPECT_TRUE(has(b, "Breaker, inverse time, at most (A)"));
+    EXPECT_EQ(answer.preview[2].conditions, "");
+    EXPECT_EQ(answer.preview[3].conditions, "copper THHN/THWN-2 at 45C");
+    EXPECT_EQ(answer.preview[4].verdict, "");
+    EXPECT_EQ(answer.preview[4].note, "future rating not in Table 430.250");
+    EXPECT_FALSE(answer.preview[4].names.empty());
 }
 
 // The feeder's fields: the range, never the option, and a blank length is

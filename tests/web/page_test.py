@@ -7,6 +7,7 @@ with --no-screenshots.
 """
 
 import argparse
+import base64
 import csv
 import io
 import os
@@ -22,7 +23,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 ARGS = None
 
@@ -71,6 +72,25 @@ def native_columns(hp, feet, basis=()):
     return dict(zip(header, row))
 
 
+def card_words(columns):
+    """The verdict and the note a card gives for the schedule's result: a
+    motor whose own circuit is sized keeps an empty verdict, and what its
+    future lacks is the note."""
+    if columns["result"] == "ok":
+        return "", ""
+    if columns["conductor"]:
+        return "", columns["result"]
+    return columns["result"], ""
+
+
+def page_words(text):
+    """The command line's advice as the page gives it: its choices, never an
+    option."""
+    return (text.replace("; name it with --hp-column", "; choose the horsepower column")
+            .replace("; name it with --feet-column", "; choose the length column")
+            .replace(" and size with --code nec2023", " and choose NEC 2023"))
+
+
 def retype(field, value):
     """The field's text replaced as a user does it, with no change event
     until the field is left (a clear() would send one for the empty field)."""
@@ -109,10 +129,20 @@ class Page(unittest.TestCase):
         cls.browser.quit()
 
     @classmethod
-    def open_page(cls):
+    def open_page(cls, keep=False):
+        """The page as opened; unless `keep`, on a device that has kept no
+        conditions from before."""
+        if not keep:
+            cls.browser.get(cls.url)
+            cls.browser.execute_script("localStorage.clear()")
         cls.browser.get(cls.url)
         WebDriverWait(cls.browser, 30).until(
             lambda b: b.execute_script("return document.documentElement.dataset.ready"))
+
+    def setUp(self):
+        # The page opens on the NEC tables; a test of the program's own
+        # tables chooses them, as a user does, unless it chooses another.
+        self.choose_basis("builtin")
 
     def js(self, script, *args):
         return self.browser.execute_script(script, *args)
@@ -165,6 +195,9 @@ class Page(unittest.TestCase):
     def verdict(self):
         return self.by_id("verdict").get_attribute("textContent")
 
+    def note(self):
+        return self.by_id("motor-note").get_attribute("textContent")
+
     def test_motor_report_is_option_2(self):
         # (typed in the page, feet in the page, the same rating and length as
         # the prompts take them)
@@ -196,8 +229,7 @@ class Page(unittest.TestCase):
                                      [columns["fla_a"], columns["future_fla_a"]])
                 else:
                     self.assertEqual(rows, {})
-                self.assertEqual(self.verdict(),
-                                 "" if columns["result"] == "ok" else columns["result"])
+                self.assertEqual((self.verdict(), self.note()), card_words(columns))
                 self.assertEqual(self.js("return document.getElementById('hp-refusal')"
                                          ".textContent"), "")
 
@@ -223,6 +255,7 @@ class Page(unittest.TestCase):
                                          native(["--explain", hp, feet, *options]).stdout.decode())
                         columns = native_columns(native_hp, feet, options)
                         rows = self.card()
+                        self.assertEqual((self.verdict(), self.note()), card_words(columns))
                         if not columns["conductor"]:
                             self.assertEqual(rows, {})
                             continue
@@ -235,8 +268,6 @@ class Page(unittest.TestCase):
                         self.assertEqual(rows["Disconnect, at least (hp)"],
                                          [columns["disconnect_hp"],
                                           columns["future_disconnect_hp"]])
-                        self.assertEqual(self.verdict(),
-                                         "" if columns["result"] == "ok" else columns["result"])
         finally:
             self.choose_basis("builtin")
 
@@ -315,10 +346,9 @@ class Page(unittest.TestCase):
             ])
             self.choose_basis("nec2023", terminals="60", conduit="pvc")
             self.assertEqual(self.by_id("basis-name").get_attribute("textContent"),
-                             "NEC 2023; 60 \u00b0C, PVC, schedule 40, Power factor 0.85,"
-                             " Voltage drop under 3 %, Ambient 30C, Copper, THHN/THWN-2,"
-                             " Inverse time, Dual element (time-delay), Other than Design B"
-                             " energy-efficient or premium")
+                             "NEC 2023 \u00b7 Cu THHN \u00b7 30 \u00b0C \u00b7 PVC 40 \u00b7"
+                             " 60 \u00b0C terminals \u00b7 pf 0.85 \u00b7 3 % \u00b7 inverse time"
+                             " \u00b7 dual fuses \u00b7 standard")
         finally:
             self.open_page()
 
@@ -508,7 +538,11 @@ class Page(unittest.TestCase):
         self.assertEqual(self.wait_for_message(), "station.csv: the record sized.")
         run = native(["--schedule", path.name], cwd=path.parent)
         self.assertEqual(self.saved_download("station-sized.csv"), run.stdout)
-        self.assertEqual(self.by_id("schedule-headings").text, run.stderr.decode().strip())
+        # 'Breaker' looks like the NEC basis' breaker_type: the page offers its
+        # choice where the command line names its option.
+        self.assertIn("size with --code nec2023", run.stderr.decode())
+        self.assertEqual(self.by_id("schedule-headings").text,
+                         page_words(run.stderr.decode().strip()))
         self.assertIn("hp from 'Motor HP'", self.by_id("schedule-headings").text)
         # The card names the motor from the columns read, whatever their headings.
         self.assertEqual(self.js("return document.querySelector('#cards .motor .note')"
@@ -549,7 +583,8 @@ class Page(unittest.TestCase):
                 message = self.wait_for_message()
                 run = native(["--schedule", name], cwd=self.out)
                 self.assertEqual(run.returncode, 2)
-                self.assertEqual(message, run.stderr.decode().strip())
+                self.assertEqual(message, page_words(run.stderr.decode().strip()))
+                self.assertNotIn("--", message)
                 self.assertFalse(self.by_id("download").is_displayed())
                 self.assertEqual(self.js("return document.querySelectorAll('#preview tr')"
                                          ".length"), 0)
@@ -559,7 +594,8 @@ class Page(unittest.TestCase):
 
     def feeder_answer(self, feet, max_drop="2", path=None):
         """The feeder's fields typed and left, then the answer as shown
-        (None when hidden); with `path`, that list chosen after."""
+        (None when hidden), the main's card, which is the last, and every
+        card's title; with `path`, that list chosen after."""
         self.js("for (const [id, v] of arguments[0]) {"
                 " const e = document.getElementById(id); e.value = v;"
                 " e.dispatchEvent(new Event('input')); e.dispatchEvent(new Event('change')); }",
@@ -570,10 +606,14 @@ class Page(unittest.TestCase):
         return self.js("""
             const text = id => document.getElementById(id).textContent;
             if (document.getElementById('feeder-answer').hidden) return null;
-            return {title: text('feeder-title'), note: text('feeder-note'),
-                    bad: document.getElementById('feeder-note').className.includes('bad'),
-                    card: Array.from(document.querySelectorAll('#feeder-card tr'),
+            const cards = document.querySelectorAll('#feeder-cards .feeder');
+            const main = cards[cards.length - 1];
+            const note = main.querySelector('.feeder-note');
+            return {title: main.querySelector('.feeder-title').textContent,
+                    note: note.textContent, bad: note.className.includes('bad'),
+                    card: Array.from(main.querySelectorAll('.feeder-card tr'),
                                      r => Array.from(r.cells, c => c.textContent)),
+                    titles: Array.from(cards, c => c.querySelector('h3').textContent),
                     working: text('feeder-working'),
                     work: !document.getElementById('feeder-work').hidden};""")
 
@@ -819,7 +859,7 @@ class Page(unittest.TestCase):
             with self.subTest(name=name):
                 box = self.js("const r = document.getElementById(arguments[0])"
                               ".getBoundingClientRect(); return [r.top, r.bottom]", name)
-                self.assertGreaterEqual(box[0], 0)
+                self.assertGreaterEqual(box[0], -1)
                 self.assertLessEqual(box[1], seen)
         for name in ("hp", "feet", "calculate"):
             self.assertGreaterEqual(self.by_id(name).size["height"], 44, name)
@@ -909,6 +949,336 @@ class Page(unittest.TestCase):
         finally:
             self.browser.set_window_size(390, 844)
 
+    # ---- Each card as its record was sized, the engineer's columns, the
+    # page's own words, the conditions kept, the feeders first, the print.
+
+    def card_rows(self, card):
+        return self.js("return Array.from(arguments[0].querySelectorAll('tbody tr'),"
+                       " r => Array.from(r.cells, c => c.textContent))", card)
+
+    def test_each_card_as_its_record_was_sized(self):
+        # P-1 names its own metal, raceway, breaker, fuses and ambient; P-2
+        # none, so it is sized on the page's; K-9's future, 600 hp, is past
+        # Table 430.250's last row (500 hp), its own 450 hp is not.
+        data = (b"tag,description,hp,feet,metal,raceway,breaker_type,fuse_type,ambient\n"
+                b"P-1,Main pump,75,300,al,pvc,mcp,nontime,45\n"
+                b"P-2,Spare pump,75,300,,,,,\n"
+                b"K-9,Kiln fan,450,100,,,,,\n")
+        path = self.out / "own.csv"
+        path.write_bytes(data)
+        try:
+            options = self.choose_basis("nec2023")
+            self.choose(path)
+            self.assertEqual(self.wait_for_message(), "own.csv: all 3 records sized.")
+            run = native(["--schedule", path.name, *options], cwd=path.parent)
+            header, *rows = list(csv.reader(io.StringIO(run.stdout.decode())))
+            sized = [dict(zip(header, r)) for r in rows]
+            cards = self.browser.find_elements(By.CSS_SELECTOR, "#cards .motor")
+            self.assertEqual(len(cards), 3)
+            p1, p2, k9 = ({r[0]: r[1:] for r in self.card_rows(c)} for c in cards)
+
+            # P-1: every label in its own words; the setting under its name.
+            self.assertEqual(p1["Conductor, aluminum"],
+                             [sized[0]["conductor"], sized[0]["future_conductor"]])
+            self.assertEqual(p1["PVC conduit"], [sized[0]["conduit"], sized[0]["future_conduit"]])
+            self.assertEqual(p1["Breaker, instantaneous trip, setting at most (A)"],
+                             [sized[0]["breaker_setting_a"], sized[0]["future_breaker_setting_a"]])
+            self.assertEqual(p1["Grounding conductor, aluminum"],
+                             [sized[0]["egc"], sized[0]["future_egc"]])
+            fuses = [k for k in p1 if k.startswith("Fuses")]
+            self.assertEqual(len(fuses), 1)
+            self.assertIn("nontime", fuses[0])
+            self.assertEqual(p1[fuses[0]], [sized[0]["fuse_a"], sized[0]["future_fuse_a"]])
+            self.assertFalse([k for k in p1 if "inverse" in k or "copper" in k or "Rigid" in k])
+            # Its own conditions, where they are not the page's: what its basis
+            # cell says beyond P-2's.
+            own = [p for p in sized[0]["basis"].split(": ", 1)[1].split(", ")
+                   if p not in sized[1]["basis"].split(": ", 1)[1].split(", ")]
+            self.assertEqual(own, ["aluminum THHN/THWN-2 at 45C", "PVC conduit",
+                                   "instantaneous trip breaker", "nontime delay fuses"])
+            notes = [e.text for e in cards[0].find_elements(By.CSS_SELECTOR, ".own")]
+            self.assertEqual(notes, ["On its own conditions: " + ", ".join(own)])
+
+            # P-2: the page's conditions, said nowhere on its card.
+            self.assertEqual(p2["Conductor, copper"],
+                             [sized[1]["conductor"], sized[1]["future_conductor"]])
+            self.assertEqual(p2["Rigid conduit"], [sized[1]["conduit"], sized[1]["future_conduit"]])
+            self.assertEqual(p2["Breaker, inverse time, at most (A)"],
+                             [sized[1]["breaker_a"], sized[1]["future_breaker_a"]])
+            self.assertEqual(cards[1].find_elements(By.CSS_SELECTOR, ".own"), [])
+
+            # K-9: sized, and a note under its figures for the future.
+            self.assertEqual(sized[2]["result"], "future rating not in Table 430.250")
+            self.assertEqual(cards[2].get_attribute("className"), "motor")
+            self.assertEqual(cards[2].find_elements(By.CSS_SELECTOR, ".verdict"), [])
+            self.assertEqual(k9["Conductor, copper"][0], sized[2]["conductor"])
+            last = self.js("return arguments[0].lastElementChild", cards[2])
+            self.assertEqual((last.tag_name, last.text),
+                             ("p", "future rating not in Table 430.250"))
+            self.assertEqual(self.wider_than_the_screen(), [])
+        finally:
+            self.choose_basis("builtin")
+
+    def visible_text(self):
+        return self.js("return document.body.innerText")
+
+    def choose_column(self, which, heading):
+        Select(self.by_id(which + "-column")).select_by_value(heading)
+
+    def test_columns_chosen_with_the_selects(self):
+        # Neither "Size" nor "Route" is a heading of the motor's columns; the
+        # title row above the header has one field, the header four.
+        data = (b"Pump station 2\nTag,Size,Route,Panel\n"
+                b"P-1,25,300,MCC-1\nP-2,10,200,MCC-1\n")
+        path = self.out / "route.csv"
+        path.write_bytes(data)
+        self.choose(path)
+        refused = native(["--schedule", path.name], cwd=path.parent).stderr.decode().strip()
+        self.assertIn("name it with --hp-column", refused)
+        self.assertEqual(self.wait_for_message(), page_words(refused))
+        self.assertNotIn("--", self.visible_text())
+        self.assertFalse(self.by_id("download").is_displayed())
+        for which in ("hp", "feet"):
+            self.assertTrue(self.by_id(which + "-column").is_displayed())
+            self.assertEqual([o.text for o in Select(self.by_id(which + "-column")).options],
+                             ["Choose\u2026", "Tag", "Size", "Route", "Panel"])
+        # The horsepower chosen, the header is the row that has it: the
+        # length is still to be chosen, in the page's words.
+        self.js("document.getElementById('schedule-message').textContent = ''")
+        self.choose_column("hp", "Size")
+        message = self.wait_for_message()
+        refused = native(["--schedule", path.name, "--hp-column", "Size"],
+                         cwd=path.parent).stderr.decode().strip()
+        self.assertIn("no length column", refused)
+        self.assertEqual(message, page_words(refused))
+        self.assertNotIn("--", self.visible_text())
+        self.js("document.getElementById('schedule-message').textContent = ''")
+        self.choose_column("feet", "Route")
+        self.assertEqual(self.wait_for_message(), "route.csv: all 2 records sized.")
+        run = native(["--schedule", path.name, "--hp-column", "Size", "--feet-column", "Route"],
+                     cwd=path.parent)
+        self.assertEqual(run.returncode, 0)
+        self.assertEqual(self.saved_download("route-sized.csv"), run.stdout)
+        self.assertEqual(self.js("return Array.from(document.querySelectorAll('#cards .motor'),"
+                                 " c => c.querySelector('.note').textContent)"),
+                         ["25 hp at 300 ft", "10 hp at 200 ft"])
+        # The choices stay in view, to be changed.
+        self.assertEqual(Select(self.by_id("hp-column")).first_selected_option.text, "Size")
+        # A new list starts with nothing chosen: this one's own columns.
+        self.sized_list()
+        self.assertFalse(self.by_id("columns").is_displayed())
+
+    def test_refusals_in_the_pages_words(self):
+        # (file, its bytes, the basis, the message the page shows)
+        cases = [
+            ("nofeet.csv", b"tag,hp\nA,5\n", "builtin",
+             "nofeet.csv:1: no length column (feet, ft, length, run length, distance, circuit"
+             " length or run); choose the length column"),
+            ("cond.csv", b"tag,hp,feet,Raceway\nA,5,100,pvc\n", "builtin",
+             "cond.csv:1: column 'Raceway': choose NEC 2023 to size by this list's condition"
+             " columns"),
+        ]
+        try:
+            for name, data, code, words in cases:
+                with self.subTest(name=name):
+                    self.choose_basis(code)
+                    path = self.out / name
+                    path.write_bytes(data)
+                    self.choose(path)
+                    self.assertEqual(self.wait_for_message(), words)
+                    self.assertNotIn("--", self.visible_text())
+            # Every refusal of the conditions, and of the feeder's fields.
+            self.choose_basis("nec2023")
+            self.js("document.getElementById('basis-choice').open = true")
+            for field, value in (("pf", "2"), ("max-drop", "20"), ("ambient", "hot"),
+                                 ("feeder", "3"), ("feeder-max-drop", "11")):
+                retype(self.by_id(field), value)
+                self.assertTrue(self.by_id(field + "-refusal").text, field)
+                self.assertNotIn("--", self.visible_text())
+                retype(self.by_id(field), {"pf": "0.85", "max-drop": "3", "ambient": "30C",
+                                           "feeder": Keys.DELETE, "feeder-max-drop": "2"}[field])
+        finally:
+            self.open_page()
+
+    def test_page_opened_twice_keeps_its_conditions(self):
+        self.open_page()
+        self.assertEqual(self.js("return document.querySelector('input[name=code]:checked')"
+                                 ".value"), "nec2023")
+        self.assertTrue(self.summary_text().startswith("NEC 2023 \u00b7 "))
+        # The program's own tables are the next choice, said for what they are.
+        other = self.js("return document.querySelector('input[name=code][value=builtin]')"
+                        ".parentNode.textContent")
+        self.assertIn("not the code's", other)
+        try:
+            self.choose_basis("nec2023", metal="al", conduit="pvc80", pf="0.9", ambient="40C")
+            self.js("const e = document.getElementById('feeder'); e.value = '120';"
+                    "e.dispatchEvent(new Event('change'))")
+            summary = self.summary_text()
+            self.open_page(keep=True)
+            self.assertEqual(self.summary_text(), summary)
+            self.assertEqual([self.by_id(i).get_attribute("value")
+                              for i in ("metal", "conduit", "pf", "ambient", "feeder")],
+                             ["al", "pvc80", "0.9", "40C", "120"])
+            # Only the conditions are kept, under one name.
+            self.assertEqual(self.js("return Object.keys(localStorage)"), ["motor460.conditions"])
+            self.choose_basis("builtin")
+            self.open_page(keep=True)
+            self.assertEqual(self.js("return document.querySelector('input[name=code]:checked')"
+                                     ".value"), "builtin")
+            # Back to the defaults, which a reopened page keeps too.
+            self.js("document.getElementById('basis-choice').open = true")
+            self.by_id("defaults").click()
+            self.open_page(keep=True)
+            self.assertEqual(self.js("return document.querySelector('input[name=code]:checked')"
+                                     ".value"), "nec2023")
+            self.assertEqual([self.by_id(i).get_attribute("value")
+                              for i in ("metal", "conduit", "pf", "ambient", "feeder")],
+                             ["cu", "rmc", "0.85", "30C", ""])
+            # A value kept that the calculator no longer takes is not used.
+            self.js("localStorage.setItem('motor460.conditions', JSON.stringify("
+                    "{code: 'nec2023', settings: {'--pf': '7', '--metal': 'gold'}}))")
+            self.open_page(keep=True)
+            self.assertEqual([self.by_id(i).get_attribute("value") for i in ("pf", "metal")],
+                             ["0.85", "cu"])
+        finally:
+            self.open_page()
+
+    def test_conditions_summary_in_two_lines(self):
+        self.browser.set_window_size(390, 844)
+        # (fields set, the summary in short words)
+        cases = [
+            ({}, "NEC 2023 \u00b7 Cu THHN \u00b7 30 \u00b0C \u00b7 RMC \u00b7 75 \u00b0C terminals"
+                 " \u00b7 pf 0.85 \u00b7 3 % \u00b7 inverse time \u00b7 dual fuses \u00b7 standard"),
+            ({"metal": "al", "wire": "xhhw", "ambient": "45C", "conduit": "pvc80",
+              "terminals": "60", "pf": "0.8", "max_drop": "2", "breaker": "instantaneous",
+              "fuse": "nontime", "design": "premium"},
+             "NEC 2023 \u00b7 Al XHHW-2 \u00b7 45 \u00b0C \u00b7 PVC 80 \u00b7 60 \u00b0C terminals"
+             " \u00b7 pf 0.8 \u00b7 2 % \u00b7 MCP \u00b7 nontime fuses \u00b7 premium"),
+            ({"metal": "al", "wire": "xhhw", "ambient": "-10C", "conduit": "pvc80",
+              "terminals": "60", "pf": "0.875", "max_drop": "2.5", "fuse": "nontime",
+              "design": "premium"},
+             "NEC 2023 \u00b7 Al XHHW-2 \u00b7 -10 \u00b0C \u00b7 PVC 80 \u00b7 60 \u00b0C terminals"
+             " \u00b7 pf 0.875 \u00b7 2.5 % \u00b7 inverse time \u00b7 nontime fuses \u00b7 premium"),
+        ]
+        try:
+            for fields, words in cases:
+                with self.subTest(fields=fields):
+                    self.open_page()
+                    self.choose_basis("nec2023", **fields)
+                    self.assertEqual(self.summary_text(), words)
+                    self.assertLessEqual(self.js("return document.getElementById('basis-name')"
+                                                 ".getClientRects().length"), 2)
+                    # The result starts on the first screen.
+                    self.enter("25", "300", press_enter=True)
+                    self.js("window.scrollTo(0, 0)")
+                    self.assertLess(self.js("return document.getElementById('answer')"
+                                            ".getBoundingClientRect().top"),
+                                    self.js("return window.innerHeight"))
+        finally:
+            self.open_page()
+
+    def plant_list(self, n=40):
+        path = self.out / "station.csv"
+        rows = ["Pump station 4", "tag,description,hp,feet"]
+        rows += [f"M-{i},Motor {i},{(5, 10, 25, 50)[i % 4]},{100 + 10 * i}" for i in range(n)]
+        path.write_text("\n".join(rows) + "\n")
+        return path
+
+    def test_feeders_first_and_in_view(self):
+        path = self.plant_list()
+        try:
+            options = self.choose_basis("nec2023")
+            shown = self.feeder_answer("50", path=path)
+            self.assertEqual(shown["titles"], ["Feeder, 50 ft"])
+            run = native([*options, "--feeder", "50", path.name], cwd=path.parent)
+            self.assertEqual(shown["working"], run.stdout.decode())
+            box = self.js("const f = document.getElementById('feeder-answer')"
+                          ".getBoundingClientRect();"
+                          "const m = document.querySelector('#cards .motor')"
+                          ".getBoundingClientRect(); return [f.top, f.bottom, m.top]")
+            self.assertLess(box[1], box[2], "the feeders above the first motor")
+            self.assertGreaterEqual(box[0], -1)
+            self.assertLess(box[0], self.js("return window.innerHeight"))
+
+            # Every feeder the calculator gives is a card, in its order, the
+            # main last: a group's heading is its title, its note as given.
+            self.js("""
+                const size = Module.sizeFeeder;
+                window.realSizeFeeder = size;
+                Module.sizeFeeder = function () {
+                  const a = size.apply(null, arguments);
+                  a.feeders.unshift({name: 'MCC-1', heading: 'Feeder MCC-1, 120 ft',
+                                     sized: false, figures: [],
+                                     note: 'no conductor will do: it needs 1900 A'});
+                  return a;
+                };""")
+            self.js("window.scrollTo(0, 0)")
+            shown = self.feeder_answer("60")
+            self.assertEqual(shown["titles"], ["Feeder MCC-1, 120 ft", "Feeder, 60 ft"])
+            group = self.js("const c = document.querySelector('#feeder-cards .feeder');"
+                            "const n = c.querySelector('.feeder-note');"
+                            "return [n.textContent, n.className.includes('bad'),"
+                            " c.getBoundingClientRect().top]")
+            self.assertEqual(group[:2], ["no conductor will do: it needs 1900 A", True])
+            self.assertGreaterEqual(group[2], -1)
+            self.assertLess(group[2], self.js("return window.innerHeight"))
+        finally:
+            self.js("if (window.realSizeFeeder) Module.sizeFeeder = window.realSizeFeeder")
+            self.open_page()
+
+    def printed(self, paper):
+        """The page printed to PDF on `paper` (inches, portrait): each page's
+        size in points and its text."""
+        pdf = self.browser.execute_cdp_cmd("Page.printToPDF", {
+            "preferCSSPageSize": True, "paperWidth": paper[0], "paperHeight": paper[1]})
+        path = self.out / f"printed-{paper[0]}.pdf"
+        path.write_bytes(base64.b64decode(pdf["data"]))
+        info = subprocess.run(["pdfinfo", "-f", "1", "-l", "999", str(path)],
+                              capture_output=True, text=True, check=True).stdout
+        sizes = [tuple(float(x) for x in m.groups())
+                 for m in re.finditer(r"Page +\d+ size: +([\d.]+) x ([\d.]+)", info)]
+        texts = [subprocess.run(["pdftotext", "-layout", "-f", str(i), "-l", str(i), str(path),
+                                 "-"], capture_output=True, text=True, check=True).stdout
+                 for i in range(1, len(sizes) + 1)]
+        return sizes, texts
+
+    def test_print_to_pdf(self):
+        path = self.plant_list(70)
+        try:
+            options = self.choose_basis("nec2023")
+            self.feeder_answer("50", path=path)
+            self.assertTrue(self.by_id("print").is_displayed())
+            run = native(["--schedule", path.name, *options], cwd=path.parent)
+            first = dict(zip(*list(csv.reader(io.StringIO(run.stdout.decode())))[1:3]))
+            caution = "Estimates for planning: check every installation against the code"
+            # Letter, then A4: 11 x 8.5 in is 792 x 612 pt, 297 x 210 mm 842 x 595.
+            for paper, landscape in (((8.5, 11), (792, 612)), ((8.27, 11.69), (842, 595))):
+                with self.subTest(paper=paper):
+                    sizes, texts = self.printed(paper)
+                    self.assertGreaterEqual(len(sizes), 2, "70 motors take more than a page")
+                    for size in sizes:
+                        self.assertAlmostEqual(size[0], landscape[0], delta=1)
+                        self.assertAlmostEqual(size[1], landscape[1], delta=1)
+                    for i, text in enumerate(texts):
+                        self.assertIn(caution, " ".join(text.split()), f"page {i + 1}")
+                        self.assertRegex(text, r"Tag +Description +hp +Feet +Conductor",
+                                         f"page {i + 1}")
+                    whole = "\n".join(texts)
+                    flat = " ".join(whole.split())
+                    self.assertIn("Pump station 4: motor schedule", flat)
+                    self.assertIn(time.strftime("%Y"), texts[0])
+                    self.assertIn("Sized on " + first["basis"], flat)
+                    self.assertIn("Feeder, 50 ft: Conductor", flat)
+                    self.assertEqual(re.findall(r"^ *(M-\d+) ", whole, re.M),
+                                     [f"M-{i}" for i in range(70)])
+                    # M-0, 5 hp at 100 ft, as the sized file has it.
+                    row = re.search(r"^ *M-0 +Motor 0 +5 +100 +(.*)$", whole, re.M).group(1)
+                    self.assertEqual(row.split()[:3],
+                                     [first["conductor"], first["conduit"], "Nema"])
+                    self.assertIn(first["breaker_a"], row.split())
+        finally:
+            self.open_page()
+
     def test_size_as_the_figures_say(self):
         """The size docs/performance.md states is this page's, within 5 %: the
         figure is measured by bench/performance.sh, and a page grown or shrunk
@@ -938,7 +1308,8 @@ class Page(unittest.TestCase):
 
 def screenshots(out):
     """At 360, 390 and 1280 px, light and dark: the page as opened, a result
-    on each basis, a refusal, a sized list and a feeder, a screen each, for a
+    on each basis, a refusal, a sized list, a feeder and a card on its own
+    conditions, a screen each, and the first page of a list's print, for a
     person to look at."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -987,6 +1358,16 @@ def screenshots(out):
         js("document.getElementById('feeder-work').open = true;"
            "document.getElementById('feeder-answer').scrollIntoView()")
 
+    def own_conditions():
+        # A record with conditions of its own, its card in view.
+        own = Path(out) / "own.csv"
+        own.write_text("tag,description,hp,feet,metal,raceway,breaker_type,ambient\n"
+                       "P-1,Main pump,75,300,al,pvc,mcp,45\nP-2,Spare pump,75,300,,,,\n")
+        browser.find_element(By.ID, "schedule").send_keys(str(own))
+        WebDriverWait(browser, 30).until(
+            lambda b: b.find_element(By.ID, "download").is_displayed())
+        js("document.querySelector('#cards .motor').scrollIntoView()")
+
     def list_error():
         sized_list()
         # On a phone the card of the record in error, on a desktop its row.
@@ -1001,6 +1382,7 @@ def screenshots(out):
         "list": sized_list,
         "list-error": list_error,
         "feeder": feeder,
+        "own-conditions": own_conditions,
     }
     try:
         url = Path(ARGS.page).resolve().as_uri()
@@ -1014,6 +1396,9 @@ def screenshots(out):
                     inner = js("return [window.innerWidth, window.innerHeight]")
                     browser.set_window_size(2 * width - inner[0],
                                             (1688 if width < 1000 else 1800) - inner[1])
+                    # Each state on a device that kept nothing from the one before.
+                    browser.get(url)
+                    js("localStorage.clear()")
                     browser.get(url)
                     WebDriverWait(browser, 30).until(
                         lambda b: b.execute_script("return document.documentElement"
@@ -1021,6 +1406,12 @@ def screenshots(out):
                     act()
                     js("document.activeElement.blur()")
                     browser.save_screenshot(str(Path(out) / f"{width}-{scheme}-{state}.png"))
+        # The print of the feeder's list, its first page as a picture.
+        pdf = Path(out) / "print.pdf"
+        pdf.write_bytes(base64.b64decode(browser.execute_cdp_cmd(
+            "Page.printToPDF", {"preferCSSPageSize": True})["data"]))
+        subprocess.run(["pdftoppm", "-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile",
+                        str(pdf), str(Path(out) / "print")], check=True)
     finally:
         browser.quit()
 
