@@ -1200,30 +1200,32 @@ class Page(unittest.TestCase):
             self.assertGreaterEqual(box[0], -1)
             self.assertLess(box[0], self.js("return window.innerHeight"))
 
-            # Every feeder the calculator gives is a card, in its order, the
-            # main last: a group's heading is its title, its note as given.
-            self.js("""
-                const size = Module.sizeFeeder;
-                window.realSizeFeeder = size;
-                Module.sizeFeeder = function () {
-                  const a = size.apply(null, arguments);
-                  a.feeders.unshift({name: 'MCC-1', heading: 'Feeder MCC-1, 120 ft',
-                                     sized: false, figures: [],
-                                     note: 'no conductor will do: it needs 1900 A'});
-                  return a;
-                };""")
+            # A plant's list: every feeder a card, the groups in their order and
+            # the main last, each titled by its heading; a group too large says
+            # the ampacity it would need. MCC-2's six 500 hp: 125 % of 590 +
+            # 5 x 590 = 3687.5 A, beyond 8 sets of 500 kcmil.
+            plant = self.out / "plant.csv"
+            rows = ["tag,hp,feet,mcc,feeder_feet",
+                    "P-1,25,100,MCC-1,120", "P-2,10,100,MCC-1,", "P-3,50,80,,"]
+            rows += [f"B-{i},500,100,MCC-2,{80 if i == 0 else ''}" for i in range(6)]
+            plant.write_text("\n".join(rows) + "\n")
             self.js("window.scrollTo(0, 0)")
-            shown = self.feeder_answer("60")
-            self.assertEqual(shown["titles"], ["Feeder MCC-1, 120 ft", "Feeder, 60 ft"])
-            group = self.js("const c = document.querySelector('#feeder-cards .feeder');"
+            shown = self.feeder_answer("60", path=plant)
+            self.assertEqual(shown["titles"], ["MCC-1: 2 motors, 120 ft", "MCC-2: 6 motors, 80 ft",
+                                               "Main: 9 motors through 2 feeders, 60 ft"])
+            run = native([*options, "--feeder", "60", plant.name], cwd=plant.parent)
+            self.assertEqual(run.returncode, 1)
+            self.assertEqual(shown["working"], run.stdout.decode())
+            group = self.js("const c = document.querySelectorAll('#feeder-cards .feeder')[1];"
                             "const n = c.querySelector('.feeder-note');"
                             "return [n.textContent, n.className.includes('bad'),"
-                            " c.getBoundingClientRect().top]")
-            self.assertEqual(group[:2], ["no conductor will do: it needs 1900 A", True])
+                            " document.querySelector('#feeder-cards .feeder')"
+                            ".getBoundingClientRect().top]")
+            self.assertIn("it needs an ampacity of 3687.5 A (430.24)", group[0])
+            self.assertTrue(group[1])
             self.assertGreaterEqual(group[2], -1)
             self.assertLess(group[2], self.js("return window.innerHeight"))
         finally:
-            self.js("if (window.realSizeFeeder) Module.sizeFeeder = window.realSizeFeeder")
             self.open_page()
 
     def printed(self, paper):
