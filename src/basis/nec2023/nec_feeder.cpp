@@ -76,9 +76,11 @@ expected<nec2023::feeder_group*> nec_feeder::group_of(const record_inputs& input
     const std::string_view feet = nec2023::plant_value(inputs, plant_column::feeder_feet);
     if (name.empty() || same_word(name, main_.name)) {
         if (!feet.empty()) {
-            return refusal{refusal_kind::unusable,
-                           "feeder_feet " + quoted(feet) +
-                               " on a record fed from the main, whose length is FEET"};
+            return refusal{
+                refusal_kind::unusable,
+                "feeder_feet " + quoted(feet) +
+                    " on a record fed from the main: give the record its feeder, or leave its "
+                    "feeder_feet blank"};
         }
         return static_cast<nec2023::feeder_group*>(nullptr);
     }
