@@ -44,6 +44,10 @@ public:
     expected<void> read_record(const record_inputs& inputs, row_cells& cells) override {
         return basis_.read_record(inputs, cells);
     }
+    [[nodiscard]] expected<std::optional<std::string_view>>
+    other_load(const record_inputs& inputs, std::string_view hp) const override {
+        return basis_.other_load(inputs, hp);
+    }
     [[nodiscard]] std::span<const std::string_view> columns_added_later() const override {
         return basis_.columns_added_later();
     }

@@ -362,6 +362,17 @@ TEST(WebSchedule, RecordsBreakerIsNamedInItsOwnColumns) {
     EXPECT_EQ(field(2, "future_breaker_setting_a"), "520");
 }
 
+// A load other than a motor is kept as the command line keeps it: its
+// figures empty, its result "other load", no error.
+TEST(WebSchedule, OtherLoadsAsTheCommandLineWritesThem) {
+    const auto answer = answer_schedule("tag,hp,feet,load_kva\nM-1,25,300,\nT-1,,,45\n", "m.csv",
+                                        10, *motor460_test::nec_basis());
+    EXPECT_EQ(answer.status, 0) << answer.messages;
+    ASSERT_EQ(answer.preview.size(), 3U);
+    EXPECT_EQ(answer.preview[2].fields.back(), "other load");
+    EXPECT_FALSE(answer.preview[2].error);
+}
+
 // A quoted field over two lines moves the records after it down a line.
 TEST(WebSchedule, FirstRecordInErrorByItsLine) {
     const auto later = answer_schedule("tag,desc,hp,feet\nA,\"a\nb\",25,300\nB,,25,3\n", "m.csv",
