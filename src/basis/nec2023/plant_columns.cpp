@@ -52,10 +52,16 @@ std::string_view plant_value(const record_inputs& inputs, plant_column which) {
 }
 
 expected<std::optional<other_load>> record_load(const record_inputs& inputs, std::string_view hp) {
-    expected<std::optional<other_load>> load = read_other_load(
-        {plant_value(inputs, plant_column::load_a), plant_value(inputs, plant_column::load_kva),
-         plant_value(inputs, plant_column::load_kw), condition_value(inputs, "pf"),
-         plant_value(inputs, plant_column::continuous)});
+    const std::string_view amperes = plant_value(inputs, plant_column::load_a);
+    const std::string_view kva = plant_value(inputs, plant_column::load_kva);
+    const std::string_view kw = plant_value(inputs, plant_column::load_kw);
+    // A motor's record, as nearly every one is: nothing more to look at.
+    if (amperes.empty() && kva.empty() && kw.empty()) {
+        return std::optional<other_load>{};
+    }
+    expected<std::optional<other_load>> load =
+        read_other_load({amperes, kva, kw, condition_value(inputs, "pf"),
+                         plant_value(inputs, plant_column::continuous)});
     if (load && *load && !trim_blanks(hp).empty()) {
         return refusal{refusal_kind::unusable,
                        "a record is a motor (hp) or another load, not both"};
