@@ -200,4 +200,41 @@ TEST(ScheduleCommand, OtherLoadsKeptWithTheirResult) {
         << both.out;
 }
 
+TEST(FeederCommand, LoadsAndLengthsThroughTheProgram) {
+    struct plant_case {
+        const char* name;
+        const char* list;
+        int status;
+        const char* out; // a piece of standard output
+        const char* err; // standard error, whole
+    };
+    const std::vector<plant_case> cases{
+        // 12 kW at pf 0.8 is 15 kVA: 15000 / 831.3844 = 18.042 A. 430.24 for a
+        // 25 hp (34 A): 42.5 + 125 % of 18.042 = 42.5 + 22.5525 = 65.0525 A.
+        {"kW", "hp,feet,load_kw,pf\n25,100,,\n,,12,0.8\n", 0,
+         "125 % of 34 A + 0 A of the others + 125 % of 18.042 A continuous = 65.0525 A [430.24]\n",
+         ""},
+        // 1 hp (2.1 A) and 100 A continuous: floor 2.625 + 125 = 127.625 ->
+        // 150 A; ceilings 10 + 100 = 110 A and 6 + 100 = 106 -> 100 A.
+        {"floor above", "hp,feet,load_a\n1,100,\n,,100\n", 0, ",110,100,150,", ""},
+        {"no length", "hp,feet,mcc\n25,100,MCC-1\n", 1, "",
+         "standard input: feeder from 'mcc'\n"
+         "standard input: error: feeder 'MCC-1' has no length: give feeder_feet on one of its "
+         "records\n"},
+        {"neither", "hp,feet,load_a\n25,100,\n,,\n,100,\n", 1, "",
+         "standard input:4: error: horsepower missing\n"
+         "standard input: the feeder is not sized: 1 motor cannot be used\n"},
+    };
+    for (const plant_case& c : cases) {
+        std::vector<std::string> args{"--code", "nec2023", "--feeder", "50", "-"};
+        if (std::string_view(c.name) == "floor above") {
+            args.insert(args.end(), {"--format", "csv"});
+        }
+        const auto r = run_binary(c.list, args);
+        EXPECT_EQ(r.status, c.status) << c.name << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.name << "\n" << r.out;
+        EXPECT_EQ(r.err, c.err) << c.name;
+    }
+}
+
 } // namespace
