@@ -206,8 +206,11 @@ int schedule_records::open(std::span<const input_column> inputs, const schedule_
     present_ = std::make_unique<bool[]>(input_count_);
     for (std::size_t k = 0; k < input_count_; ++k) {
         present_[k] = inputs_[k].has_value();
+        if (present_[k]) {
+            found_inputs_.push_back(k);
+        }
     }
-    values_.resize(inputs_.size());
+    values_.assign(inputs_.size(), {});
     rooms_.resize(inputs_.size());
     // Where a comma cannot be the delimiter it is a decimal comma.
     decimal_comma_ = columns.reading.decimal_comma.value_or(reader_.delimiter() == ';' ||
@@ -325,8 +328,9 @@ std::string_view schedule_records::value(std::size_t k) {
 
 record_fields schedule_records::fields() {
     problem_.clear();
-    for (std::size_t k = 0; k < inputs_.size(); ++k) {
-        values_[k] = inputs_[k] ? value(k) : std::string_view{};
+    // The columns the list lacks keep their empty values.
+    for (const std::size_t k : found_inputs_) {
+        values_[k] = value(k);
     }
     // A length too takes the list's decimal comma ("250,0"), as a number.
     std::string_view feet = field(feet_column_);

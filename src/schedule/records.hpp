@@ -130,6 +130,7 @@ private:
     std::size_t header_line_ = 1;
     std::span<const input_column> columns_;
     std::vector<std::optional<std::size_t>> inputs_; // the basis' input columns found
+    std::vector<std::size_t> found_inputs_;          // the inputs that have one
     std::vector<std::string> units_;                 // the unit each one's heading gives
     std::vector<std::string> headings_;              // and the heading itself
     std::vector<std::string> rooms_;                 // a value rewritten as its heading means it
