@@ -3,6 +3,7 @@
 #include "basis/request.hpp"
 
 #include "text/field_text.hpp"
+#include "text/quoted.hpp"
 #include "text/word_list.hpp"
 
 #include <algorithm>
@@ -11,15 +12,6 @@
 namespace motor460 {
 
 namespace {
-
-std::string quoted(std::string_view text) {
-    // Built by appending: g++ -O3 misreads a literal plus a string as an
-    // overlapping copy.
-    std::string quoted = "'";
-    quoted += text;
-    quoted += "'";
-    return quoted;
-}
 
 refusal usage(std::string text) {
     return {refusal_kind::usage, std::move(text)};

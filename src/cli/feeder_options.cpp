@@ -4,19 +4,13 @@
 
 #include "feeder/limits.hpp"
 #include "text/field_text.hpp"
+#include "text/quoted.hpp"
 
 #include <string>
 
 namespace motor460 {
 
 namespace {
-
-std::string quoted(std::string_view text) {
-    std::string q = "'";
-    q += text;
-    q += "'";
-    return q;
-}
 
 expected<void> max_drop(std::string_view value, feeder_request& request) {
     const std::optional<double> number = read_feeder_drop(value);

@@ -9,6 +9,7 @@
 #include "cli/list_options.hpp"
 #include "feeder/limits.hpp"
 #include "text/fields.hpp"
+#include "text/quoted.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -73,13 +74,6 @@ command usage_error(std::span<const basis_entry> bases, std::string problem) {
     return cmd;
 }
 
-std::string quoted(std::string_view arg) {
-    std::string text = "'";
-    text += arg;
-    text += "'";
-    return text;
-}
-
 // Which of `options` `arg` is (--hp-column or --hp-column=...), or
 // options.size() for none.
 std::size_t option_among(std::span<const std::string_view> options, std::string_view arg) {
@@ -117,6 +111,17 @@ std::optional<std::string_view> setting_of(const basis_request& request, std::st
     return std::nullopt;
 }
 
+// The options' names of a table's rows, as option_among looks them up.
+template <typename Rows, typename Row>
+std::vector<std::string_view> names_of(const Rows& rows, std::string_view Row::*name) {
+    std::vector<std::string_view> names;
+    names.reserve(rows.size());
+    for (const Row& row : rows) {
+        names.push_back(row.*name);
+    }
+    return names;
+}
+
 } // namespace
 
 command parse_command(std::span<const std::string_view> args, std::span<const basis_entry> bases) {
@@ -125,35 +130,16 @@ command parse_command(std::span<const std::string_view> args, std::span<const ba
     };
     const std::vector<std::string_view> column_options = column_options_of(bases);
     const std::vector<explain_option_row> input_options = explain_options_of(bases);
-    const auto explain_names = [&] {
-        std::vector<std::string_view> names;
-        names.reserve(input_options.size());
-        for (const explain_option_row& row : input_options) {
-            names.push_back(row.option);
-        }
-        return names;
-    }();
+    const std::vector<std::string_view> explain_names =
+        names_of(input_options, &explain_option_row::option);
     command result(bases);
     bool chosen = false;
     std::vector<std::string_view> columns(column_options.size());
     std::vector<std::string_view> inputs(input_options.size());
-    const std::vector<std::string_view> feeder_names = [] {
-        std::vector<std::string_view> names;
-        names.reserve(feeder_options.size());
-        for (const feeder_option& row : feeder_options) {
-            names.push_back(row.name);
-        }
-        return names;
-    }();
+    const std::vector<std::string_view> feeder_names =
+        names_of(feeder_options, &feeder_option::name);
     std::vector<bool> feeder_given(feeder_options.size(), false);
-    const std::vector<std::string_view> reading_names = [] {
-        std::vector<std::string_view> names;
-        names.reserve(list_options.size());
-        for (const list_option& row : list_options) {
-            names.push_back(row.name);
-        }
-        return names;
-    }();
+    const std::vector<std::string_view> reading_names = names_of(list_options, &list_option::name);
     std::vector<bool> reading_given(list_options.size(), false);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];

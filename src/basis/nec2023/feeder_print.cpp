@@ -53,12 +53,14 @@ struct feeder_view {
     const feeder_group& group;
     const feeder_result& r;
     bool is_group = false;
-    bool has_groups = false;             // the main of a plant with groups
     const feeder_result* main = nullptr; // sized, for a group's totals
     const total_drop& total;
     std::uint16_t bus_a = 0;
     std::span<const feeder_group> groups; // the main's, with their results
     std::span<const feeder_result> group_results;
+
+    // The main of a plant with groups.
+    [[nodiscard]] bool has_groups() const { return !groups.empty(); }
 };
 
 std::string heading_of(const feeder_view& f) {
@@ -67,7 +69,7 @@ std::string heading_of(const feeder_view& f) {
     if (f.is_group) {
         return "Feeder " + f.group.name + " of " + supplied(t) + " at " + feet;
     }
-    if (!f.has_groups) {
+    if (!f.has_groups()) {
         return "Feeder of " + supplied(t) + " at " + feet;
     }
     return "Main feeder of " + supplied(t) + " at " + feet + ", through " +
@@ -80,7 +82,7 @@ std::string card_heading(const feeder_view& f) {
     if (f.is_group) {
         return f.group.name + ": " + supplied(f.group.tally) + ", " + feet;
     }
-    if (!f.has_groups) {
+    if (!f.has_groups()) {
         return {};
     }
     return "Main: " + supplied(f.group.tally) + " through " +
@@ -333,7 +335,7 @@ std::string too_large_note(const feeder_view& f) {
         note += " Split " + f.group.name +
                 " between more feeders, a value each in the feeder "
                 "column.";
-    } else if (f.has_groups) {
+    } else if (f.has_groups()) {
         note += " Feed part of the plant from another main.";
     } else {
         note += " A feeder column splits the list into feeders, each sized on its own motors "
@@ -544,22 +546,16 @@ sized_feeder print_plant(const plant_view& view, const options& opts) {
         if (i > 0) {
             out.add_report("\n"); // a blank line between feeders
         }
-        const feeder_view f{view.groups[i],
-                            plant.groups[i],
-                            true,
-                            false,
-                            main_sized ? &plant.main : nullptr,
-                            plant.group_totals[i],
-                            plant.group_buses[i],
-                            {},
-                            {}};
+        const feeder_view f{
+            view.groups[i],        plant.groups[i],      true, main_sized ? &plant.main : nullptr,
+            plant.group_totals[i], plant.group_buses[i], {},   {}};
         printed.feeders.push_back(feeder_block(out, f, opts, max_drop, i == 0));
         printed.sized = printed.sized && printed.feeders.back().sized;
     }
     if (!view.groups.empty()) {
         out.add_report("\n");
     }
-    const feeder_view main{view.main,        plant.main, false,       !view.groups.empty(), nullptr,
+    const feeder_view main{view.main,        plant.main, false,       nullptr,
                            plant.main_total, 0,          view.groups, plant.groups};
     printed.feeders.push_back(feeder_block(out, main, opts, max_drop, view.groups.empty()));
     printed.sized = printed.sized && printed.feeders.back().sized;

@@ -8,19 +8,13 @@
 #include "basis/nec2023/plant_columns.hpp"
 #include "text/field_text.hpp"
 #include "text/fields.hpp"
+#include "text/quoted.hpp"
 
 namespace motor460 {
 
 namespace {
 
 using nec2023::plant_column;
-
-std::string quoted(std::string_view text) {
-    std::string q = "'";
-    q += text;
-    q += "'";
-    return q;
-}
 
 } // namespace
 
@@ -148,6 +142,9 @@ expected<void> nec_feeder::add(const record_fields& record, std::size_t line,
     }
     take(main_, &fed == &main_);
     if (keep_records_) {
+        // The tag is the record's name's, which moves with it: the printer
+        // reads the name.
+        taken.branch.tag = {};
         fed.records.push_back(std::move(taken));
     }
     return {};

@@ -21,7 +21,7 @@ namespace nec2023 {
 // A record as the text's working lists it, which a table does without.
 struct feeder_record {
     bool motor = true;
-    feeder_branch branch; // its tag a view of `name.tag`, set when printed
+    feeder_branch branch; // without its tag: `name` holds it
     other_load load;
     record_name name;
 };
